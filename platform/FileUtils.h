@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The engine's file utilities: where the player's files go (the writable
+// path), where the packaged resources are found (the search path), and
+// whole-file reads. Paths are plain strings; folders always end in "/" so a
+// file's path is the folder followed directly by its name.
+class FileUtils {
+public:
+    // The data folder, absolute and ending in "/". Until SetWritablePath is
+    // called it is $XDG_DATA_HOME/facetfall/ (or ~/.local/share/facetfall/),
+    // created on first use.
+    static const std::string& GetWritablePath();
+    // Points the data folder elsewhere (--data-dir, tests). A relative folder
+    // is made absolute against the working directory, a missing one is
+    // created, and a final "/" is added when absent.
+    static void SetWritablePath(const std::string& folder);
+    static std::string DefaultWritablePath();
+
+    // The one folder relative names are looked up in (the resources folder).
+    // Empty until set, which means the working directory. Ends in "/" once set.
+    static const std::string& GetSearchPath();
+    static void SetSearchPath(const std::string& folder);
+
+    // An absolute name is returned as it stands; a relative name is looked up
+    // along the search path. Empty when the name is empty or no such file is
+    // found there.
+    static std::string FullPathForFilename(const std::string& name);
+
+    // True when the name (resolved as above) is an existing regular file.
+    static bool IsFileExist(const std::string& name);
+
+    // Reads the whole regular file at fullPath into out. False (and out
+    // empty) when it is missing, not a regular file or cannot be read.
+    static bool GetFileData(const std::string& fullPath, std::vector<unsigned char>& out);
+
+    // Creates the folder and any missing parents; true when it exists after.
+    static bool CreateDirectories(const std::string& folder);
+
+    // The last steps of a safe save: FlushToDisk pushes a stream's data
+    // through to the disk; ReplaceFile renames from over to (atomic within one
+    // folder) and makes the rename itself durable.
+    static bool FlushToDisk(std::FILE* stream);
+    static bool ReplaceFile(const std::string& from, const std::string& to);
+};
+
+}  // namespace platform
