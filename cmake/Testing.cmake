@@ -19,5 +19,12 @@ function(facetfall_test name)
     ${T_ENV})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${_env}")
+    TEST_LIST ${name}_TESTS
+    PROPERTIES LABELS "${T_LABEL}")
+  # The environment is a list, which the discovery script would split into
+  # separate arguments; it is set on the discovered tests from a file of our own.
+  set(_env_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${_env_file}"
+    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${_env}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_env_file}")
 endfunction()

@@ -1,0 +1,108 @@
+#include "platform/RenderTexture.h"
+
+#include <GLES2/gl2.h>
+
+#include "platform/GLContext.h"
+#include "platform/Log.h"
+#include "platform/Texture2D.h"
+
+namespace platform {
+
+RenderTexture::~RenderTexture()
+{
+    if (mActive) End();
+    DeleteGLObjects();
+    if (mTexture) mTexture->Release();
+}
+
+bool RenderTexture::Init(int width, int height)
+{
+    if (width <= 0 || height <= 0) return false;
+    DeleteGLObjects();
+    if (mTexture) mTexture->Release();
+    mTexture = nullptr;
+    mWidth = width;
+    mHeight = height;
+    return EnsureLive();
+}
+
+bool RenderTexture::EnsureLive()
+{
+    if (mFramebuffer != 0 && mGeneration == CurrentGLGeneration() && mTexture && mTexture->IsLive()) return true;
+    if (!HasGLContext() || mWidth <= 0) return false;
+    DeleteGLObjects();
+    if (!mTexture)
+        mTexture = Texture2D::FromPixels(mWidth, mHeight, nullptr);
+    else if (!mTexture->Reload())
+        return false;
+    if (!mTexture) return false;
+
+    Renderer* renderer = Renderer::Current();
+    if (renderer) renderer->Flush();
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &mFramebuffer);
+    mGeneration = CurrentGLGeneration();
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mTexture->Name(), 0);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status == GL_FRAMEBUFFER_COMPLETE) {
+        // Start transparent whatever the driver left in new memory.
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (renderer) renderer->ForgetGLState();
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log("RENDERTEXTURE: framebuffer of %dx%d is incomplete (0x%x)", mWidth, mHeight, status);
+        DeleteGLObjects();
+        return false;
+    }
+    return true;
+}
+
+void RenderTexture::DeleteGLObjects()
+{
+    if (mFramebuffer != 0 && mGeneration == CurrentGLGeneration()) {
+        if (Renderer* renderer = Renderer::Current()) renderer->Flush();
+        glDeleteFramebuffers(1, &mFramebuffer);
+    }
+    mFramebuffer = 0;
+    mGeneration = 0;
+}
+
+void RenderTexture::Begin()
+{
+    Renderer* renderer = Renderer::Current();
+    if (mActive || !renderer || !EnsureLive()) return;
+    renderer->PushRenderTarget(mFramebuffer, mWidth, mHeight);
+    mActive = true;
+}
+
+void RenderTexture::BeginWithClear(float r, float g, float b, float a)
+{
+    Begin();
+    if (mActive) Renderer::Current()->Clear(r, g, b, a);
+}
+
+void RenderTexture::End()
+{
+    if (!mActive) return;
+    mActive = false;
+    if (Renderer* renderer = Renderer::Current()) renderer->PopRenderTarget();
+}
+
+void RenderTexture::Clear(float r, float g, float b, float a)
+{
+    BeginWithClear(r, g, b, a);
+    End();
+}
+
+void RenderTexture::Draw(float x, float y, const Color4F& colour)
+{
+    if (Renderer* renderer = Renderer::Current()) renderer->DrawAtPoint(mTexture, x, y, colour, true);
+}
+
+}  // namespace platform

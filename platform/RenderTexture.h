@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Renderer.h"
+
+namespace platform {
+
+class Texture2D;
+
+// An off-screen RGBA picture: a framebuffer with a texture as its colour.
+// Drawing between Begin and End lands in the texture, in the texture's own
+// pixels (y up, origin bottom left), so its rows are stored bottom-up: draw
+// it with flip set to see it right side up.
+//
+// If the GL context is lost the picture goes with it; the next Begin or
+// Clear makes the framebuffer again, transparent.
+class RenderTexture {
+public:
+    RenderTexture() = default;
+    ~RenderTexture();
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
+
+    // Makes the framebuffer and its texture; starts transparent black.
+    bool Init(int width, int height);
+
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    // The texture the picture lives in; owned by the render texture.
+    Texture2D* GetTexture() const { return mTexture; }
+
+    // Fills the picture with one colour (begin with clear, then end).
+    void Clear(float r, float g, float b, float a);
+    void Begin();
+    void BeginWithClear(float r, float g, float b, float a);
+    void End();
+
+    // The picture as a texture, lower-left corner at the point, right side up.
+    void Draw(float x, float y, const Color4F& colour);
+
+private:
+    bool EnsureLive();
+    void DeleteGLObjects();
+
+    unsigned mFramebuffer = 0;
+    unsigned mGeneration = 0;
+    Texture2D* mTexture = nullptr;
+    int mWidth = 0, mHeight = 0;
+    bool mActive = false;
+};
+
+}  // namespace platform

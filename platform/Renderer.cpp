@@ -1,0 +1,449 @@
+#include "platform/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "platform/GLContext.h"
+#include "platform/Log.h"
+#include "platform/Texture2D.h"
+
+namespace platform {
+
+static_assert(kBlendZero == GL_ZERO && kBlendOne == GL_ONE && kBlendSrcAlpha == GL_SRC_ALPHA &&
+                  kBlendOneMinusSrcAlpha == GL_ONE_MINUS_SRC_ALPHA && kBlendDstAlpha == GL_DST_ALPHA &&
+                  kBlendOneMinusDstAlpha == GL_ONE_MINUS_DST_ALPHA,
+              "blend factors carry GL's values");
+
+namespace {
+
+Renderer* gCurrent = nullptr;
+
+// Index limit of 16-bit indices.
+constexpr size_t kMaxBatchVertices = 65535;
+
+const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+varying mediump vec4 v_color;
+varying mediump vec2 v_texCoord;
+void main()
+{
+    gl_Position = vec4(a_position, 0.0, 1.0);
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying mediump vec4 v_color;
+varying mediump vec2 v_texCoord;
+void main()
+{
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+enum Attribute { kPosition = 0, kColor = 1, kTexCoord = 2 };
+
+GLuint CompileShader(GLenum kind, const char* source)
+{
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[512] = "";
+        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        Log("RENDERER: shader does not compile: %s", info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint LinkProgram()
+{
+    GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vertex || !fragment) {
+        if (vertex) glDeleteShader(vertex);
+        if (fragment) glDeleteShader(fragment);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[512] = "";
+        glGetProgramInfoLog(program, sizeof info, nullptr, info);
+        Log("RENDERER: shader program does not link: %s", info);
+        glDeleteProgram(program);
+        return 0;
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    return program;
+}
+
+}  // namespace
+
+bool Renderer::State::SameAs(const State& o) const
+{
+    if (texture != o.texture || scissorOn != o.scissorOn) return false;
+    if (memcmp(blend, o.blend, sizeof blend) != 0 || memcmp(mask, o.mask, sizeof mask) != 0) return false;
+    // The box only matters while the test is on.
+    return !scissorOn || memcmp(scissor, o.scissor, sizeof scissor) == 0;
+}
+
+Renderer::Renderer(MatrixStack* matrices) : mMatrices(matrices) {}
+
+Renderer::~Renderer()
+{
+    if (gCurrent == this) gCurrent = nullptr;
+    if (mGeneration != 0 && mGeneration == CurrentGLGeneration()) {
+        glDeleteProgram(mProgram);
+        glDeleteBuffers(1, &mVertexBuffer);
+        glDeleteBuffers(1, &mIndexBuffer);
+    }
+    if (mWhite) mWhite->Release();
+}
+
+Renderer* Renderer::Current() { return gCurrent; }
+
+bool Renderer::Init()
+{
+    gCurrent = this;
+    if (!HasGLContext()) {
+        Log("RENDERER: no GL context");
+        return false;
+    }
+    if (mGeneration == CurrentGLGeneration() && mProgram != 0) return true;
+
+    // Names of an older context died with it; make everything anew.
+    mGeneration = CurrentGLGeneration();
+    mVertices.clear();
+    mIndices.clear();
+    mTargets.clear();
+    mProgram = LinkProgram();
+    glGenBuffers(1, &mVertexBuffer);
+    glGenBuffers(1, &mIndexBuffer);
+
+    if (mWhite) mWhite->Release();
+    const unsigned char white[4] = {255, 255, 255, 255};
+    mWhite = Texture2D::FromPixels(1, 1, white);
+
+    DefaultState();
+    mAppliedValid = false;
+    return mProgram != 0 && mWhite != nullptr;
+}
+
+bool Renderer::EnsureReady()
+{
+    if (mGeneration != CurrentGLGeneration() || mProgram == 0) return Init();
+    return true;
+}
+
+void Renderer::DefaultState()
+{
+    mCurrent = State();
+}
+
+void Renderer::BeginFrame(int width, int height)
+{
+    if (!EnsureReady()) return;
+    if (mTargets.size() > 1) Log("RENDERER: a render target was left open at the end of the frame");
+    Flush();
+    mTargets.clear();
+    mTargets.push_back(Target{0, width, height, mMatrices->Projection()});
+    BindTarget(mTargets.back());
+    mMatrices->SetProjection(MatrixStack::PixelProjection(width, height));
+    mMatrices->LoadIdentity();
+    DefaultState();
+    mAppliedValid = false;
+    mDrawCalls = 0;
+}
+
+void Renderer::EndFrame()
+{
+    Flush();
+    mLastFrameDrawCalls = mDrawCalls;
+}
+
+void Renderer::SetBlendFunc(unsigned source, unsigned destination)
+{
+    SetBlendFuncSeparate(source, destination, source, destination);
+}
+
+void Renderer::SetBlendFuncSeparate(unsigned sourceRGB, unsigned destinationRGB, unsigned sourceAlpha,
+                                    unsigned destinationAlpha)
+{
+    mCurrent.blend[0] = sourceRGB;
+    mCurrent.blend[1] = destinationRGB;
+    mCurrent.blend[2] = sourceAlpha;
+    mCurrent.blend[3] = destinationAlpha;
+}
+
+void Renderer::SetScissorTest(bool on) { mCurrent.scissorOn = on; }
+
+void Renderer::SetScissorBox(int x, int y, int width, int height)
+{
+    mCurrent.scissor[0] = x;
+    mCurrent.scissor[1] = y;
+    mCurrent.scissor[2] = width;
+    mCurrent.scissor[3] = height;
+}
+
+void Renderer::SetColorMask(bool red, bool green, bool blue, bool alpha)
+{
+    mCurrent.mask[0] = red;
+    mCurrent.mask[1] = green;
+    mCurrent.mask[2] = blue;
+    mCurrent.mask[3] = alpha;
+}
+
+const Mat4& Renderer::ClipMatrix()
+{
+    if (mClipVersion != mMatrices->Version()) {
+        mClip = mMatrices->Projection() * mMatrices->Top();
+        mClipVersion = mMatrices->Version();
+    }
+    return mClip;
+}
+
+void Renderer::MakeVertex(Vertex* out, float x, float y, const Color4F& c, float u, float v)
+{
+    ClipMatrix().TransformPoint(x, y, &out->x, &out->y);
+    out->r = c.r;
+    out->g = c.g;
+    out->b = c.b;
+    out->a = c.a;
+    out->u = u;
+    out->v = v;
+}
+
+void Renderer::DrawSolidRect(float x0, float y0, float x1, float y1, const Color4F& colour)
+{
+    if (!EnsureReady()) return;
+    Vertex quad[4];
+    MakeVertex(&quad[0], x0, y0, colour, 0.5f, 0.5f);
+    MakeVertex(&quad[1], x1, y0, colour, 0.5f, 0.5f);
+    MakeVertex(&quad[2], x0, y1, colour, 0.5f, 0.5f);
+    MakeVertex(&quad[3], x1, y1, colour, 0.5f, 0.5f);
+    Submit(mWhite->Name(), quad, 4, false);
+}
+
+void Renderer::DrawAtPoint(const Texture2D* texture, float x, float y, const TexelRect& source,
+                           const Color4F& colour, bool flip)
+{
+    if (!EnsureReady() || !texture || !texture->IsLive()) return;
+    const float pw = static_cast<float>(texture->PixelWidth());
+    const float ph = static_cast<float>(texture->PixelHeight());
+    const float ua = source.x / pw, ub = ua + source.w / pw;
+    const float va = source.y / ph, vb = va + source.h / ph;
+    // Without flip the quad's bottom gets the later rows, so the first stored
+    // row shows at the top.
+    const float vBottom = flip ? va : vb;
+    const float vTop = flip ? vb : va;
+    Vertex quad[4];
+    MakeVertex(&quad[0], x, y, colour, ua, vBottom);
+    MakeVertex(&quad[1], x + source.w, y, colour, ub, vBottom);
+    MakeVertex(&quad[2], x, y + source.h, colour, ua, vTop);
+    MakeVertex(&quad[3], x + source.w, y + source.h, colour, ub, vTop);
+    Submit(texture->Name(), quad, 4, false);
+}
+
+void Renderer::DrawAtPoint(const Texture2D* texture, float x, float y, const Color4F& colour, bool flip)
+{
+    if (!texture) return;
+    DrawAtPoint(texture, x, y, TexelRect{0, 0, texture->ContentWidth(), texture->ContentHeight()}, colour,
+                flip);
+}
+
+void Renderer::DrawTriangleFan(const Texture2D* texture, int count, const float* positions, float* texCoords,
+                               const Color4F& colour)
+{
+    if (count > kMaxFanVertices || count < 3) return;
+    if (!EnsureReady() || !texture || !texture->IsLive()) return;
+    const float pw = static_cast<float>(texture->PixelWidth());
+    const float ph = static_cast<float>(texture->PixelHeight());
+    Vertex fan[kMaxFanVertices];
+    for (int i = 0; i < count; ++i) {
+        texCoords[2 * i] /= pw;
+        texCoords[2 * i + 1] /= ph;
+        MakeVertex(&fan[i], positions[2 * i], positions[2 * i + 1], colour, texCoords[2 * i],
+                   texCoords[2 * i + 1]);
+    }
+    Submit(texture->Name(), fan, count, true);
+}
+
+void Renderer::Submit(unsigned texture, const Vertex* vertices, int count, bool fan)
+{
+    State wanted = mCurrent;
+    wanted.texture = texture;
+
+    if (!mBatching) {
+        ApplyState(wanted);
+        UploadAndDraw(vertices, count, nullptr, 0, fan ? GL_TRIANGLE_FAN : GL_TRIANGLE_STRIP);
+        return;
+    }
+
+    if (!mVertices.empty() && !wanted.SameAs(mBatched)) Flush();
+    if (mVertices.size() + count > kMaxBatchVertices) Flush();
+    if (mVertices.empty()) mBatched = wanted;
+
+    const unsigned short base = static_cast<unsigned short>(mVertices.size());
+    mVertices.insert(mVertices.end(), vertices, vertices + count);
+    if (fan) {
+        for (int i = 1; i + 1 < count; ++i) {
+            mIndices.push_back(base);
+            mIndices.push_back(static_cast<unsigned short>(base + i));
+            mIndices.push_back(static_cast<unsigned short>(base + i + 1));
+        }
+    } else {
+        // The two triangles a strip of four makes, in the strip's own order.
+        const unsigned short strip[6] = {0, 1, 2, 2, 1, 3};
+        for (unsigned short index : strip) mIndices.push_back(static_cast<unsigned short>(base + index));
+    }
+}
+
+void Renderer::Flush()
+{
+    if (mVertices.empty()) return;
+    if (mGeneration == CurrentGLGeneration()) {
+        ApplyState(mBatched);
+        UploadAndDraw(mVertices.data(), static_cast<int>(mVertices.size()), mIndices.data(),
+                      static_cast<int>(mIndices.size()), GL_TRIANGLES);
+    }
+    mVertices.clear();
+    mIndices.clear();
+}
+
+void Renderer::ApplyState(const State& s)
+{
+    const bool all = !mAppliedValid;
+    if (all) {
+        glUseProgram(mProgram);
+        glActiveTexture(GL_TEXTURE0);
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_DITHER);
+    }
+    if (all || s.texture != mApplied.texture) glBindTexture(GL_TEXTURE_2D, s.texture);
+    if (all || memcmp(s.blend, mApplied.blend, sizeof s.blend) != 0)
+        glBlendFuncSeparate(s.blend[0], s.blend[1], s.blend[2], s.blend[3]);
+    if (all || s.scissorOn != mApplied.scissorOn) {
+        if (s.scissorOn)
+            glEnable(GL_SCISSOR_TEST);
+        else
+            glDisable(GL_SCISSOR_TEST);
+    }
+    if (s.scissorOn && (all || !mApplied.scissorOn || memcmp(s.scissor, mApplied.scissor, sizeof s.scissor) != 0))
+        glScissor(s.scissor[0], s.scissor[1], s.scissor[2], s.scissor[3]);
+    if (all || memcmp(s.mask, mApplied.mask, sizeof s.mask) != 0)
+        glColorMask(s.mask[0], s.mask[1], s.mask[2], s.mask[3]);
+    mApplied = s;
+    mAppliedValid = true;
+}
+
+void Renderer::UploadAndDraw(const Vertex* vertices, int count, const unsigned short* indices, int indexCount,
+                             unsigned mode)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Vertex) * count), vertices, GL_STREAM_DRAW);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kColor);
+    glEnableVertexAttribArray(kTexCoord);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    if (indices) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(unsigned short) * indexCount),
+                     indices, GL_STREAM_DRAW);
+        glDrawElements(mode, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    } else {
+        glDrawArrays(mode, 0, count);
+    }
+    ++mDrawCalls;
+}
+
+void Renderer::SetBatching(bool on)
+{
+    if (!on) Flush();
+    mBatching = on;
+}
+
+void Renderer::BindTarget(const Target& t)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(0, 0, t.width, t.height);
+}
+
+void Renderer::PushRenderTarget(unsigned framebuffer, int width, int height)
+{
+    if (!EnsureReady()) return;
+    Flush();
+    if (mTargets.empty()) {
+        // Outside a frame: what is bound now is where the pop returns to.
+        GLint bound = 0, viewport[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        mTargets.push_back(Target{static_cast<unsigned>(bound), viewport[2], viewport[3], mMatrices->Projection()});
+    }
+    mTargets.push_back(Target{framebuffer, width, height, mMatrices->Projection()});
+    BindTarget(mTargets.back());
+    mMatrices->SetProjection(MatrixStack::PixelProjection(width, height));
+    mMatrices->Push();
+    mMatrices->LoadIdentity();
+    // A colour mask left behind by earlier drawing must not keep a new
+    // picture from getting its alpha.
+    SetColorMask(true, true, true, true);
+}
+
+void Renderer::PopRenderTarget()
+{
+    if (mTargets.size() < 2) {
+        Log("RENDERER: pop of a render target that was not pushed");
+        return;
+    }
+    Flush();
+    const Target leaving = mTargets.back();
+    mTargets.pop_back();
+    mMatrices->Pop();
+    mMatrices->SetProjection(leaving.projection);
+    BindTarget(mTargets.back());
+}
+
+void Renderer::Clear(float r, float g, float b, float a)
+{
+    if (!EnsureReady()) return;
+    Flush();
+    // A clear fills the whole target, whatever scissor or mask drawing uses.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    mAppliedValid = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/Texture2D.h"
+
+namespace platform {
+
+// Shares textures by full path: the first request loads the file, later ones
+// get the same texture until the path is dropped. The cache keeps one
+// reference of its own on every texture it holds.
+class TextureCache {
+public:
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The process-wide cache the game loads its images through.
+    static TextureCache& Shared();
+
+    // The texture of the path, loaded on first use; null when it does not
+    // load. The pointer is the cache's: retain it to keep it past a drop.
+    Texture2D* AddImage(const char* path);
+    Texture2D* Find(const char* path) const;
+
+    // Drops the cache's reference; holders that retained it keep theirs.
+    void RemoveTextureForKey(const char* path);
+    void RemoveAllTextures();
+    int Count() const { return static_cast<int>(mTextures.size()); }
+
+    // After the GL context was lost and made again: every texture the cache
+    // holds is loaded from its file again. Returns how many reloaded.
+    int ReloadAllTextures();
+
+private:
+    std::map<std::string, Texture2D*> mTextures;
+};
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+#include "platform/GLContext.h"
+#include "platform/Log.h"
+#include "platform/Screenshot.h"
+
+namespace platform {
+
+namespace {
+
+void SetContextAttributes()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+// SDL unloads the GL library with the last GL window, and Mesa's driver
+// cannot be unloaded cleanly: what it keeps then looks like leaks of an
+// unknown module to the leak checker. One reference that is never given back
+// keeps the library for the life of the process, as a game's would anyway.
+void KeepGLLibraryLoaded()
+{
+    static bool kept = false;
+    if (kept) return;
+    if (SDL_GL_LoadLibrary(nullptr) == 0)
+        kept = true;
+    else
+        Log("WINDOW: cannot load the GL library: %s", SDL_GetError());
+}
+
+}  // namespace
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const WindowSettings& settings)
+{
+    Close();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log("WINDOW: cannot start SDL video: %s", SDL_GetError());
+        return false;
+    }
+    mVideoInitialised = true;
+    KeepGLLibraryLoaded();
+    mVsync = settings.vsync;
+
+    SetContextAttributes();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    mWindow = SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings.width, settings.height, flags);
+    if (!mWindow) {
+        Log("WINDOW: cannot create the window: %s", SDL_GetError());
+        Close();
+        return false;
+    }
+    if (!CreateContext()) {
+        Close();
+        return false;
+    }
+    UpdateSize();
+    return true;
+}
+
+void Window::Close()
+{
+    DestroyContext();
+    if (mWindow) {
+        SDL_DestroyWindow(mWindow);
+        mWindow = nullptr;
+    }
+    if (mVideoInitialised) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        mVideoInitialised = false;
+    }
+    mWidth = mHeight = mPixelWidth = mPixelHeight = 0;
+}
+
+bool Window::CreateContext()
+{
+    mContext = SDL_GL_CreateContext(mWindow);
+    if (!mContext) {
+        Log("WINDOW: cannot create an OpenGL ES 2 context: %s", SDL_GetError());
+        return false;
+    }
+    if (SDL_GL_MakeCurrent(mWindow, mContext) != 0) {
+        Log("WINDOW: cannot make the context current: %s", SDL_GetError());
+        DestroyContext();
+        return false;
+    }
+    // Without a display to sync to (offscreen), asking may fail; that is fine.
+    SDL_GL_SetSwapInterval(mVsync ? 1 : 0);
+    NoteGLContextCreated();
+    return true;
+}
+
+void Window::DestroyContext()
+{
+    if (!mContext) return;
+    SDL_GL_MakeCurrent(mWindow, nullptr);
+    SDL_GL_DeleteContext(mContext);
+    mContext = nullptr;
+    NoteGLContextDestroyed();
+}
+
+bool Window::RecreateContext()
+{
+    if (!mWindow) return false;
+    DestroyContext();
+    return CreateContext();
+}
+
+void Window::UpdateSize()
+{
+    if (!mWindow) return;
+    SDL_GetWindowSize(mWindow, &mWidth, &mHeight);
+    SDL_GL_GetDrawableSize(mWindow, &mPixelWidth, &mPixelHeight);
+}
+
+void Window::SetSize(int width, int height)
+{
+    if (!mWindow) return;
+    SDL_SetWindowSize(mWindow, width, height);
+    UpdateSize();
+}
+
+void Window::Swap()
+{
+    if (mWindow) SDL_GL_SwapWindow(mWindow);
+}
+
+bool Window::SaveScreenshot(const char* path) const
+{
+    if (!mContext) return false;
+    return SaveFramebufferPNG(path, 0, 0, mPixelWidth, mPixelHeight);
+}
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+#pragma once
+
+// A small hidden window with a GL ES 2 context, a matrix stack and a
+// renderer, for tests that draw and read pixels back. The frame is begun;
+// Pixel() flushes and reads one pixel of the bound framebuffer, x and y
+// counted from the top left as pictures are.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/MatrixStack.h"
+#include "platform/Renderer.h"
+#include "platform/Screenshot.h"
+#include "platform/Window.h"
+
+namespace testing_gl {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+inline ::testing::AssertionResult Near(const Rgba& got, const Rgba& want, int tolerance = 2)
+{
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance && std::abs(got.a - want.a) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a
+                                         << "), want (" << want.r << ", " << want.g << ", " << want.b << ", "
+                                         << want.a << ")";
+}
+
+class GLTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 64;
+    static constexpr int kHeight = 64;
+
+    void SetUp() override
+    {
+        platform::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.visible = false;
+        settings.vsync = false;
+        ASSERT_TRUE(window.Open(settings));
+        ASSERT_TRUE(renderer.Init());
+        BeginFrame();
+    }
+
+    void BeginFrame()
+    {
+        renderer.BeginFrame(window.PixelWidth(), window.PixelHeight());
+        renderer.Clear(0, 0, 0, 1);
+    }
+
+    // One pixel of the bound framebuffer, top-left origin within a target of
+    // the given height (the window's by default).
+    Rgba Pixel(int x, int y, int targetHeight = kHeight)
+    {
+        std::vector<unsigned char> p;
+        EXPECT_TRUE(platform::ReadFramebuffer(x, targetHeight - 1 - y, 1, 1, &p));
+        if (p.size() < 4) return Rgba{-1, -1, -1, -1};
+        return Rgba{p[0], p[1], p[2], p[3]};
+    }
+
+    std::vector<unsigned char> Frame()
+    {
+        std::vector<unsigned char> p;
+        EXPECT_TRUE(platform::ReadFramebuffer(0, 0, kWidth, kHeight, &p));
+        return p;
+    }
+
+    platform::Window window;
+    platform::MatrixStack matrices;
+    platform::Renderer renderer{&matrices};
+};
+
+// A temporary folder for the files a test makes; removed afterwards.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        char pattern[] = "/tmp/facetfall-test-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        mPath = made ? std::string(made) + "/" : std::string("/tmp/");
+    }
+    ~TempFolder()
+    {
+        if (mPath != "/tmp/") {
+            std::string command = "rm -rf '" + mPath + "'";
+            if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", mPath.c_str());
+        }
+    }
+    // The folder, ending in "/".
+    const std::string& Path() const { return mPath; }
+    std::string File(const std::string& name) const { return mPath + name; }
+
+    void Write(const std::string& name, const std::string& contents) const
+    {
+        FILE* f = std::fopen(File(name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(contents.data(), 1, contents.size(), f);
+        std::fclose(f);
+    }
+
+    // A PNG of width x height whose pixels come from colour(x, y) -> RGBA.
+    template <typename F>
+    void WritePNG(const std::string& name, int width, int height, F colour) const
+    {
+        std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                Rgba c = colour(x, y);
+                unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+                p[0] = static_cast<unsigned char>(c.r);
+                p[1] = static_cast<unsigned char>(c.g);
+                p[2] = static_cast<unsigned char>(c.b);
+                p[3] = static_cast<unsigned char>(c.a);
+            }
+        ASSERT_TRUE(platform::WritePNG(File(name).c_str(), width, height, rgba.data()));
+    }
+
+private:
+    std::string mPath;
+};
+
+}  // namespace testing_gl

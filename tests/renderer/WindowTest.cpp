@@ -1,0 +1,53 @@
+#include "platform/Window.h"
+
+#include <GLES2/gl2.h>
+#include <SDL_image.h>
+
+#include "platform/Renderer.h"
+#include "tests/common/GLTestWindow.h"
+
+using platform::Color4F;
+
+using WindowTest = testing_gl::GLTest;
+
+TEST_F(WindowTest, ContextHasTheAskedForBuffers)
+{
+    GLint depth = 0, stencil = 0, alpha = -1, samples = -1;
+    glGetIntegerv(GL_DEPTH_BITS, &depth);
+    glGetIntegerv(GL_STENCIL_BITS, &stencil);
+    glGetIntegerv(GL_ALPHA_BITS, &alpha);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    EXPECT_EQ(depth, 24);
+    EXPECT_EQ(stencil, 8);
+    EXPECT_EQ(alpha, 0);
+    EXPECT_EQ(samples, 0);
+    EXPECT_EQ(window.PixelWidth(), kWidth);
+    EXPECT_EQ(window.PixelHeight(), kHeight);
+}
+
+TEST_F(WindowTest, ScreenshotIsWrittenTopRowFirst)
+{
+    renderer.DrawSolidRect(0, 32, 64, 64, Color4F{1, 0, 0, 1});  // upper half in GL's y-up space
+    testing_gl::TempFolder folder;
+    const std::string path = folder.File("shot.png");
+    ASSERT_TRUE(window.SaveScreenshot(path.c_str()));
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, kWidth);
+    EXPECT_EQ(shot->h, kHeight);
+    const unsigned char* pixels = static_cast<const unsigned char*>(shot->pixels);
+    EXPECT_EQ(pixels[0], 255);                                 // top row is red
+    EXPECT_EQ(pixels[static_cast<size_t>(shot->pitch) * 63], 0);  // bottom row is not
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(WindowTest, ResizingChangesTheDrawableSize)
+{
+    window.SetSize(80, 48);
+    EXPECT_EQ(window.PixelWidth(), 80);
+    EXPECT_EQ(window.PixelHeight(), 48);
+}
