@@ -1,5 +1,7 @@
 #include "storage/Utf8.h"
 
+#include <cstdint>
+
 namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -40,15 +42,17 @@ unsigned int readNextChar(const char*& p)
     return code;
 }
 
-void UTF8ToExtendedASCII(const char* src, char* dst)
+void UTF8ToExtendedASCII(const char* src, char* dst, size_t dstSize)
 {
-    if (!dst) return;
-    char* out = dst;
+    if (!dst || dstSize == 0) return;
+    size_t length = 0;
     const char* p = src;
-    while (p && *p) {
+    while (p && *p && length < dstSize - 1) {
         unsigned int code = readNextChar(p);
         if (code == 0) break;
-        if (code >= 32 && code <= 255) *out++ = static_cast<char>(code);
+        if (code >= 32 && code <= 255) dst[length++] = static_cast<char>(code);
     }
-    *out = '\0';
+    dst[length] = '\0';
 }
+
+void UTF8ToExtendedASCII(const char* src, char* dst) { UTF8ToExtendedASCII(src, dst, SIZE_MAX); }

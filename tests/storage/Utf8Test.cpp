@@ -70,4 +70,6 @@ TEST(UTF8ToExtendedASCII, KeepsLatin1DropsTheRestAndStopsAtBadBytes)
     char out[4] = "xyz";
     UTF8ToExtendedASCII(nullptr, out);
     EXPECT_STREQ(out, "");
+    UTF8ToExtendedASCII("\xC3\xA9tude", out, sizeof out);
+    EXPECT_STREQ(out, "\xE9tu") << "the bounded form stops where dst is full";
 }
