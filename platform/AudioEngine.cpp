@@ -105,6 +105,10 @@ bool AudioEngine::Init()
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    // The mixer marks a paused channel with the time of the pause in
+    // milliseconds; in the first millisecond that mark would read as "not
+    // paused", so a pause right after start-up would be lost.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     s.available = true;
     return true;
 }
@@ -187,6 +191,8 @@ bool AudioEngine::IsEffectPlaying(int id)
         if (s.channelPlay[channel] == id) return Mix_Playing(channel) != 0;
     return false;
 }
+
+int AudioEngine::PlayingEffectCount() { return IsAvailable() ? Mix_Playing(-1) : 0; }
 
 int AudioEngine::PlayMusic(const std::string& name, bool loop, float volume)
 {

@@ -35,6 +35,8 @@ public:
     // cached. Several plays of one effect overlap. Returns the play's id.
     static int PlayEffect(const std::string& name, float volume);
     static bool IsEffectPlaying(int id);
+    // Effects that play now (paused ones included).
+    static int PlayingEffectCount();
 
     // Music: one track at a time; a new track stops the old one. Operations
     // on an id that is not the current track do nothing.
