@@ -1,0 +1,212 @@
+#include "platform/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+namespace platform {
+
+namespace {
+
+// Header blocks of real answers are a few hundred bytes; this only stops a
+// server that never ends them.
+constexpr size_t kMaxHeaderBytes = 256u * 1024u;
+
+CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+
+bool StartsWithHttpScheme(const std::string& url)
+{
+    auto startsWith = [&](const char* prefix) {
+        return strncasecmp(url.c_str(), prefix, std::strlen(prefix)) == 0;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+}  // namespace
+
+struct HttpClient::Transfer {
+    CURL* easy = nullptr;
+    HttpHandler handler;
+    HttpResponse response;
+    size_t maxBodyBytes = 0;
+    bool bodyTooLarge = false;
+    bool headersTooLarge = false;
+    char errorBuffer[CURL_ERROR_SIZE] = "";
+
+    ~Transfer()
+    {
+        if (easy) curl_easy_cleanup(easy);
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* self)
+    {
+        auto* t = static_cast<Transfer*>(self);
+        const size_t bytes = size * count;
+        if (t->response.body.size() + bytes > t->maxBodyBytes) {
+            t->bodyTooLarge = true;
+            return 0;  // aborts the transfer
+        }
+        t->response.body.insert(t->response.body.end(), data, data + bytes);
+        return bytes;
+    }
+
+    static size_t OnHeader(char* data, size_t size, size_t count, void* self)
+    {
+        auto* t = static_cast<Transfer*>(self);
+        const size_t bytes = size * count;
+        // A new status line starts a new answer (after "100 Continue"): only
+        // the last answer's headers are kept.
+        if (bytes >= 5 && std::strncmp(data, "HTTP/", 5) == 0) t->response.headers.clear();
+        if (t->response.headers.size() + bytes > kMaxHeaderBytes) {
+            t->headersTooLarge = true;
+            return 0;
+        }
+        t->response.headers.append(data, bytes);
+        return bytes;
+    }
+};
+
+HttpClient& HttpClient::getInstance()
+{
+    static HttpClient client;
+    return client;
+}
+
+HttpClient::HttpClient()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    mMulti = curl_multi_init();
+}
+
+HttpClient::~HttpClient()
+{
+    cancelAll();
+    if (mMulti) curl_multi_cleanup(Multi(mMulti));
+    curl_global_cleanup();
+}
+
+void HttpClient::get(const std::string& url, const std::string& tag, HttpHandler handler)
+{
+    auto t = std::make_unique<Transfer>();
+    t->handler = std::move(handler);
+    t->response.tag = tag;
+    t->response.url = url;
+    t->maxBodyBytes = mSettings.maxBodyBytes;
+
+    if (!mMulti || !StartsWithHttpScheme(url) || !(t->easy = curl_easy_init())) {
+        t->response.error = "not an http or https address";
+        mRefused.push_back(std::move(t));
+        return;
+    }
+
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, mSettings.connectTimeoutSeconds);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT, mSettings.totalTimeoutSeconds);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mSettings.maxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "Facetfall");
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+
+    if (curl_multi_add_handle(Multi(mMulti), e) != CURLM_OK) {
+        t->response.error = "the request could not be started";
+        mRefused.push_back(std::move(t));
+        return;
+    }
+    mTransfers.push_back(std::move(t));
+}
+
+void HttpClient::poll(int waitMs)
+{
+    if (mMulti && !mTransfers.empty()) {
+        int running = 0;
+        curl_multi_perform(Multi(mMulti), &running);
+        if (waitMs > 0 && running > 0) {
+            curl_multi_poll(Multi(mMulti), nullptr, 0, waitMs, nullptr);
+            curl_multi_perform(Multi(mMulti), &running);
+        }
+    }
+    deliverFinished();
+}
+
+void HttpClient::deliverFinished()
+{
+    // Everything that has finished is taken out first: the handlers may start
+    // new requests, which must not disturb this pass.
+    std::vector<std::unique_ptr<Transfer>> finished;
+    finished.swap(mRefused);
+
+    CURLMsg* msg;
+    int left = 0;
+    while (mMulti && (msg = curl_multi_info_read(Multi(mMulti), &left)) != nullptr) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* e = msg->easy_handle;
+        const CURLcode result = msg->data.result;
+        curl_multi_remove_handle(Multi(mMulti), e);
+
+        auto it = std::find_if(mTransfers.begin(), mTransfers.end(),
+                               [e](const std::unique_ptr<Transfer>& t) { return t->easy == e; });
+        if (it == mTransfers.end()) continue;
+        std::unique_ptr<Transfer> t = std::move(*it);
+        mTransfers.erase(it);
+
+        HttpResponse& r = t->response;
+        if (result == CURLE_OK) {
+            curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &r.status);
+        } else {
+            // A cut or oversized answer is no answer.
+            r.status = 0;
+            r.body.clear();
+            if (t->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
+                r.error = "the answer is larger than " + std::to_string(t->maxBodyBytes) + " bytes";
+            else if (t->headersTooLarge)
+                r.error = "the answer's headers are too large";
+            else
+                r.error = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(result);
+        }
+        finished.push_back(std::move(t));
+    }
+
+    for (auto& t : finished) {
+        if (t->handler) t->handler(t->response);
+    }
+}
+
+int HttpClient::pending() const { return static_cast<int>(mTransfers.size() + mRefused.size()); }
+
+void HttpClient::cancelAll()
+{
+    for (auto& t : mTransfers) {
+        if (mMulti && t->easy) curl_multi_remove_handle(Multi(mMulti), t->easy);
+    }
+    mTransfers.clear();
+    mRefused.clear();
+}
+
+bool ResolveHttpAddress(const std::string& base, const std::string& reference, std::string* out)
+{
+    CURLU* u = curl_url();
+    if (!u) return false;
+    bool ok = curl_url_set(u, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
+              curl_url_set(u, CURLUPART_URL, reference.c_str(), 0) == CURLUE_OK;
+    char* resolved = nullptr;
+    if (ok) ok = curl_url_get(u, CURLUPART_URL, &resolved, 0) == CURLUE_OK && resolved;
+    if (ok) *out = resolved;
+    curl_free(resolved);
+    curl_url_cleanup(u);
+    return ok && StartsWithHttpScheme(*out);
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+// The test web server of http_server.py, started on 127.0.0.1 and a free
+// port for one test suite and stopped at its end. It logs every request's
+// path, so a test can tell which requests really went out.
+class LocalHttpServer {
+public:
+    LocalHttpServer()
+    {
+        char folder[] = "/tmp/facetfall-http-XXXXXX";
+        if (!mkdtemp(folder)) return;
+        mFolder = folder;
+        mLogPath = mFolder + "/requests.log";
+
+        int out[2];
+        if (pipe(out) != 0) return;
+        const std::string script = std::string(FACETFALL_SOURCE_DIR) + "/tests/services/http_server.py";
+        mPid = fork();
+        if (mPid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execlp("python3", "python3", script.c_str(), mLogPath.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        if (mPid < 0) {
+            close(out[0]);
+            return;
+        }
+        // The first line is the port; reading it also waits until the
+        // server listens.
+        std::string line;
+        char c;
+        while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+        close(out[0]);
+        mPort = std::atoi(line.c_str());
+    }
+
+    ~LocalHttpServer()
+    {
+        if (mPid > 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+        }
+        if (!mFolder.empty()) {
+            std::remove(mLogPath.c_str());
+            rmdir(mFolder.c_str());
+        }
+    }
+
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    bool Running() const { return mPort > 0; }
+    int Port() const { return mPort; }
+    std::string Url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(mPort) + path;
+    }
+
+    // The paths requested so far, oldest first.
+    std::vector<std::string> Requests() const
+    {
+        std::vector<std::string> paths;
+        std::ifstream log(mLogPath);
+        std::string line;
+        while (std::getline(log, line)) paths.push_back(line);
+        return paths;
+    }
+    void ClearRequests() const { std::ofstream(mLogPath, std::ios::trunc); }
+
+private:
+    pid_t mPid = -1;
+    int mPort = 0;
+    std::string mFolder;
+    std::string mLogPath;
+};

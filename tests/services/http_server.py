@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""A small web server for the download tests, on 127.0.0.1 and a free port.
+
+It prints its port on the first line of standard output, then serves until it
+is stopped. Every request's path is appended to the log file given as the
+first argument, one a line, so a test can tell which requests were sent.
+
+  /text/NAME          200, the body "body of NAME"
+  /nul                200, a body with a NUL byte inside
+  /bytes?n=N          200, N bytes of 'x'
+  /slow?ms=M          200 after M milliseconds
+  /redirect?to=PATH   302 to http://127.0.0.1:PORT/PATH
+  /relative?to=PATH   302 with the relative Location PATH
+  /chain/N            302 to /chain/N-1 until 0, which answers 200 "end of chain"
+  /loop/N             302 to /loop/N+1, for ever
+  /noloc              302 without a Location header
+  /longloc            302 whose Location line is longer than 511 characters
+  anything else       404
+"""
+import sys
+import time
+import threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import urlsplit, parse_qs
+
+LOG_LOCK = threading.Lock()
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, format, *args):
+        pass
+
+    def answer(self, status, body=b"", location=None):
+        self.send_response(status)
+        if location is not None:
+            self.send_header("Location", location)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        with LOG_LOCK:
+            with open(self.server.log_path, "a") as log:
+                log.write(self.path + "\n")
+        parts = urlsplit(self.path)
+        path = parts.path
+        query = parse_qs(parts.query)
+        base = "http://127.0.0.1:%d" % self.server.server_address[1]
+
+        if path.startswith("/text/"):
+            self.answer(200, ("body of " + path[len("/text/"):]).encode())
+        elif path == "/nul":
+            self.answer(200, b"ab\x00cd")
+        elif path == "/bytes":
+            self.answer(200, b"x" * int(query["n"][0]))
+        elif path == "/slow":
+            time.sleep(int(query["ms"][0]) / 1000.0)
+            self.answer(200, b"slow body")
+        elif path == "/redirect":
+            self.answer(302, location=base + "/" + query["to"][0])
+        elif path == "/relative":
+            self.answer(302, location=query["to"][0])
+        elif path.startswith("/chain/"):
+            n = int(path[len("/chain/"):])
+            if n <= 0:
+                self.answer(200, b"end of chain")
+            else:
+                self.answer(302, location="%s/chain/%d" % (base, n - 1))
+        elif path.startswith("/loop/"):
+            n = int(path[len("/loop/"):])
+            self.answer(302, location="%s/loop/%d" % (base, n + 1))
+        elif path == "/noloc":
+            self.answer(302)
+        elif path == "/longloc":
+            self.answer(302, location=base + "/text/" + "y" * 600)
+        else:
+            self.answer(404, b"not here")
+
+
+def main():
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    server.log_path = sys.argv[1]
+    open(server.log_path, "w").close()
+    print(server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()
