@@ -1,0 +1,248 @@
+#pragma once
+
+#include "framework/Board.h"
+#include "framework/LinkedList.h"
+#include "puzzle/Cell.h"
+#include "puzzle/PieceInfo.h"
+#include "puzzle/PieceType.h"
+#include "puzzle/SolutionStep.h"
+#include "puzzle/UndoStep.h"
+
+#include <cstdint>
+#include <string>
+
+class PCImage;
+struct s3eFile;
+
+// The puzzle board: a grid of 8 x 6 cells on which jewel pieces lie, the
+// target map the player must cover, the moves, undo, hints, the solver's
+// replay, completion and scoring, and the saved game in progress.
+//
+// The class is split over several files by concern. The model (everything
+// below that does not draw) works without a window: GameBoardLevel.cpp (the
+// catalogue, grid and level files), GameBoardPieces.cpp (lifting, sliding,
+// placing), GameBoardUndo.cpp, GameBoardHints.cpp, GameBoardSolver.cpp,
+// GameBoardScoring.cpp, GameBoardSave.cpp and GameBoardState.cpp. The screen
+// (resources, buttons, the per-frame state machine, drawing, effects and the
+// tutorial) builds on it; the few screen operations the model calls are
+// grouped at the end of the operations.
+class GameBoard : public Board {
+public:
+    // Values of mState.
+    enum State {
+        Entering = 0,        // the pieces of a new level fly in
+        Intro = 1,           // the logo plays over the board; pieces can already move
+        Playing = 2,         // normal play
+        Undoing = 3,         // an animated undo moves a piece back
+        Solving = 5,         // the solver moves pieces
+        Merging = 6,         // the level is complete and same-coloured pieces merge
+        Results = 7,         // the results panel is shown
+        ResultsClosing = 8,  // the results panel fades out
+        Leaving = 9,         // the pieces fly out after the results
+        SolveFlyOut = 10,    // the pieces fly out before the solver starts over
+        SolveFlyIn = 11,     // the reloaded level flies in, then the solver starts
+        RestartFlyOut = 12,  // the pieces fly out for a restart
+        RestartFlyIn = 13,   // the reloaded level flies in after a restart
+        Gone = 14,           // the board is left; nothing of the grid is drawn
+    };
+
+    // Builds the model alone: catalogue, empty grid, state Playing, no level
+    // loaded, nothing of the screen. For tools and tests; the game uses the
+    // full constructor.
+    struct ModelOnly {};
+    explicit GameBoard(ModelOnly);
+    GameBoard(bool replay, bool resume, bool tutorial);
+    ~GameBoard() override;
+
+    // ---- Catalogue, grid and level files ----
+    void CreatePieceTypes();
+    void BuildPieceType(int type);
+    // Loads level `level` of the profile's current difficulty.
+    void InitGrid(int level);
+    // Parses one level file into the model; a file that cannot be opened
+    // leaves the model as it was.
+    void InitGrid(const char* path);
+    void ClearGrid();
+    void MakeGridConnections();
+    // Renumbers the pieces 1, 2, 3... in reading order by their links, so
+    // that after merging each merged group is one piece.
+    void BuildPieceIDs();
+    void SetIdRec(int x, int y, int id);
+    void AddPieceInfo(int piece, int value);
+    PieceInfo* FindPieceInfo(int piece);
+
+    // ---- Picking up, sliding and placing (screen coordinates in, board inside) ----
+    // The piece parts of the touch handlers, reached after the buttons and
+    // the tutorial have had the touch.
+    void PieceTouchBegan(int sx, int sy);
+    void PieceTouchMoved(int sx, int sy);
+    void PieceTouchEnded(int sx, int sy);
+    bool PickUpPiece(int bx, int by, bool nearby);
+    bool AnyPieceClose(int bx, int by, int* cellX, int* cellY);
+    bool IsMoveable(int piece);
+    void MarkConnected(int x, int y);
+    // Advances the lifted piece; called every frame after the grid update.
+    void UpdatePiece(float step);
+    void PlacePiece(bool quiet);
+    // A piece is lifted or still moving.
+    bool PieceLifted() const { return mCarrying || !mSettled; }
+
+    // ---- Undo ----
+    void Undo();
+    void UpdatePieceUndo(float step);
+    void PickUpPieceFastUndo(int piece);
+
+    // ---- Hints ----
+    void CreateHints();
+    void ShowHint();
+    void GetHintPosition(int piece, int* x, int* y);
+    bool HintInPlace(int solutionPiece);
+
+    // ---- Solver ----
+    void Solve();
+    void UpdatePieceSolve(float step);
+
+    // ---- Completion and scoring ----
+    bool IsCompleted();
+    void MakeGridCompleteConnections();
+    // One frame of the merge animation; false once every border has joined
+    // (the results panel opens then).
+    bool UpdateMerging(float step);
+
+    // ---- The game in progress (board.bin) ----
+    void SaveBoard();
+    void LoadBoard();
+    static int InProgress();
+    static void ResetProgress();
+
+    // ---- State dump ----
+    // The "game" section of the automation state, one JSON object.
+    std::string StateJson() const;
+
+    // ---- Screen operations the model calls ----
+    // The screen defines these with its particles, buttons and fly effects
+    // (GameBoardScreenSeams.cpp holds their model-only form).
+    void GenerateFlyEffect(bool out);
+    void MaybeAddPieceRandomGlint();
+    void MaybeAddStar(int x, int y, int colour);
+    void ClearPieceGlints();
+    void SetHintButtonEnabled(bool enabled);
+    void SetUndoButtonEnabled(bool enabled);
+
+    // ---- Model ----
+    Cell mGrid[kGridWidth][kGridHeight];        // [x][y]
+    int32_t mTarget[kGridWidth][kGridHeight];   // 0 none, 1..6 colour + 1, 7 an obstacle's place
+    int32_t mSolutionPiece[kGridWidth][kGridHeight];
+    int32_t mInSolution[kGridWidth][kGridHeight];
+    int32_t mSolutionLinkRight[kGridWidth][kGridHeight];
+    int32_t mSolutionLinkDown[kGridWidth][kGridHeight];
+    int32_t mTileVariant[kGridWidth][kGridHeight];  // background tile column per cell
+    int32_t mMapX, mMapY;                            // the target map's screen position
+    PieceType mPieceTypes[kPieceTypeCount];
+    LinkedList<PieceInfo> mPieceInfos;
+    LinkedList<SolutionStep> mSolution;
+    int32_t mSolutionMoves;
+    int32_t mLevel;
+    int32_t mNextPieceID;
+    int32_t mGoldThreshold, mSilverThreshold;
+    int32_t mRecord;
+    bool mHasNextLevel;
+    bool mFinishedBefore;
+    float mSolverSpeed;
+    int32_t mState;
+
+    // The lifted piece.
+    bool mCarrying;   // a finger holds the lifted piece
+    bool mSettled;    // no piece is lifted or in motion
+    int32_t mSlideMode;  // 0 at rest on a cell, 1 sliding horizontally, 2 vertically
+    Cell mLifted[kPieceBox][kPieceBox];  // [x offset][y offset] from the piece's corner
+    int32_t mPieceX, mPieceY;            // board pixels of that corner
+    float mPieceXF, mPieceYF;
+    int32_t mTargetX, mTargetY;          // corner position the finger asks for
+    int32_t mGrabDX, mGrabDY;            // corner minus touch point at pick-up
+    int32_t mGrabInCellX, mGrabInCellY;  // the touch point inside its cell at pick-up
+    int32_t mPickupX, mPickupY;          // the touch point of the lift, board pixels
+    int32_t mLiftedPiece, mLiftedType, mLiftedColour;
+    int32_t mPickupCell;                 // corner cell when the piece was lifted
+    int32_t mCurrentCell;                // corner cell where it last came to rest
+    int32_t mCarrySteps;                 // undo steps recorded since the lift
+    int32_t mMoves;
+    int32_t mShadowPiece;
+    PCImage** mShadowImage;
+    int32_t mShadowX, mShadowY;
+    bool mShadowVisible;
+    float mGlintTimer;
+
+    // Undo.
+    LinkedList<UndoStep> mUndoSteps;  // most recent first
+    int32_t mUndos;                   // undos used on this level
+
+    // Hints.
+    LinkedList<int32_t> mHints;          // solution pieces still to reveal, in order
+    LinkedList<int32_t> mRevealedHints;  // most recent first
+    int32_t mRevealedAtStart;
+    float mHintHighlight;                // 0..255; 255 = no highlight running
+    int32_t mHintType, mHintX, mHintY, mHintColour;
+    int32_t mHintsUsed;
+
+    // Completion.
+    int32_t mResult;  // 3 gold, 2 silver, 1 bronze, -1 by the computer, 0 none yet
+
+    // Values of the screen that the model sets when a level loads, resumes or
+    // changes state.
+    int32_t mShownMoves;
+    float mMoveFlipTimer;
+    int32_t mShownThreshold;
+    float mGoldAlpha, mSilverAlpha, mBronzeAlpha, mThresholdAlpha;  // the move indicator
+    float mTilesAlpha;
+    float mMapAlpha;
+    float mPlayTime;
+    float mEffectTimer;
+    bool mFlySoundPlayed;
+    bool mReplay;
+    bool mFromHelp;
+    bool mStartedWithTutorial;
+    bool mSolveRequested, mRestartRequested, mRetryRequested;
+
+    // The tutorial: steps 0..7 of the first game, step 8 the free-hint balloon.
+    bool mTutorial;
+    bool mHintTutorial;
+    int32_t mTutorialStep;
+    int32_t mBalloonState;  // 0 fading in, 9 fading out, 14 shown or absent
+    float mBalloonAlpha;
+    int32_t mDemoSteps;
+    float mMarkingAlpha;
+
+private:
+    void InitModel();
+    void ClearLifted();
+    void HideShadow();
+    // Whether the lifted piece, resting with its corner on (cx, cy), fits one
+    // cell further by (dx, dy).
+    bool LiftedFits(int cx, int cy, int dx, int dy) const;
+    bool SlideHorizontally(float step, int I, int J, int H);
+    bool SlideVertically(float step, int I, int J, int V);
+    void ComeToRest(int K);
+    void CommitCell(int K);
+    // Moves the marked cells into the lifted-piece buffer at their offsets
+    // from the corner; false (nothing moved) when they do not fit the box.
+    bool LiftMarkedCells(int cornerX, int cornerY);
+    // Finds a piece's cells (its corner, type and colour) by scanning the grid.
+    bool FindPiece(int piece, int* cornerX, int* cornerY, int* type, int* colour) const;
+    // Moves the cells of a piece inside the 4 x 4 box at the corner into the
+    // lifted-piece buffer.
+    void LiftPieceInBox(int piece, int cornerX, int cornerY);
+    // Writes the lifted cells into the grid with their corner on (cx, cy).
+    void WriteLiftedCells(int cx, int cy);
+    void PlaySound(SoundEffect* effect, float volume) { Board::PlaySound(effect, volume, 0, 1.0f); }
+    void PlayPutDownSound(int type);
+    void OnCompleted();
+    void FinishSolving();
+    void FinishDemonstration();
+    void SettleForSave();
+    void ReadSavedGame(s3eFile* file);
+    bool IsSolutionPiece(int id) const;
+    void SanitiseLinks();
+    void SetMoveIndicatorFromMoves();
+    void ResetMoveIndicator();
+};

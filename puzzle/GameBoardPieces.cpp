@@ -1,0 +1,425 @@
+#include "puzzle/GameBoard.h"
+
+#include "framework/Resources.h"
+#include "storage/PlayerProfile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Board pixels a sliding piece covers per step.
+constexpr float kSlideSpeed = 16.0f;
+// How far from a touch a movable piece may lie to be lifted on touch-down.
+constexpr int kNearbyTolerance = 48;
+
+}  // namespace
+
+// ---- Touches ----
+
+void GameBoard::PieceTouchBegan(int sx, int sy)
+{
+    if (mCarrying || !mSettled || (mState != Intro && mState != Playing)) return;
+    // The guided game lets pieces be lifted only once it has asked for it;
+    // the free-hint balloon holds them until it is dismissed.
+    if (mHintTutorial || (mTutorial && mTutorialStep != 3 && mTutorialStep != 4)) return;
+    int bx = sx - kBoardOriginX, by = sy - kBoardOriginY;
+    if (!PickUpPiece(bx, by, true)) return;
+    ClearPieceGlints();
+    mCarrying = true;
+    mSlideMode = 0;
+    mGrabInCellX = bx % kCellSize;
+    mGrabInCellY = by % kCellSize;
+    mSettled = false;
+}
+
+void GameBoard::PieceTouchMoved(int sx, int sy)
+{
+    int bx = sx - kBoardOriginX, by = sy - kBoardOriginY;
+    if (mCarrying) {
+        mTargetX = mGrabDX + bx;
+        mTargetY = mGrabDY + by;
+        return;
+    }
+    // A finger that slides onto a piece lifts it, without the tolerance.
+    if (!mSettled || (mState != Intro && mState != Playing)) return;
+    if (mHintTutorial || (mTutorial && mTutorialStep != 4)) return;
+    if (!PickUpPiece(bx, by, false)) return;
+    ClearPieceGlints();
+    mCarrying = true;
+    mSlideMode = 0;
+    mGrabInCellX = bx % kCellSize;
+    mGrabInCellY = by % kCellSize;
+    mSettled = false;
+}
+
+void GameBoard::PieceTouchEnded(int sx, int sy)
+{
+    if (!mCarrying) return;
+    mTargetX = mGrabDX + sx - kBoardOriginX;
+    mTargetY = mGrabDY + sy - kBoardOriginY;
+    // A piece still sliding finishes its slide and is placed when it settles.
+    if (mSettled) PlacePiece(false);
+    mCarrying = false;
+}
+
+// ---- Lifting ----
+
+bool GameBoard::PickUpPiece(int bx, int by, bool nearby)
+{
+    bx = std::max(bx, 0);
+    by = std::max(by, 0);
+    // The bottom row and the right column reach a little past the grid.
+    int cy = by / kCellSize;
+    if (by > 575) cy -= 1;
+    int cx = (bx >= 768 && bx <= 799) ? 7 : bx / kCellSize;
+    if (cy > kGridHeight - 1 || cx > kGridWidth - 1) return false;
+
+    int touched = mGrid[cx][cy].piece;
+    if (touched == 0 || !IsMoveable(touched)) {
+        if (!nearby || !AnyPieceClose(bx, by, &cx, &cy)) return false;
+    }
+    if (mTutorial && (mTutorialStep == 3 || mTutorialStep == 4) && mGrid[cx][cy].piece != 2) return false;
+
+    mPickupX = bx;
+    mPickupY = by;
+    ClearLifted();
+    for (int x = 0; x < kGridWidth; ++x)
+        for (int y = 0; y < kGridHeight; ++y) mGrid[x][y].mark = 0;
+    MarkConnected(cx, cy);
+
+    int cornerX = kGridWidth, cornerY = kGridHeight;
+    for (int x = 0; x < kGridWidth; ++x) {
+        for (int y = 0; y < kGridHeight; ++y) {
+            if (!mGrid[x][y].mark) continue;
+            cornerX = std::min(cornerX, x);
+            cornerY = std::min(cornerY, y);
+        }
+    }
+
+    const Cell& grabbed = mGrid[cx][cy];
+    int piece = grabbed.piece;
+    int type = grabbed.type;
+    int colour = grabbed.colour;
+    if (!LiftMarkedCells(cornerX, cornerY)) return false;
+
+    mLiftedPiece = piece;
+    mLiftedType = type;
+    mLiftedColour = colour;
+    mPickupCell = mCurrentCell = cornerX + kGridWidth * cornerY;
+    mCarrySteps = 0;
+    if (PieceInfo* note = FindPieceInfo(piece)) note->shown = 0;
+
+    mPieceX = mTargetX = kCellSize * cornerX;
+    mPieceY = mTargetY = kCellSize * cornerY;
+    mPieceXF = static_cast<float>(mPieceX);
+    mPieceYF = static_cast<float>(mPieceY);
+    mGrabDX = mPieceX - bx;
+    mGrabDY = mPieceY - by;
+
+    // A piece lifted again while its own shadow still shows leaves the shadow
+    // at the first place.
+    if ((!mShadowVisible || mShadowPiece != piece) && gPlayerProfile.ShowShadows()) {
+        mShadowPiece = piece;
+        mShadowImage = mPieceTypes[type].glow;
+        mShadowX = mPieceX + 22;
+        mShadowY = mPieceY + 22;
+        mShadowVisible = true;
+    }
+
+    PlaySound(IsLargePieceType(type) ? SOUND_PICK_UP_PIECE_2 : SOUND_PICK_UP_PIECE_1, 0.5f);
+    return true;
+}
+
+bool GameBoard::LiftMarkedCells(int cornerX, int cornerY)
+{
+    for (int x = 0; x < kGridWidth; ++x)
+        for (int y = 0; y < kGridHeight; ++y)
+            if (mGrid[x][y].mark && (x - cornerX >= kPieceBox || y - cornerY >= kPieceBox)) return false;
+    for (int x = 0; x < kGridWidth; ++x) {
+        for (int y = 0; y < kGridHeight; ++y) {
+            if (!mGrid[x][y].mark) continue;
+            mLifted[x - cornerX][y - cornerY] = mGrid[x][y];
+            mLifted[x - cornerX][y - cornerY].mark = 0;
+            mGrid[x][y].Reset();
+        }
+    }
+    return true;
+}
+
+bool GameBoard::AnyPieceClose(int bx, int by, int* cellX, int* cellY)
+{
+    int x = bx < 768 ? bx / kCellSize : kGridWidth - 1;
+    int y = by < 576 ? by / kCellSize : kGridHeight - 1;
+    int left = bx - kCellSize * x;
+    int top = by - kCellSize * y;
+    int right = kCellSize * (x + 1) - bx;
+    int bottom = kCellSize * (y + 1) - by;
+    auto corner = [](int a, int b) { return static_cast<int>(std::sqrt(static_cast<double>(a * a + b * b))); };
+
+    struct Candidate {
+        int dx, dy, distance;
+    };
+    // In this order; a tie goes to the earlier one.
+    const Candidate candidates[] = {
+        {0, -1, top},  {-1, -1, corner(left, top)},  {1, -1, corner(right, top)},
+        {0, 1, bottom}, {-1, 1, corner(left, bottom)}, {1, 1, corner(right, bottom)},
+        {-1, 0, left}, {1, 0, right},
+    };
+
+    int best = kNearbyTolerance;
+    bool found = false;
+    for (const Candidate& c : candidates) {
+        int nx = x + c.dx, ny = y + c.dy;
+        if (!InsideGrid(nx, ny)) continue;
+        const Cell& cell = mGrid[nx][ny];
+        if (cell.piece <= 0 || cell.colour > kJewelColours - 1 || !IsMoveable(cell.piece)) continue;
+        if (c.distance >= best) continue;
+        best = c.distance;
+        *cellX = nx;
+        *cellY = ny;
+        found = true;
+    }
+    return found;
+}
+
+bool GameBoard::IsMoveable(int piece)
+{
+    bool any = false;
+    bool up = true, down = true, left = true, right = true;
+    auto freeFor = [&](int x, int y) { return mGrid[x][y].piece == 0 || mGrid[x][y].piece == piece; };
+    for (int x = 0; x < kGridWidth; ++x) {
+        for (int y = 0; y < kGridHeight; ++y) {
+            const Cell& cell = mGrid[x][y];
+            if (cell.piece != piece) continue;
+            if (cell.colour == kObstacleColour) return false;
+            any = true;
+            up = up && y > 0 && freeFor(x, y - 1);
+            down = down && y < kGridHeight - 1 && freeFor(x, y + 1);
+            left = left && x > 0 && freeFor(x - 1, y);
+            right = right && x < kGridWidth - 1 && freeFor(x + 1, y);
+        }
+    }
+    return any && (up || down || left || right);
+}
+
+void GameBoard::MarkConnected(int x, int y)
+{
+    // Left, right and up recursively; down as a loop on the same column.
+    while (InsideGrid(x, y) && !mGrid[x][y].mark) {
+        Cell& cell = mGrid[x][y];
+        cell.mark = 1;
+        if (cell.link[kLeft]) MarkConnected(x - 1, y);
+        if (cell.link[kRight]) MarkConnected(x + 1, y);
+        if (cell.link[kUp]) MarkConnected(x, y - 1);
+        if (!cell.link[kDown]) break;
+        ++y;
+    }
+}
+
+// ---- Sliding ----
+
+bool GameBoard::LiftedFits(int cx, int cy, int dx, int dy) const
+{
+    for (int i = 0; i < kPieceBox; ++i) {
+        for (int j = 0; j < kPieceBox; ++j) {
+            if (mLifted[i][j].piece <= 0) continue;
+            int x = cx + i + dx, y = cy + j + dy;
+            if (!InsideGrid(x, y) || mGrid[x][y].piece != 0) return false;
+        }
+    }
+    return true;
+}
+
+void GameBoard::UpdatePiece(float step)
+{
+    if (mState == Solving) {
+        UpdatePieceSolve(step);
+        return;
+    }
+    if (mState == Undoing) {
+        UpdatePieceUndo(step);
+        return;
+    }
+    if (!mCarrying && mSettled) return;
+
+    mGlintTimer += step;
+    if (mGlintTimer > 10) {
+        mGlintTimer -= 10;
+        MaybeAddPieceRandomGlint();
+    }
+
+    // The cell the corner stands on before this frame's motion, and the cell
+    // the finger asks for.
+    int I = mPieceX / kCellSize, J = mPieceY / kCellSize;
+    int K = I + kGridWidth * J;
+    int H = (mTargetX + mGrabInCellX) / kCellSize;
+    int V = (mTargetY + mGrabInCellY) / kCellSize;
+
+    if (mSlideMode == 0) {
+        if (!mCarrying) {
+            mSettled = true;
+            CommitCell(K);
+            PlacePiece(false);
+            return;
+        }
+        // Horizontal before vertical.
+        if ((H > I && LiftedFits(I, J, 1, 0)) || (H < I && LiftedFits(I, J, -1, 0))) {
+            mSlideMode = 1;
+        } else if ((V > J && LiftedFits(I, J, 0, 1)) || (V < J && LiftedFits(I, J, 0, -1))) {
+            mSlideMode = 2;
+        } else {
+            return;
+        }
+    }
+
+    bool resting = mSlideMode == 1 ? SlideHorizontally(step, I, J, H) : SlideVertically(step, I, J, V);
+    if (resting) ComeToRest(K);
+}
+
+// One frame of a horizontal slide; true when the piece comes to rest on
+// column I.
+bool GameBoard::SlideHorizontally(float step, int I, int J, int H)
+{
+    bool fitsRight = LiftedFits(I, J, 1, 0);
+    if (H < I && LiftedFits(I, J, -1, 0)) {
+        mPieceXF -= kSlideSpeed * step;
+        mPieceX = std::max(0, static_cast<int>(mPieceXF));
+        mSettled = false;
+        return false;
+    }
+    int X = (H > I && fitsRight) ? I + 1 : I;
+    if (X > I) {
+        mPieceXF += kSlideSpeed * step;
+        mPieceX = static_cast<int>(mPieceXF);
+        if (mPieceX / kCellSize == X && !(H != X && LiftedFits(X, J, 1, 0))) {
+            mPieceX = kCellSize * X;
+            mPieceXF = static_cast<float>(mPieceX);
+        }
+        mSettled = false;
+        return false;
+    }
+    // The target column is reached or the way is blocked: finish on column I.
+    if (mPieceX != kCellSize * I) {
+        mPieceXF -= kSlideSpeed * step;
+        int x = static_cast<int>(mPieceXF);
+        if (x >= 0 && x >= kCellSize * I) {
+            mPieceX = x;
+            return false;
+        }
+        mPieceX = kCellSize * I;
+        mPieceXF = static_cast<float>(mPieceX);
+    }
+    return true;
+}
+
+bool GameBoard::SlideVertically(float step, int I, int J, int V)
+{
+    bool fitsDown = LiftedFits(I, J, 0, 1);
+    if (V < J && LiftedFits(I, J, 0, -1)) {
+        mPieceYF -= kSlideSpeed * step;
+        mPieceY = std::max(0, static_cast<int>(mPieceYF));
+        mSettled = false;
+        return false;
+    }
+    int Y = (V > J && fitsDown) ? J + 1 : J;
+    if (Y > J) {
+        mPieceYF += kSlideSpeed * step;
+        mPieceY = static_cast<int>(mPieceYF);
+        if (mPieceY / kCellSize == Y && !(V != Y && LiftedFits(I, Y, 0, 1))) {
+            mPieceY = kCellSize * Y;
+            mPieceYF = static_cast<float>(mPieceY);
+        }
+        mSettled = false;
+        return false;
+    }
+    if (mPieceY != kCellSize * J) {
+        mPieceYF -= kSlideSpeed * step;
+        int y = static_cast<int>(mPieceYF);
+        if (y >= 0 && y >= kCellSize * J) {
+            mPieceY = y;
+            return false;
+        }
+        mPieceY = kCellSize * J;
+        mPieceYF = static_cast<float>(mPieceY);
+    }
+    return true;
+}
+
+void GameBoard::ComeToRest(int K)
+{
+    mSettled = true;
+    mSlideMode = 0;
+    CommitCell(K);
+    if (!mCarrying) PlacePiece(false);
+}
+
+// Every straight slide that ends on another cell is one undo step;
+// consecutive steps of one piece, also across lifts, are one move.
+void GameBoard::CommitCell(int K)
+{
+    if (K == mCurrentCell) return;
+    if (mUndoSteps.IsEmpty() || mUndoSteps.First().piece != mLiftedPiece) {
+        mMoves += 1;
+        gPlayerProfile.IncTotalMoves(1);
+    }
+    mUndoSteps.PushFront(UndoStep{mLiftedPiece, mCurrentCell, mLiftedPiece != 0, 0});
+    mCarrySteps += 1;
+    mCurrentCell = K;
+}
+
+// ---- Placing ----
+
+void GameBoard::PlacePiece(bool quiet)
+{
+    int cx = mPieceX / kCellSize, cy = mPieceY / kCellSize;
+    int cornerCell = cx + kGridWidth * cy;
+
+    if (!quiet) {
+        PlayPutDownSound(mLiftedType);
+        // A piece brought back to where its run of moves began cancels the run.
+        bool runCancelled = false;
+        if (mUndoSteps.IsEmpty() || mUndoSteps.First().piece != mLiftedPiece) {
+            runCancelled = cornerCell == mPickupCell;
+        } else {
+            int runStart = -1;
+            for (Traverser<UndoStep> t(mUndoSteps); t.Valid() && t.Value().piece == mLiftedPiece; t.Next())
+                runStart = t.Value().cell;
+            if (runStart == cornerCell) {
+                mMoves -= 1;
+                runCancelled = true;
+            }
+        }
+        if (runCancelled) {
+            HideShadow();
+            while (!mUndoSteps.IsEmpty() && mUndoSteps.First().piece == mLiftedPiece) mUndoSteps.PopFirst();
+            mLiftedPiece = 0;
+        }
+    }
+
+    WriteLiftedCells(cx, cy);
+
+    if (mState != Solving && IsCompleted()) OnCompleted();
+
+    // The guided game waits for piece 2 on cell (4, 3).
+    if (mTutorial && mTutorialStep == 4 && mPieceX >= 384 && mPieceX <= 479 && mPieceY >= 288 && mPieceY <= 383) {
+        mTutorialStep = 5;
+        mBalloonState = 0;
+        mHintHighlight = 0;
+    }
+}
+
+void GameBoard::WriteLiftedCells(int cx, int cy)
+{
+    for (int i = 0; i < kPieceBox; ++i) {
+        for (int j = 0; j < kPieceBox; ++j) {
+            if (mLifted[i][j].piece <= 0 || !InsideGrid(cx + i, cy + j)) continue;
+            mGrid[cx + i][cy + j] = mLifted[i][j];
+        }
+    }
+}
+
+void GameBoard::PlayPutDownSound(int type)
+{
+    PlaySound(IsLargePieceType(type) ? SOUND_PUT_PIECE_4 : SOUND_PUT_PIECE_2, 0.5f);
+}

@@ -1,0 +1,271 @@
+#include "puzzle/GameBoard.h"
+
+#include "puzzle/LevelFile.h"
+#include "storage/FieldReader.h"
+#include "storage/PlayerProfile.h"
+#include "storage/s3eFile.h"
+
+#include <cstdio>
+
+// board.bin holds the level in play, field by field, little-endian: level
+// (or -1 when nothing is worth resuming, and then nothing else), difficulty,
+// the 48 cells row by row (colour, piece, type, four link bytes), the undo
+// steps most recent first (piece, cell, one byte real, three spare bytes),
+// the moves, the hints not yet shown and the hints revealed, each list
+// behind its count. The target map, solution, notes, record and thresholds
+// come from the level file and the profile when the level loads.
+
+namespace {
+
+void BoardPath(char* path, size_t size)
+{
+    snprintf(path, size, "%s%s", Board::GetDataFolder(), "board.bin");
+}
+
+bool ValidCell(const Cell& cell)
+{
+    if (cell.piece == 0) return true;
+    return cell.piece > 0 && cell.piece <= kMaxPieceId && cell.colour >= 0 && cell.colour <= kObstacleColour &&
+           cell.type >= 0 && cell.type < kPieceTypeCount;
+}
+
+}  // namespace
+
+// Puts a lifted piece back and ends any undo in motion, so that what is
+// saved is what the board shows afterwards.
+void GameBoard::SettleForSave()
+{
+    if (mState == Undoing) {
+        // The undo completes at once: the piece goes to where its run began
+        // and the move count stays as the undo left it.
+        int cell = mPieceX / kCellSize + kGridWidth * (mPieceY / kCellSize);
+        int piece = mUndoSteps.IsEmpty() ? 0 : mUndoSteps.First().piece;
+        while (!mUndoSteps.IsEmpty() && mUndoSteps.First().piece == piece) {
+            cell = mUndoSteps.First().cell;
+            mUndoSteps.PopFirst();
+        }
+        WriteLiftedCells(cell % kGridWidth, cell / kGridWidth);
+        mPieceX = kCellSize * (cell % kGridWidth);
+        mPieceY = kCellSize * (cell / kGridWidth);
+        mLiftedPiece = 0;
+        mState = Playing;
+    } else if (PieceLifted() && mPickupCell >= 0) {
+        // The piece goes back where it was lifted, without the steps of this
+        // lift; the move count is left alone.
+        WriteLiftedCells(mPickupCell % kGridWidth, mPickupCell / kGridWidth);
+        for (int i = 0; i < mCarrySteps; ++i) mUndoSteps.PopFirst();
+        mCarrySteps = 0;
+        mCurrentCell = mPickupCell;
+        mPieceX = mTargetX = kCellSize * (mPickupCell % kGridWidth);
+        mPieceY = mTargetY = kCellSize * (mPickupCell / kGridWidth);
+        HideShadow();
+    } else {
+        return;
+    }
+    // The lift is over: the finger that held the piece is gone by the time
+    // the board is seen again.
+    mPieceXF = static_cast<float>(mPieceX);
+    mPieceYF = static_cast<float>(mPieceY);
+    mCarrying = false;
+    mSettled = true;
+    mSlideMode = 0;
+    ClearLifted();
+}
+
+void GameBoard::SaveBoard()
+{
+    bool inPlay = mState == Entering || mState == Intro || mState == Playing || mState == Undoing;
+    if (inPlay) SettleForSave();
+
+    char path[512];
+    BoardPath(path, sizeof path);
+    s3eFile* file = s3eFileOpenReplacing(path);
+    if (!file) return;
+
+    if (mMoves == 0 || !inPlay) {
+        s3eFileWriteInt32(-1, file);
+        s3eFileCommit(file);
+        return;
+    }
+
+    s3eFileWriteInt32(mLevel, file);
+    s3eFileWriteInt32(gPlayerProfile.Difficulty(), file);
+    for (int y = 0; y < kGridHeight; ++y) {
+        for (int x = 0; x < kGridWidth; ++x) {
+            const Cell& cell = mGrid[x][y];
+            s3eFileWriteInt32(cell.colour, file);
+            s3eFileWriteInt32(cell.piece, file);
+            s3eFileWriteInt32(cell.type, file);
+            s3eFileWrite(cell.link, 1, kDirections, file);
+        }
+    }
+
+    s3eFileWriteInt32(mUndoSteps.Count(), file);
+    mUndoSteps.ForEach([file](const UndoStep& step) {
+        const uint8_t realAndSpare[4] = {static_cast<uint8_t>(step.real ? 1 : 0), 0, 0, 0};
+        s3eFileWriteInt32(step.piece, file);
+        s3eFileWriteInt32(step.cell, file);
+        s3eFileWrite(realAndSpare, 1, 4, file);
+    });
+
+    s3eFileWriteInt32(mMoves, file);
+    s3eFileWriteInt32(mHints.Count(), file);
+    mHints.ForEach([file](int32_t id) { s3eFileWriteInt32(id, file); });
+    s3eFileWriteInt32(mRevealedHints.Count(), file);
+    mRevealedHints.ForEach([file](int32_t id) { s3eFileWriteInt32(id, file); });
+    s3eFileCommit(file);
+}
+
+void GameBoard::LoadBoard()
+{
+    mLevel = gPlayerProfile.Level();
+    InitGrid(mLevel);
+
+    char path[512];
+    BoardPath(path, sizeof path);
+    if (s3eFile* file = s3eFileOpen(path, "rb")) {
+        ReadSavedGame(file);
+        s3eFileClose(file);
+    }
+    GenerateFlyEffect(false);
+}
+
+void GameBoard::ReadSavedGame(s3eFile* file)
+{
+    FieldReader in(file);
+    int32_t level = -1;
+    if (!in.Int(&level)) return;
+    int32_t difficulty = gPlayerProfile.Difficulty();
+    if (level >= 0) in.Int(&difficulty);
+    // A game of a level that is not there (or no game at all) is not resumed.
+    if (level < 0 || difficulty < 0 || difficulty > 2 || level >= gPlayerProfile.LevelCount(difficulty)) {
+        gPlayerProfile.SetLevel(mLevel);
+        InitGrid(mLevel);
+        return;
+    }
+
+    mLevel = level;
+    if (gPlayerProfile.Level() != level || gPlayerProfile.Difficulty() != difficulty) {
+        gPlayerProfile.SetDifficulty(difficulty);
+        gPlayerProfile.SetLevel(level);
+        InitGrid(level);
+    }
+
+    for (int y = 0; y < kGridHeight; ++y) {
+        for (int x = 0; x < kGridWidth; ++x) {
+            Cell& cell = mGrid[x][y];
+            in.Int(&cell.colour);
+            in.Int(&cell.piece);
+            in.Int(&cell.type);
+            for (int d = 0; d < kDirections; ++d) {
+                uint8_t link = cell.link[d];
+                in.Byte(&link);
+                cell.link[d] = link != 0;
+            }
+            if (!ValidCell(cell)) cell.Reset();
+        }
+    }
+    SanitiseLinks();
+
+    mUndoSteps.Clear();
+    int steps = in.Count();
+    for (int i = 0; i < steps; ++i) {
+        UndoStep step{0, 0, false, 0};
+        uint8_t real = 0;
+        if (!in.Int(&step.piece) || !in.Int(&step.cell) || !in.Byte(&real) || !in.Skip(3)) break;
+        if (step.piece <= 0 || step.piece > kMaxPieceId || step.cell < 0 || step.cell >= kGridCells) continue;
+        step.real = true;
+        mUndoSteps.Append(step);
+    }
+
+    in.Int(&mMoves);
+    mShownMoves = mMoves;
+
+    mHints.Clear();
+    mRevealedHints.Clear();
+    int hints = in.Count();
+    for (int32_t i = 0, id = 0; i < hints && in.Int(&id); ++i)
+        if (IsSolutionPiece(id) && !mHints.Contains(id)) mHints.Append(id);
+    int revealed = in.Count();
+    for (int32_t i = 0, id = 0; i < revealed && in.Int(&id); ++i)
+        if (IsSolutionPiece(id) && !mHints.Contains(id) && !mRevealedHints.Contains(id)) mRevealedHints.Append(id);
+    mRevealedAtStart = mRevealedHints.Count();
+    mMapAlpha = 0;
+    SetMoveIndicatorFromMoves();
+}
+
+bool GameBoard::IsSolutionPiece(int id) const
+{
+    if (id <= 0) return false;
+    for (int x = 0; x < kGridWidth; ++x)
+        for (int y = 0; y < kGridHeight; ++y)
+            if (mSolutionPiece[x][y] == id) return true;
+    return false;
+}
+
+// Links join cells of one piece only, and the centre of a 2 x 2 block of one
+// piece is shown: what the moved pieces had when they were saved.
+void GameBoard::SanitiseLinks()
+{
+    for (int x = 0; x < kGridWidth; ++x) {
+        for (int y = 0; y < kGridHeight; ++y) {
+            Cell& cell = mGrid[x][y];
+            for (int d = 0; d < kDirections; ++d) {
+                int nx = x + kDirectionDX[d], ny = y + kDirectionDY[d];
+                bool joined = cell.piece > 0 && cell.colour < kObstacleColour && InsideGrid(nx, ny) &&
+                              mGrid[nx][ny].piece == cell.piece;
+                if (!joined) cell.link[d] = 0;
+            }
+        }
+    }
+    for (int x = 0; x < kGridWidth; ++x) {
+        for (int y = 0; y < kGridHeight; ++y) {
+            Cell& cell = mGrid[x][y];
+            bool block = x < kGridWidth - 1 && y < kGridHeight - 1 && cell.link[kRight] && cell.link[kDown] &&
+                         mGrid[x + 1][y].link[kDown] && mGrid[x][y + 1].link[kRight];
+            cell.centreFade = cell.centreGlow = block ? 1.0f : 0.0f;
+        }
+    }
+}
+
+void GameBoard::SetMoveIndicatorFromMoves()
+{
+    mBronzeAlpha = 0;
+    if (mMoves <= mGoldThreshold) {
+        mGoldAlpha = 1;
+        mSilverAlpha = 0;
+        mThresholdAlpha = 1;
+        mShownThreshold = mGoldThreshold;
+    } else if (mMoves <= mSilverThreshold) {
+        mSilverAlpha = 1;
+        mGoldAlpha = 0;
+        mThresholdAlpha = 1;
+        mShownThreshold = mSilverThreshold;
+    } else {
+        mBronzeAlpha = 1;
+        mGoldAlpha = mSilverAlpha = mThresholdAlpha = 0;
+        mShownThreshold = mSilverThreshold;
+    }
+}
+
+int GameBoard::InProgress()
+{
+    char path[512];
+    BoardPath(path, sizeof path);
+    s3eFile* file = s3eFileOpen(path, "rb");
+    if (!file) return -1;
+    int32_t level = -1;
+    if (!s3eFileReadInt32(&level, file)) level = -1;
+    s3eFileClose(file);
+    return level >= 0 ? level : -1;
+}
+
+void GameBoard::ResetProgress()
+{
+    char path[512];
+    BoardPath(path, sizeof path);
+    s3eFile* file = s3eFileOpenReplacing(path);
+    if (!file) return;
+    s3eFileWriteInt32(-1, file);
+    s3eFileCommit(file);
+}

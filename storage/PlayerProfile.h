@@ -1,0 +1,151 @@
+#pragma once
+
+#include "framework/LinkedList.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the profile derives from one level file and stars.txt: the level's
+// target map, the offsets that centre it in a thumbnail, and its star
+// thresholds.
+struct LevelInfo {
+    // 8 columns x 6 rows, column by column: cell (x, y) at 6 * x + y.
+    // 0 = empty, 1..6 = solution colour + 1, 7 = obstacle.
+    int32_t mCells[48];
+    int32_t mOffsetX;  // -7 * (min x + max x + 1) over the occupied cells
+    int32_t mOffsetY;
+    int32_t mSilverThreshold;  // most moves that still earn silver; 0 without a line in stars.txt
+    int32_t mGoldThreshold;
+
+    // The target map's value of a cell from the level file's colour and
+    // target: an obstacle's cell is 7 whatever the file says, and a 7 or any
+    // other value outside 1..6 on another cell is 0.
+    static int NormalisedTarget(int colour, int target);
+};
+
+constexpr int kDifficultyCount = 3;  // 0 easy, 1 normal, 2 hard
+constexpr int kProfileVersion = 8;
+// The folder of the level files and stars.txt among the resources.
+constexpr const char* kLevelDataFolder = "GameResources/data/";
+
+// Everything the game remembers about the player: difficulty and level,
+// unlocked levels, records and stars per level, lifetime statistics, three
+// settings and two tutorial flags, kept in player.bin in the data folder.
+// It also owns the LevelInfo of every level found at start-up.
+//
+// Difficulty arguments: -1 means the current difficulty, 0 easy, 1 normal,
+// any other value hard. Per-level results are always those of the current
+// difficulty.
+class PlayerProfile {
+public:
+    PlayerProfile();
+    ~PlayerProfile();
+    PlayerProfile(const PlayerProfile&) = delete;
+    PlayerProfile& operator=(const PlayerProfile&) = delete;
+
+    // Scans the level files, reads stars.txt and loads player.bin; a
+    // missing, empty or other-version file gives a fresh profile.
+    void Load();
+    // Writes player.bin whole, safely: the old file stays until the new one
+    // is complete.
+    void Save();
+    // Resets progress and discards the saved game in progress; keeps the
+    // profile number, play count, settings and tutorial flags.
+    void Clear();
+
+    // The resource path of a level file, "<resources>GameResources/data/e_level<n>.txt"
+    // (n_ for normal, x_ for hard).
+    static void LevelFileName(char* out, size_t size, int difficulty, int level);
+
+    int Difficulty() const { return mDifficulty; }
+    void SetDifficulty(int d);
+    int Level() const { return mLevel; }
+    void SetLevel(int level) { mLevel = level; }
+    void IncLevel(bool unlock);
+    int LevelsUnlocked(int d) const;
+    int LevelCount(int d) const;
+    const LevelInfo* GetLevelInfo(int level, int d) const;
+    int LastFinishedLevel() const;
+
+    int Record(int level) const;
+    void SetRecord(int level, int moves);
+    // A negative level means the current level.
+    int Stars(int level) const;
+    void SetStars(int level, int stars);
+
+    int TotalMoves() const { return mTotalMoves; }
+    void IncTotalMoves(int n) { mTotalMoves += n; }
+    void DecTotalMoves(int n) { mTotalMoves -= n; }
+    int TotalSolved() const { return mTotalSolved; }
+    void IncTotalSolved() { ++mTotalSolved; }
+    int TotalHints() const { return mTotalHints; }
+    void IncTotalHints() { ++mTotalHints; }
+    int TotalUndos() const { return mTotalUndos; }
+    void IncTotalUndos() { ++mTotalUndos; }
+    void IncTotalTime(int seconds) { mTotalTime += seconds; }
+    // Whole minutes played.
+    int TotalTime() const { return mTotalTime / 60; }
+    int BronzeStars() const { return CountStars(1); }
+    int SilverStars() const { return CountStars(2); }
+    int GoldStars() const { return CountStars(3); }
+    // Every level weighs its number counted from 1 across the difficulties:
+    // gold earns 4 weights, silver 2, bronze 1, and each move below the gold
+    // threshold one more weight.
+    int TotalScore() const;
+
+    bool SoundsOn() const { return mSoundsOn; }
+    // Also switches the sound effects on or off.
+    void SetSoundsOn(bool on);
+    bool AnimatedUndos() const { return mAnimatedUndos; }
+    void SetAnimatedUndos(bool on) { mAnimatedUndos = on; }
+    bool ShowShadows() const { return mShowShadows; }
+    void SetShowShadows(bool on) { mShowShadows = on; }
+    bool HasSeenTutorial() const { return mSeenTutorial; }
+    void SetHasSeenTutorial(bool on) { mSeenTutorial = on; }
+    bool HasSeenFreeHintTutorial() const { return mSeenFreeHintTutorial; }
+    void SetHasSeenFreeHintTutorial(bool on) { mSeenFreeHintTutorial = on; }
+
+    int ProfileNumber() const { return mProfileNumber; }
+
+    // Developer report: per level its number, the runs of its stored
+    // solution and its two thresholds, as tab-separated text.
+    void PrintAllLevelData(const char* path) const;
+
+    // The "profile" section of the automation state, one JSON object.
+    std::string StateJson() const;
+
+private:
+    static int Index(int d, int current);
+    int Index(int d) const { return Index(d, mDifficulty); }
+    int CountStars(int stars) const;
+    void FreeLevelInfos();
+    void ScanLevels();
+    void ReadStarThresholds();
+    bool ReadPlayerFile();
+    void KeepInRange();
+
+    int32_t mProfileNumber;
+    int32_t mPlayCount;
+    int32_t mVersion;
+    bool mAnimatedUndos;
+    bool mSoundsOn;
+    bool mShowShadows;
+    int32_t mDifficulty;
+    int32_t mLevel;
+    int32_t mLevelCount[kDifficultyCount];
+    int32_t mLevelsUnlocked[kDifficultyCount];
+    std::vector<int32_t> mRecords[kDifficultyCount];  // exactly mLevelCount entries each
+    std::vector<int32_t> mStars[kDifficultyCount];
+    LinkedList<LevelInfo*> mLevelInfos[kDifficultyCount];
+    int32_t mTotalMoves;
+    int32_t mTotalSolved;
+    int32_t mTotalTime;
+    int32_t mTotalHints;
+    int32_t mTotalUndos;
+    bool mSeenTutorial;
+    bool mSeenFreeHintTutorial;
+};
+
+extern PlayerProfile gPlayerProfile;
