@@ -168,7 +168,7 @@ void GameBoard::ReadSavedGame(s3eFile* file)
     SanitiseLinks();
 
     mUndoSteps.Clear();
-    int steps = in.Count();
+    int steps = in.Count(12);
     for (int i = 0; i < steps; ++i) {
         UndoStep step{0, 0, false, 0};
         uint8_t real = 0;
@@ -183,10 +183,10 @@ void GameBoard::ReadSavedGame(s3eFile* file)
 
     mHints.Clear();
     mRevealedHints.Clear();
-    int hints = in.Count();
+    int hints = in.Count(4);
     for (int32_t i = 0, id = 0; i < hints && in.Int(&id); ++i)
         if (IsSolutionPiece(id) && !mHints.Contains(id)) mHints.Append(id);
-    int revealed = in.Count();
+    int revealed = in.Count(4);
     for (int32_t i = 0, id = 0; i < revealed && in.Int(&id); ++i)
         if (IsSolutionPiece(id) && !mHints.Contains(id) && !mRevealedHints.Contains(id)) mRevealedHints.Append(id);
     mRevealedAtStart = mRevealedHints.Count();

@@ -8,8 +8,7 @@
 // file no longer holds; from then on every read fails and leaves its
 // destination as it was. So a short or damaged file gives the values it
 // holds and defaults for the rest, never values taken from misplaced bytes,
-// and a loop that reads while Int succeeds ends with the file whatever a
-// count in it claims.
+// and no count in it can ask for more than the file holds.
 class FieldReader {
 public:
     explicit FieldReader(s3eFile* file) : mFile(file) {}
@@ -43,12 +42,28 @@ public:
         return mOk;
     }
 
-    // A count the file does not hold counts as 0, and so does a negative one.
-    int Count()
+    // A count of records of recordBytes each. A count the file does not
+    // hold counts as 0; so does a negative one, or one whose records would
+    // not fit in the rest of the file, and the file then counts as ending
+    // there.
+    int Count(int recordBytes)
     {
         int32_t count = 0;
-        if (!Int(&count) || count < 0) return 0;
+        if (!Int(&count)) return 0;
+        if (count < 0 || !Holds(static_cast<int64_t>(count) * recordBytes)) {
+            mOk = false;
+            return 0;
+        }
         return count;
+    }
+
+    // Whether the rest of the file holds this many bytes; when it does not,
+    // the file counts as ending here.
+    bool Holds(int64_t bytes)
+    {
+        int64_t left = static_cast<int64_t>(s3eFileGetSize(mFile)) - mFile->mPosition;
+        mOk = mOk && bytes >= 0 && bytes <= left;
+        return mOk;
     }
 
     bool Ok() const { return mOk; }

@@ -16,7 +16,7 @@ PlayerProfile gPlayerProfile;
 
 namespace {
 
-const char kDifficultyLetters[kDifficultyCount] = {'e', 'n', 'x'};
+const char kDifficultyLetters[] = "enx";
 
 void PlayerFilePath(char* path, size_t size)
 {
@@ -220,13 +220,14 @@ bool PlayerProfile::ReadPlayerFile()
     in.Int(&mTotalHints);
     in.Int(&mTotalUndos);
 
-    int stored[kDifficultyCount];
-    for (int& count : stored) count = in.Count();
+    int32_t stored[kDifficultyCount] = {0, 0, 0};
+    for (int32_t& count : stored) in.Int(&count);
     // Levels added since the file was written start empty; levels gone since
-    // are read past and dropped.
+    // are read past and dropped. Counts the file cannot hold end the reading.
     for (int d = 0; d < kDifficultyCount; ++d) {
         mRecords[d].assign(mLevelCount[d], 0);
         mStars[d].assign(mLevelCount[d], 0);
+        if (!in.Holds(8 * static_cast<int64_t>(stored[d]))) continue;
         std::vector<int32_t>* arrays[] = {&mRecords[d], &mStars[d]};
         for (std::vector<int32_t>* array : arrays) {
             int32_t value = 0;

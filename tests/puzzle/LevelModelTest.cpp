@@ -1,0 +1,241 @@
+#include "tests/puzzle/PuzzleFixture.h"
+
+#include "puzzle/LevelFile.h"
+
+#include <set>
+
+namespace {
+
+// Cells of the catalogue's shape, as rows of '#' and '.', for comparison.
+std::string ShapeRows(const PieceType& type)
+{
+    std::string rows;
+    for (int y = 0; y < kPieceBox; ++y) {
+        std::string row;
+        for (int x = 0; x < kPieceBox; ++x) row += type.shape[x][y] ? '#' : '.';
+        while (!row.empty() && row.back() == '.') row.pop_back();
+        if (!row.empty()) rows += (rows.empty() ? "" : "/") + row;
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(PieceCatalogue, ShapesAndNeighbourFlags)
+{
+    GameBoard board{GameBoard::ModelOnly{}};
+    const struct {
+        int type;
+        const char* rows;
+    } cases[] = {
+        {0, "#"}, {3, "#/##"}, {4, "##/.#"}, {9, "#/#/#"}, {11, ".#/##/.#"},
+        {14, ".#/###/.#"}, {16, "##/##/##"}, {18, ".##/##"}, {20, "##/.##"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShapeRows(board.mPieceTypes[c.type]), c.rows) << "type " << c.type;
+
+    int cells[kPieceTypeCount] = {};
+    for (int t = 0; t < kPieceTypeCount; ++t)
+        for (int x = 0; x < kPieceBox; ++x)
+            for (int y = 0; y < kPieceBox; ++y) cells[t] += board.mPieceTypes[t].shape[x][y];
+    EXPECT_EQ(cells[7], 4);
+    EXPECT_EQ(cells[15], 6);
+    EXPECT_EQ(cells[17], 4);
+
+    // Type 12 (.#. / ###): the middle of the lower row has neighbours up,
+    // left and right but not down.
+    const PieceType& t = board.mPieceTypes[12];
+    EXPECT_EQ(t.neighbours[1][1][kUp], 1);
+    EXPECT_EQ(t.neighbours[1][1][kLeft], 1);
+    EXPECT_EQ(t.neighbours[1][1][kRight], 1);
+    EXPECT_EQ(t.neighbours[1][1][kDown], 0);
+    EXPECT_EQ(t.neighbours[0][1][kLeft], 0);
+    EXPECT_EQ(t.neighbours[0][1][kUp], 0);
+}
+
+using LevelModel = PuzzleTest;
+
+TEST_F(LevelModel, LoadsCellsLinksAndCounters)
+{
+    LevelSketch level;
+    level.pieces = {"AAB.....", "A.B.....", "..CC....", "..CC....", "........", "II......"};
+    level.defs = {{'A', 2, 3}, {'B', 6, 2}, {'C', 4, 7}, {'I', 1, 1}};
+    level.targets = {"22X", "2.X"};
+    level.solution = {"AAB", "A.B"};
+    level.notes = {{1, 77}};
+    level.steps = {{3, 10}, {3, 18}, {5, 2}, {3, 18}};
+    auto board = Play(level);
+
+    EXPECT_EQ(board->mNextPieceID, 10);
+    EXPECT_EQ(board->mSolutionMoves, 3);
+    EXPECT_FLOAT_EQ(board->mSolverSpeed, 8.3f);
+    EXPECT_EQ(board->mSolution.Count(), 4);
+    EXPECT_EQ(board->mGrid[0][1].colour, 2);
+    EXPECT_EQ(board->mGrid[2][2].type, 7);
+
+    // Piece A: (0,0) links right and down, (0,1) up only.
+    EXPECT_EQ(board->mGrid[0][0].link[kRight], 1);
+    EXPECT_EQ(board->mGrid[0][0].link[kDown], 1);
+    EXPECT_EQ(board->mGrid[0][1].link[kUp], 1);
+    EXPECT_EQ(board->mGrid[0][1].link[kRight], 0);
+    // The obstacle B never links, even to its own cells.
+    EXPECT_EQ(board->mGrid[2][0].link[kDown], 0);
+    // The 2 x 2 block C has its centre on its top-left cell only.
+    EXPECT_FLOAT_EQ(board->mGrid[2][2].centreFade, 1.0f);
+    EXPECT_FLOAT_EQ(board->mGrid[3][2].centreFade, 0.0f);
+
+    // The solution outline joins the cells of one solution piece.
+    EXPECT_EQ(board->mSolutionLinkRight[0][0], 1);
+    EXPECT_EQ(board->mSolutionLinkRight[1][0], 0);
+    EXPECT_EQ(board->mSolutionLinkDown[0][0], 1);
+    EXPECT_EQ(board->mInSolution[2][1], 1);
+    EXPECT_EQ(board->mInSolution[3][1], 0);
+
+    // The piece note keeps its value and the piece's centre in board pixels.
+    ASSERT_EQ(board->mPieceInfos.Count(), 1);
+    const PieceInfo& note = board->mPieceInfos.First();
+    EXPECT_EQ(note.value, 77);
+    EXPECT_EQ(note.centreX, 96);
+    EXPECT_EQ(note.centreY, 96);
+    EXPECT_EQ(note.shown, 1);
+    board->InitGrid(0);
+    EXPECT_EQ(board->mState, GameBoard::Entering) << "a loaded level flies in";
+}
+
+TEST_F(LevelModel, TargetMapComesFromTheProfilesNormalisedCopy)
+{
+    LevelSketch level;
+    level.pieces = {"AB", "C"};
+    level.defs = {{'A', 6, 0}, {'B', 1, 0}, {'C', 3, 0}};
+    level.targets = {".X", "3"};  // the obstacle's cell says 0, a jewel's cell says 7
+    auto board = Play(level);
+    EXPECT_EQ(board->mTarget[0][0], 7);
+    EXPECT_EQ(board->mTarget[1][0], 0);
+    EXPECT_EQ(board->mTarget[0][1], 4);
+}
+
+TEST_F(LevelModel, SolverSpeedGrowsWithTheSolution)
+{
+    const struct {
+        int runs;
+        float speed;
+    } cases[] = {{0, 8.0f}, {40, 12.0f}, {79, 15.9f}, {80, 16.0f}, {100, 16.0f}};
+    for (const auto& c : cases) {
+        LevelSketch level;
+        level.pieces = {"A.B"};
+        for (int i = 0; i < c.runs; ++i) level.steps.push_back({i % 2 ? 2 : 1, i % 2 ? 2 : 0});
+        mFolders.AddLevel('e', 0, level);
+        GameBoard board{GameBoard::ModelOnly{}};
+        board.InitGrid(mFolders.LevelPath('e', 0).c_str());
+        EXPECT_EQ(board.mSolutionMoves, c.runs);
+        EXPECT_NEAR(board.mSolverSpeed, c.speed, 1e-4) << c.runs << " runs";
+    }
+}
+
+TEST_F(LevelModel, RenumbersPiecesInReadingOrderByTheirLinks)
+{
+    LevelSketch level;
+    level.pieces = {"GG.C", ".G.C", "....LL"};
+    auto board = Play(level);
+    board->BuildPieceIDs();
+    EXPECT_EQ(PieceAt(*board, 0, 0), 1);
+    EXPECT_EQ(PieceAt(*board, 1, 1), 1);
+    EXPECT_EQ(PieceAt(*board, 3, 0), 2);
+    EXPECT_EQ(PieceAt(*board, 3, 1), 2);
+    EXPECT_EQ(PieceAt(*board, 4, 2), 3);
+    EXPECT_EQ(PieceAt(*board, 5, 2), 3);
+    EXPECT_EQ(PieceAt(*board, 2, 0), 0);
+}
+
+TEST_F(LevelModel, TwoByThreePieceGetsCentresOnTwoCells)
+{
+    LevelSketch level;
+    level.pieces = {".AA", ".AA", ".AA"};
+    level.defs = {{'A', 0, 16}};
+    auto board = Play(level);
+    std::set<std::pair<int, int>> centres;
+    for (int x = 0; x < kGridWidth; ++x)
+        for (int y = 0; y < kGridHeight; ++y)
+            if (board->mGrid[x][y].centreFade == 1.0f) centres.insert({x, y});
+    EXPECT_EQ(centres, (std::set<std::pair<int, int>>{{1, 0}, {1, 1}}));
+}
+
+TEST_F(LevelModel, AFileThatCannotBeOpenedLeavesTheModel)
+{
+    LevelSketch level;
+    level.pieces = {"A"};
+    auto board = Play(level);
+    board->InitGrid((mFolders.LevelPath('e', 0) + ".missing").c_str());
+    EXPECT_EQ(PieceAt(*board, 0, 0), 1);
+}
+
+TEST_F(LevelModel, AShortFileLeavesTheRestEmpty)
+{
+    mFolders.AddLevelText('e', 0, "1 2 0 3 1 0\n2 3 0 0 0 0\n4");
+    GameBoard board{GameBoard::ModelOnly{}};
+    board.InitGrid(mFolders.LevelPath('e', 0).c_str());
+    EXPECT_EQ(PieceAt(board, 0, 0), 1);
+    EXPECT_EQ(PieceAt(board, 1, 0), 2);
+    EXPECT_EQ(PieceAt(board, 2, 0), 4) << "the third record has only its piece id";
+    EXPECT_EQ(board.mGrid[2][0].colour, 0);
+    EXPECT_EQ(PieceAt(board, 3, 0), 0);
+    EXPECT_TRUE(board.mSolution.IsEmpty());
+    EXPECT_TRUE(board.mPieceInfos.IsEmpty());
+}
+
+// A type or colour outside the catalogue would index past it: such a cell
+// is left empty and the rest of the level stays playable.
+TEST_F(LevelModel, CellsWithTypesOrColoursOutOfRangeHoldNoPiece)
+{
+    LevelSketch level;
+    level.pieces = {"ABCDE"};
+    std::string text = LevelText(level);
+    // Piece A gets type 21, B colour 7, C type -1, D colour -3; E stays good.
+    auto replaceRecord = [&text](int index, const std::string& record) {
+        size_t start = 0;
+        for (int i = 0; i < index; ++i) start = text.find('\n', start) + 1;
+        text.replace(start, text.find('\n', start) - start, record);
+    };
+    replaceRecord(0, "1 0 21 0 0 0");
+    replaceRecord(1, "2 7 0 0 0 0");
+    replaceRecord(2, "3 0 -1 0 0 0");
+    replaceRecord(3, "4 -3 0 0 0 0");
+    mFolders.AddLevelText('e', 0, text + "\n");
+    GameBoard board{GameBoard::ModelOnly{}};
+    board.InitGrid(mFolders.LevelPath('e', 0).c_str());
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(PieceAt(board, x, 0), 0) << "cell " << x;
+    EXPECT_EQ(PieceAt(board, 4, 0), 5);
+}
+
+TEST_F(LevelModel, SolutionStepsOutsideTheGridAreLeftOut)
+{
+    LevelSketch level;
+    level.pieces = {"A"};
+    level.steps = {{1, 3}, {1, 48}, {1, -1}, {0, 5}, {1, 47}};
+    mFolders.AddLevel('e', 0, level);
+    LevelFile file;
+    ASSERT_TRUE(ReadLevelFile(mFolders.LevelPath('e', 0).c_str(), &file));
+    ASSERT_EQ(file.solution.size(), 2u);
+    EXPECT_EQ(file.solution[0].cell, 3);
+    EXPECT_EQ(file.solution[1].cell, 47);
+}
+
+// Hostile counts cost no more than the file's own length: the reading ends
+// with the file whatever a count claims.
+TEST_F(LevelModel, HugeCountsEndWithTheFile)
+{
+    LevelSketch level;
+    level.pieces = {"A"};
+    std::string cells = LevelText(level);
+    cells = cells.substr(0, cells.rfind("0\n0\n0\n"));
+    LevelFile file;
+
+    mFolders.AddLevelText('e', 0, cells + "0\n0\n2147483647\n1 9\n");
+    ASSERT_TRUE(ReadLevelFile(mFolders.LevelPath('e', 0).c_str(), &file));
+    ASSERT_EQ(file.solution.size(), 1u);
+    EXPECT_EQ(file.solution[0].cell, 9);
+
+    mFolders.AddLevelText('e', 0, cells + "2147483647\n1 5\n0\n1\n1 9\n");
+    ASSERT_TRUE(ReadLevelFile(mFolders.LevelPath('e', 0).c_str(), &file));
+    EXPECT_EQ(file.notes.size(), 3u) << "the notes take the rest of the file";
+    EXPECT_TRUE(file.solution.empty());
+}

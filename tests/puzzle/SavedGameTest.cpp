@@ -1,0 +1,255 @@
+#include "tests/puzzle/PuzzleFixture.h"
+
+#include <cstring>
+#include <string>
+
+using SavedGame = PuzzleTest;
+
+namespace {
+
+int32_t IntAt(const std::string& bytes, size_t offset)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes.at(offset + i));
+    return static_cast<int32_t>(v);
+}
+
+std::string Int(int32_t value)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+    return bytes;
+}
+
+constexpr size_t kCellsAt = 8;
+constexpr size_t kUndoAt = kCellsAt + 48 * 16;
+
+size_t CellAt(int x, int y) { return kCellsAt + 16 * (x + 8 * y); }
+
+// Two pieces, two hints and a revealed one.
+LevelSketch SaveLevel()
+{
+    LevelSketch level;
+    level.pieces = {"AA", "", "...B", "", "", "......CC"};
+    level.defs = {{'A', 1, 1}, {'B', 3, 0}, {'C', 5, 1}};
+    level.solution = {"....DD", "....EE", "", "", "FF"};
+    level.targets = {"....11", "....55", "", "", "33"};
+    level.revealed = {"", "", "", "", "r"};
+    return level;
+}
+
+}  // namespace
+
+TEST_F(SavedGame, RoundTripInTheFileLayout)
+{
+    auto board = Play(SaveLevel());
+    Drag(*board, 0, 0, 0, 3);
+    Drag(*board, 3, 2, 5, 2);
+    Drag(*board, 5, 2, 5, 4);
+    board->ShowHint();
+    board->SaveBoard();
+
+    std::string bytes = mFolders.Data().Read("board.bin");
+    ASSERT_EQ(bytes.size(), kUndoAt + 4 + 3 * 12 + 4 + 4 + 1 * 4 + 4 + 2 * 4);
+    EXPECT_EQ(IntAt(bytes, 0), 0);
+    EXPECT_EQ(IntAt(bytes, 4), 0);
+    EXPECT_EQ(IntAt(bytes, CellAt(0, 3)), 1) << "colour";
+    EXPECT_EQ(IntAt(bytes, CellAt(0, 3) + 4), PieceId('A')) << "piece";
+    EXPECT_EQ(IntAt(bytes, CellAt(0, 3) + 8), 1) << "type";
+    EXPECT_EQ(bytes.substr(CellAt(0, 3) + 12, 4), std::string("\0\0\0\1", 4)) << "up, down, left, right";
+    EXPECT_EQ(IntAt(bytes, kUndoAt), 3);
+    EXPECT_EQ(IntAt(bytes, kUndoAt + 4), PieceId('B')) << "the most recent step first";
+    EXPECT_EQ(IntAt(bytes, kUndoAt + 8), CellIndex(5, 2));
+    EXPECT_EQ(bytes.substr(kUndoAt + 12, 4), std::string("\1\0\0\0", 4));
+    size_t after = kUndoAt + 4 + 3 * 12;
+    EXPECT_EQ(IntAt(bytes, after), 2) << "moves";
+    EXPECT_EQ(IntAt(bytes, after + 4), 1) << "one hint left";
+    EXPECT_EQ(IntAt(bytes, after + 12), 2) << "two revealed";
+    EXPECT_EQ(IntAt(bytes, after + 8), PieceId('D')) << "the hint left";
+    EXPECT_EQ(IntAt(bytes, after + 16), PieceId('E')) << "the newest revealed first";
+    EXPECT_EQ(IntAt(bytes, after + 20), PieceId('F'));
+    EXPECT_EQ(GameBoard::InProgress(), 0);
+
+    auto resumed = std::make_unique<GameBoard>(GameBoard::ModelOnly{});
+    resumed->LoadBoard();
+    for (int x = 0; x < kGridWidth; ++x) {
+        for (int y = 0; y < kGridHeight; ++y) {
+            EXPECT_EQ(resumed->mGrid[x][y].piece, board->mGrid[x][y].piece) << x << "," << y;
+            EXPECT_EQ(resumed->mGrid[x][y].colour, board->mGrid[x][y].colour) << x << "," << y;
+            EXPECT_EQ(std::memcmp(resumed->mGrid[x][y].link, board->mGrid[x][y].link, 4), 0) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(resumed->mMoves, 2);
+    EXPECT_EQ(resumed->mShownMoves, 2);
+    ASSERT_EQ(resumed->mUndoSteps.Count(), 3);
+    EXPECT_EQ(resumed->mUndoSteps.First(), board->mUndoSteps.First());
+    EXPECT_EQ(*resumed->mUndoSteps.At(2), *board->mUndoSteps.At(2));
+    EXPECT_EQ(resumed->mHints.Count(), 1);
+    EXPECT_EQ(resumed->mRevealedAtStart, 2) << "both revealed hints fade in with the map";
+    EXPECT_EQ(resumed->mHintHighlight, 255);
+    EXPECT_EQ(resumed->mState, GameBoard::Entering);
+
+    // The resumed history undoes like the original.
+    resumed->mState = GameBoard::Playing;
+    gPlayerProfile.SetAnimatedUndos(false);
+    resumed->Undo();
+    EXPECT_EQ(PieceAt(*resumed, 3, 2), PieceId('B'));
+}
+
+TEST_F(SavedGame, NothingWorthResumingWritesMinusOne)
+{
+    auto board = Play(SaveLevel());
+    board->SaveBoard();
+    EXPECT_EQ(mFolders.Data().Read("board.bin"), Int(-1)) << "before the first move";
+    EXPECT_EQ(GameBoard::InProgress(), -1);
+
+    Drag(*board, 0, 0, 0, 3);
+    board->SaveBoard();
+    EXPECT_EQ(GameBoard::InProgress(), 0);
+    board->mState = GameBoard::Results;
+    board->SaveBoard();
+    EXPECT_EQ(mFolders.Data().Read("board.bin"), Int(-1)) << "during the results";
+
+    board->mState = GameBoard::Playing;
+    board->SaveBoard();
+    GameBoard::ResetProgress();
+    EXPECT_EQ(GameBoard::InProgress(), -1);
+    mFolders.Data().Write("board.bin", std::string("\x05\x00", 2));
+    EXPECT_EQ(GameBoard::InProgress(), -1) << "shorter than a level number";
+}
+
+TEST_F(SavedGame, ABackKeyMidDragSavesThePieceWhereItWasLifted)
+{
+    auto board = Play(SaveLevel());
+    Drag(*board, 3, 2, 3, 4);
+    Press(*board, 0, 0);
+    MoveTo(*board, 0, 2);
+    UntilRest(*board);
+    MoveTo(*board, 4, 2);
+    Frames(*board, 3);  // on its way between cells
+    ASSERT_EQ(board->mUndoSteps.Count(), 2);
+    ASSERT_EQ(board->mMoves, 2);
+
+    board->SaveBoard();
+    std::string bytes = mFolders.Data().Read("board.bin");
+    EXPECT_EQ(IntAt(bytes, CellAt(0, 0) + 4), PieceId('A'));
+    EXPECT_EQ(IntAt(bytes, CellAt(1, 0) + 4), PieceId('A'));
+    EXPECT_EQ(IntAt(bytes, CellAt(0, 2) + 4), 0);
+    EXPECT_EQ(IntAt(bytes, kUndoAt), 1) << "without the steps of the drag";
+    EXPECT_EQ(IntAt(bytes, kUndoAt + 4), PieceId('B'));
+    EXPECT_EQ(IntAt(bytes, kUndoAt + 16), 2) << "the move count is left alone";
+
+    // The board agrees with the file: the lift is over.
+    EXPECT_FALSE(board->PieceLifted());
+    EXPECT_EQ(PieceAt(*board, 0, 0), PieceId('A'));
+    Frames(*board, 10);
+    EXPECT_EQ(PieceAt(*board, 0, 0), PieceId('A'));
+    Drag(*board, 0, 0, 0, 1);
+    EXPECT_EQ(PieceAt(*board, 0, 1), PieceId('A'));
+}
+
+// Saving during an animated undo completes the undo at once: the file and the
+// board show the piece where its run began, with the move count of a
+// finished undo.
+TEST_F(SavedGame, SavingDuringAnAnimatedUndoCompletesIt)
+{
+    auto board = Play(SaveLevel());
+    Drag(*board, 3, 2, 3, 4);
+    Drag(*board, 0, 0, 0, 3);
+    Drag(*board, 0, 3, 4, 3);
+    board->Undo();
+    Frames(*board, 2);
+    ASSERT_EQ(board->mState, GameBoard::Undoing);
+    ASSERT_EQ(board->mMoves, 1);
+
+    board->SaveBoard();
+    EXPECT_EQ(board->mState, GameBoard::Playing);
+    EXPECT_EQ(PieceAt(*board, 0, 0), PieceId('A'));
+    EXPECT_EQ(PieceAt(*board, 4, 3), 0);
+    EXPECT_EQ(PieceAt(*board, 0, 3), 0);
+    EXPECT_EQ(board->mUndoSteps.Count(), 1);
+
+    std::string bytes = mFolders.Data().Read("board.bin");
+    EXPECT_EQ(IntAt(bytes, CellAt(0, 0) + 4), PieceId('A'));
+    EXPECT_EQ(IntAt(bytes, CellAt(1, 0) + 4), PieceId('A'));
+    EXPECT_EQ(IntAt(bytes, kUndoAt), 1);
+    EXPECT_EQ(IntAt(bytes, kUndoAt + 16), 1);
+    Frames(*board, 10);
+    EXPECT_EQ(PieceAt(*board, 0, 0), PieceId('A'));
+}
+
+TEST_F(SavedGame, AGameOfAnotherLevelSetsTheProfile)
+{
+    mFolders.AddLevel('n', 0, SaveLevel());
+    mFolders.AddLevel('n', 1, SaveLevel());
+    auto board = Play(SaveLevel());
+    gPlayerProfile.SetDifficulty(1);
+    board = StartLevel(1);
+    Drag(*board, 0, 0, 0, 3);
+    board->SaveBoard();
+
+    gPlayerProfile.SetDifficulty(0);
+    GameBoard resumed{GameBoard::ModelOnly{}};
+    resumed.LoadBoard();
+    EXPECT_EQ(gPlayerProfile.Difficulty(), 1);
+    EXPECT_EQ(gPlayerProfile.Level(), 1);
+    EXPECT_EQ(resumed.mLevel, 1);
+    EXPECT_EQ(PieceAt(resumed, 0, 3), PieceId('A'));
+}
+
+TEST_F(SavedGame, ShortOrDamagedFilesResumeWhatTheyHold)
+{
+    auto board = Play(SaveLevel());
+    Drag(*board, 0, 0, 0, 3);
+    board->SaveBoard();
+    const std::string good = mFolders.Data().Read("board.bin");
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        int moves;
+        int undoSteps;
+        int pieceAt03;
+    } cases[] = {
+        {"cut inside the cells", good.substr(0, CellAt(0, 4) + 6), 0, 0, PieceId('A')},
+        {"cut after the undo count", good.substr(0, kUndoAt + 4), 0, 0, PieceId('A')},
+        {"a count far beyond the file", good.substr(0, kUndoAt) + Int(0x7fffffff) + good.substr(kUndoAt + 4), 0, 0,
+         PieceId('A')},
+        {"a level that does not exist", Int(57) + good.substr(4), 0, 0, 0},
+        {"a difficulty that does not exist", Int(0) + Int(9) + good.substr(8), 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        mFolders.Data().Write("board.bin", c.bytes);
+        GameBoard resumed{GameBoard::ModelOnly{}};
+        resumed.LoadBoard();
+        EXPECT_EQ(resumed.mMoves, c.moves) << c.name;
+        EXPECT_EQ(resumed.mUndoSteps.Count(), c.undoSteps) << c.name;
+        EXPECT_EQ(PieceAt(resumed, 0, 3), c.pieceAt03) << c.name;
+        EXPECT_EQ(gPlayerProfile.Difficulty(), 0) << c.name;
+        EXPECT_EQ(gPlayerProfile.Level(), 0) << c.name;
+    }
+}
+
+TEST_F(SavedGame, CellsStepsAndHintsOutOfRangeAreDropped)
+{
+    auto board = Play(SaveLevel());
+    Drag(*board, 0, 0, 0, 3);
+    board->SaveBoard();
+    std::string bytes = mFolders.Data().Read("board.bin");
+    bytes.replace(CellAt(0, 3) + 8, 4, Int(99));  // a type past the catalogue
+    bytes.replace(kUndoAt + 8, 4, Int(-5));       // a step's cell off the grid
+    size_t hints = kUndoAt + 4 + 12 + 4;
+    int32_t count = IntAt(bytes, hints);
+    ASSERT_GT(count, 0);
+    bytes.replace(hints + 4, 4, Int(4711));  // not a piece of this level's solution
+    mFolders.Data().Write("board.bin", bytes);
+
+    GameBoard resumed{GameBoard::ModelOnly{}};
+    resumed.LoadBoard();
+    EXPECT_EQ(PieceAt(resumed, 0, 3), 0);
+    EXPECT_EQ(PieceAt(resumed, 1, 3), PieceId('A'));
+    EXPECT_EQ(resumed.mGrid[1][3].link[kLeft], 0) << "no link to the emptied cell";
+    EXPECT_TRUE(resumed.mUndoSteps.IsEmpty());
+    EXPECT_EQ(resumed.mHints.Count(), count - 1);
+    EXPECT_EQ(resumed.mMoves, 1);
+}
