@@ -1,5 +1,7 @@
 #include "platform/TextureCache.h"
 
+#include "platform/FileUtils.h"
+
 namespace platform {
 
 TextureCache::~TextureCache() { RemoveAllTextures(); }
@@ -10,27 +12,49 @@ TextureCache& TextureCache::Shared()
     return cache;
 }
 
+std::string TextureCache::Key(const char* path)
+{
+    if (!path || !*path) return std::string();
+    std::string full = FileUtils::FullPathForFilename(path);
+    return full.empty() ? std::string(path) : full;
+}
+
 Texture2D* TextureCache::AddImage(const char* path)
 {
-    if (!path) return nullptr;
-    if (Texture2D* found = Find(path)) return found;
-    Texture2D* texture = Texture2D::LoadFile(path);
-    if (texture) mTextures[path] = texture;
+    const std::string key = Key(path);
+    if (key.empty()) return nullptr;
+    if (Texture2D* found = Find(key.c_str())) {
+        // A texture from a context that has gone comes back on its next use.
+        if (!found->IsLive()) found->Reload();
+        return found;
+    }
+    Texture2D* texture = Texture2D::LoadFile(key.c_str());
+    if (texture) mTextures[key] = texture;
     return texture;
 }
 
 Texture2D* TextureCache::Find(const char* path) const
 {
-    auto it = mTextures.find(path);
+    auto it = mTextures.find(Key(path));
     return it == mTextures.end() ? nullptr : it->second;
 }
 
 void TextureCache::RemoveTextureForKey(const char* path)
 {
-    auto it = mTextures.find(path);
+    auto it = mTextures.find(Key(path));
     if (it == mTextures.end()) return;
     it->second->Release();
     mTextures.erase(it);
+}
+
+void TextureCache::RemoveTexture(const Texture2D* texture)
+{
+    for (auto it = mTextures.begin(); it != mTextures.end(); ++it)
+        if (it->second == texture) {
+            it->second->Release();
+            mTextures.erase(it);
+            return;
+        }
 }
 
 void TextureCache::RemoveAllTextures()

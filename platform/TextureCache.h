@@ -8,8 +8,10 @@
 namespace platform {
 
 // Shares textures by full path: the first request loads the file, later ones
-// get the same texture until the path is dropped. The cache keeps one
-// reference of its own on every texture it holds.
+// get the same texture until the path is dropped. A relative name is looked
+// up along the file utilities' search path first, so a name and its full path
+// share one texture. The cache keeps one reference of its own on every
+// texture it holds.
 class TextureCache {
 public:
     TextureCache() = default;
@@ -27,6 +29,7 @@ public:
 
     // Drops the cache's reference; holders that retained it keep theirs.
     void RemoveTextureForKey(const char* path);
+    void RemoveTexture(const Texture2D* texture);
     void RemoveAllTextures();
     int Count() const { return static_cast<int>(mTextures.size()); }
 
@@ -35,6 +38,8 @@ public:
     int ReloadAllTextures();
 
 private:
+    static std::string Key(const char* path);
+
     std::map<std::string, Texture2D*> mTextures;
 };
 

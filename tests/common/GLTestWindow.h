@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileUtils.h"
 #include "platform/MatrixStack.h"
 #include "platform/Renderer.h"
 #include "platform/Screenshot.h"
@@ -38,11 +39,15 @@ protected:
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 64;
 
+    // The window's size; a fixture may change them before SetUp runs.
+    int width = kWidth;
+    int height = kHeight;
+
     void SetUp() override
     {
         platform::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
+        settings.width = width;
+        settings.height = height;
         settings.visible = false;
         settings.vsync = false;
         ASSERT_TRUE(window.Open(settings));
@@ -58,8 +63,9 @@ protected:
 
     // One pixel of the bound framebuffer, top-left origin within a target of
     // the given height (the window's by default).
-    Rgba Pixel(int x, int y, int targetHeight = kHeight)
+    Rgba Pixel(int x, int y, int targetHeight = 0)
     {
+        if (targetHeight == 0) targetHeight = height;
         std::vector<unsigned char> p;
         EXPECT_TRUE(platform::ReadFramebuffer(x, targetHeight - 1 - y, 1, 1, &p));
         if (p.size() < 4) return Rgba{-1, -1, -1, -1};
@@ -69,7 +75,7 @@ protected:
     std::vector<unsigned char> Frame()
     {
         std::vector<unsigned char> p;
-        EXPECT_TRUE(platform::ReadFramebuffer(0, 0, kWidth, kHeight, &p));
+        EXPECT_TRUE(platform::ReadFramebuffer(0, 0, width, height, &p));
         return p;
     }
 
@@ -96,7 +102,13 @@ public:
     }
     // The folder, ending in "/".
     const std::string& Path() const { return mPath; }
-    std::string File(const std::string& name) const { return mPath + name; }
+    // The path of a file in the folder; folders in the name are made.
+    std::string File(const std::string& name) const
+    {
+        const size_t slash = name.rfind('/');
+        if (slash != std::string::npos) platform::FileUtils::CreateDirectories(mPath + name.substr(0, slash));
+        return mPath + name;
+    }
 
     void Write(const std::string& name, const std::string& contents) const
     {

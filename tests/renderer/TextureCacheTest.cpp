@@ -99,3 +99,12 @@ TEST_F(TextureCacheTest, ReloadsEveryTextureAfterTheContextIsLost)
     EXPECT_TRUE(Near(Pixel(25, 64 - 5), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(Pixel(5, 64 - 5), {255, 0, 0, 255}));
 }
+
+TEST_F(TextureCacheTest, AStaleTextureComesBackOnItsNextRequest)
+{
+    const std::string path = folder.File("pic.png");
+    Texture2D* texture = cache.AddImage(path.c_str());
+    ASSERT_TRUE(window.RecreateContext());
+    EXPECT_EQ(cache.AddImage(path.c_str()), texture);
+    EXPECT_TRUE(texture->IsLive());
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// A headless window whose pixels are the drawing context's units: a canvas
+// of the window's size, y down from the top left, coordinate and display
+// scale 1, and the resources looked up in a temporary folder the test fills.
+
+#include <memory>
+#include <string>
+
+#include "framework/Board.h"
+#include "graphics/Graphics.h"
+#include "graphics/PCImage.h"
+#include "platform/FileUtils.h"
+#include "tests/common/GLTestWindow.h"
+
+namespace testing_gl {
+
+class GraphicsTest : public GLTest {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        if (HasFatalFailure()) return;
+        Board::SetRealSize(width, height);
+        Board::SetSize(width, height);
+        Board::SetResToVirtual(1, 1);
+        Board::SetResourceFolder("");
+        platform::FileUtils::SetSearchPath(folder.Path());
+        g = std::make_unique<Graphics>(width, height);
+        g->SetInvertY(true);
+        g->SetCoordinateScale(1, 1);
+        g->SetDisplayScale(1, 1);
+    }
+
+    void TearDown() override
+    {
+        g.reset();
+        platform::FileUtils::SetSearchPath("");
+    }
+
+    // A PNG in the resource folder, loaded as a game image with nearest
+    // filtering so that every texel lands whole.
+    template <typename F>
+    std::unique_ptr<PCImage> MakeImage(const std::string& name, int w, int h, F colour)
+    {
+        folder.WritePNG(name, w, h, colour);
+        auto image = std::make_unique<PCImage>(name.c_str(), 0, false);
+        image->SetLinearDraw(true);
+        return image;
+    }
+
+    std::unique_ptr<PCImage> SolidImage(const std::string& name, int w, int h, Rgba c)
+    {
+        return MakeImage(name, w, h, [c](int, int) { return c; });
+    }
+
+    TempFolder folder;
+    std::unique_ptr<Graphics> g;
+};
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+
+}  // namespace testing_gl
