@@ -33,6 +33,14 @@ public:
 
     virtual void appDidEnterBackground() {}
     virtual void appWillEnterForeground() {}
+
+    // The window's drawable size changed (a desktop window was resized). The
+    // picture is stretched to the new size and touches arrive in its pixels.
+    virtual void windowSizeChanged(int pixelWidth, int pixelHeight)
+    {
+        (void)pixelWidth;
+        (void)pixelHeight;
+    }
 };
 
 }  // namespace platform

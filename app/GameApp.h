@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/App.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace app {
+
+// The game's application object: at launch it sets the frame interval and
+// runs the game's one scene; it pauses audio and animation when the game
+// goes to the background and starts them again when it comes back.
+class GameApp : public platform::App {
+public:
+    using SceneFactory = platform::Scene* (*)();
+
+    explicit GameApp(SceneFactory makeScene) : mMakeScene(makeScene) {}
+
+    bool ApplicationDidFinishLaunching() override;
+    void ApplicationDidEnterBackground() override;
+    void ApplicationWillEnterForeground() override;
+
+private:
+    SceneFactory mMakeScene;
+};
+
+}  // namespace app

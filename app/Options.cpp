@@ -1,0 +1,163 @@
+#include "app/Options.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+constexpr long kLargestWindowSide = 16384;
+
+// A whole decimal number from min to max, nothing else around it.
+bool ParseNumber(const std::string& text, long min, long max, long* out)
+{
+    if (text.empty() || !(text[0] >= '0' && text[0] <= '9')) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
+    *out = static_cast<long>(value);
+    return true;
+}
+
+bool NeedsValue(const std::string& name)
+{
+    static const char* const kWithValue[] = {"--frames", "--seed", "--script", "--window", "--level",
+                                             "--resources", "--data-dir", "--cache-dir", "--state-out"};
+    for (const char* option : kWithValue)
+        if (name == option) return true;
+    return false;
+}
+
+bool Apply(const std::string& name, const std::string& value, Options* o, std::string* error)
+{
+    long number = 0;
+    if (name == "--frames") {
+        if (!ParseNumber(value, 1, LONG_MAX, &number)) {
+            *error = "--frames needs a whole number of frames above 0, not '" + value + "'";
+            return false;
+        }
+        o->frames = number;
+    } else if (name == "--seed") {
+        if (!ParseNumber(value, 0, UINT_MAX, &number)) {
+            *error = "--seed needs a whole number from 0 to " + std::to_string(UINT_MAX) + ", not '" + value + "'";
+            return false;
+        }
+        o->hasSeed = true;
+        o->seed = static_cast<unsigned>(number);
+    } else if (name == "--window") {
+        if (!ParseWindowSize(value, &o->windowWidth, &o->windowHeight)) {
+            *error = "--window needs WIDTHxHEIGHT in pixels (such as 1280x800), not '" + value + "'";
+            return false;
+        }
+    } else if (name == "--level") {
+        if (!ParseLevel(value, &o->levelDifficulty, &o->level)) {
+            *error = "--level needs e:N, n:N or x:N with N from 1, not '" + value + "'";
+            return false;
+        }
+    } else if (value.empty()) {
+        *error = name + " needs a non-empty value";
+        return false;
+    } else if (name == "--script") {
+        o->script = value;
+    } else if (name == "--resources") {
+        o->resources = value;
+    } else if (name == "--data-dir") {
+        o->dataDir = value;
+    } else if (name == "--cache-dir") {
+        o->cacheDir = value;
+    } else if (name == "--state-out") {
+        o->stateOut = value;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseLevel(const std::string& text, int* difficulty, int* level)
+{
+    static const char kLetters[] = {'e', 'n', 'x'};
+    if (text.size() < 3 || text[1] != ':') return false;
+    int which = -1;
+    for (int i = 0; i < 3; ++i)
+        if (text[0] == kLetters[i]) which = i;
+    long number = 0;
+    if (which < 0 || !ParseNumber(text.substr(2), 1, INT_MAX, &number)) return false;
+    *difficulty = which;
+    *level = static_cast<int>(number);
+    return true;
+}
+
+bool ParseWindowSize(const std::string& text, int* width, int* height)
+{
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    long w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), 1, kLargestWindowSide, &w) ||
+        !ParseNumber(text.substr(x + 1), 1, kLargestWindowSide, &h))
+        return false;
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
+}
+
+bool ParseOptions(int argc, const char* const* argv, Options* out, std::string* error)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i] ? argv[i] : "";
+        std::string name = argument, value;
+        bool hasValue = false;
+        size_t equals = argument.find('=');
+        if (argument.compare(0, 2, "--") == 0 && equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+            hasValue = true;
+        }
+
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+        } else if (name == "--headless" || name == "--fixed-step") {
+            if (hasValue) {
+                *error = name + " takes no value";
+                return false;
+            }
+            (name == "--headless" ? o.headless : o.fixedStep) = true;
+        } else if (NeedsValue(name)) {
+            if (!hasValue) {
+                if (i + 1 >= argc) {
+                    *error = name + " needs a value";
+                    return false;
+                }
+                value = argv[++i] ? argv[i] : "";
+            }
+            if (!Apply(name, value, &o, error)) return false;
+        } else {
+            *error = "unknown option '" + argument + "' (--help lists them)";
+            return false;
+        }
+    }
+    *out = o;
+    return true;
+}
+
+const char* UsageText()
+{
+    return "usage: facetfall [options]\n"
+           "  --headless            offscreen drawing, no sound device, fixed 1/60 s steps\n"
+           "  --frames N            quit after N frames\n"
+           "  --fixed-step          fixed 1/60 s steps also with a window\n"
+           "  --seed N              seed the random generator with N instead of the clock\n"
+           "  --script FILE         timed input, one command a line\n"
+           "  --window WxH          window size in pixels (default 960x640)\n"
+           "  --level e:N|n:N|x:N   start on level N of the easy, normal or hard set\n"
+           "  --resources DIR       the game's resource folder\n"
+           "  --data-dir DIR        where the player's files are kept\n"
+           "  --cache-dir DIR       where downloads are kept\n"
+           "  --state-out FILE      write the game's state as JSON when the run ends\n"
+           "  --help                this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+// The command line of the facetfall binary.
+struct Options {
+    bool help = false;
+    bool headless = false;     // --headless: offscreen GL, dummy audio, fixed steps
+    long frames = 0;           // --frames N: quit after N frames; 0 runs until closed
+    bool fixedStep = false;    // --fixed-step
+    bool hasSeed = false;      // --seed N
+    unsigned seed = 0;
+    std::string script;        // --script FILE
+    int windowWidth = 960;     // --window WxH
+    int windowHeight = 640;
+    int levelDifficulty = -1;  // --level e:N / n:N / x:N: 0, 1, 2; -1 when not given
+    int level = 0;             //   N, 1-based
+    std::string resources;     // --resources DIR
+    std::string dataDir;       // --data-dir DIR
+    std::string cacheDir;      // --cache-dir DIR
+    std::string stateOut;      // --state-out FILE
+};
+
+// Reads argv[1..argc-1]. Options take their value as the next argument or
+// after "=" ("--frames 900", "--frames=900"). False with a message naming
+// the faulty argument.
+bool ParseOptions(int argc, const char* const* argv, Options* out, std::string* error);
+
+// Parses "e:3", "n:12", "x:1" into a difficulty (0, 1, 2) and a level (1-based).
+bool ParseLevel(const std::string& text, int* difficulty, int* level);
+// Parses "1280x800" into a width and a height of 1 to 16384 pixels.
+bool ParseWindowSize(const std::string& text, int* width, int* height);
+
+const char* UsageText();
+
+}  // namespace app

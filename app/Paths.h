@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+struct Options;
+
+// Makes the folder a file is to be written into, when it is missing.
+bool MakeParentFolder(const std::string& file);
+
+// Points the resource search path, the data folder and the cache folder at
+// what the options name, or at their defaults: the build's resources, and
+// $XDG_DATA_HOME/facetfall/ and $XDG_CACHE_HOME/facetfall/. Data and cache
+// folders are created and end in "/". False, with a message, when one
+// cannot be created.
+bool SetUpFolders(const Options& options, std::string* error);
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#include "app/Run.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/GameScene.h"
+#include "app/Options.h"
+#include "app/Paths.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/StateOutput.h"
+#include "platform/LaunchOptions.h"
+
+namespace app {
+
+namespace {
+
+void ApplyLaunchOptions(const Options& o)
+{
+    platform::LaunchOptions& launch = platform::Launch();
+    launch.startDifficulty = o.levelDifficulty;
+    launch.startLevel = o.level;
+    launch.hasSeed = o.hasSeed;
+    launch.seed = o.seed;
+    launch.headless = o.headless;
+    platform::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
+}
+
+platform::AppSettings SettingsFor(const Options& o)
+{
+    platform::AppSettings settings;
+    settings.windowWidth = o.windowWidth;
+    settings.windowHeight = o.windowHeight;
+    settings.headless = o.headless;
+    settings.fixedStep = o.fixedStep;
+    settings.maxFrames = o.frames;
+    return settings;
+}
+
+}  // namespace
+
+int RunGame(int argc, const char* const* argv)
+{
+    Options options;
+    std::string error;
+    if (!ParseOptions(argc, argv, &options, &error)) {
+        std::fprintf(stderr, "facetfall: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    std::vector<ScriptCommand> script;
+    if (!options.script.empty() && !LoadScript(options.script, &script, &error)) {
+        std::fprintf(stderr, "facetfall: %s\n", error.c_str());
+        return 2;
+    }
+    if (!SetUpFolders(options, &error)) {
+        std::fprintf(stderr, "facetfall: %s\n", error.c_str());
+        return 1;
+    }
+    ApplyLaunchOptions(options);
+
+    GameApp game(CreateGameScene);
+    ScriptRunner runner(std::move(script), &game);
+    bool stateWritten = true;
+    game.SetFrameHooks([&runner](long frame) { runner.BeforeUpdate(frame); },
+                       [&runner](long frame) { runner.AfterDraw(frame); });
+    game.SetExitHook([&](long frames) {
+        if (!options.stateOut.empty()) stateWritten = WriteStateFile(options.stateOut, frames);
+    });
+
+    int code = game.Run(SettingsFor(options));
+    if (code == 0 && (runner.Failed() || !stateWritten)) code = 1;
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+// One timed command of a headless script. Touch coordinates are virtual
+// units (960 x 640, origin top left); tap and drag are already expanded
+// into their downs, moves and ups.
+struct ScriptCommand {
+    enum Kind {
+        kTouchDown,
+        kTouchMove,
+        kTouchUp,
+        kKeyBack,
+        kKeyMenu,
+        kAnswerDialog,       // number: the button
+        kAnswerInput,        // text
+        kAnswerInputCancel,
+        kAnswerTerms,        // number: 1 with the age box ticked, 0 without
+        kBackground,
+        kForeground,
+        kScreenshot,         // text: the PNG file
+        kState,              // text: the JSON file
+        kQuit,
+    };
+
+    long frame = 0;
+    Kind kind = kQuit;
+    float x = 0, y = 0;
+    int number = 0;
+    std::string text;
+    int line = 0;  // in the script, for messages
+};
+
+// Parses a whole script: "at FRAME COMMAND ARGUMENTS" a line, "#" starts a
+// comment, blank lines are skipped. The commands come out ordered by frame
+// (the script's order within a frame). False, with "NAME:LINE: what is
+// wrong", at the first bad line.
+bool ParseScript(const std::string& text, const std::string& name, std::vector<ScriptCommand>* out,
+                 std::string* error);
+
+// Reads and parses the script file at path.
+bool LoadScript(const std::string& path, std::vector<ScriptCommand>* out, std::string* error);
+
+}  // namespace app

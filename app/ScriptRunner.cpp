@@ -1,0 +1,129 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+
+#include "app/Paths.h"
+#include "app/StateOutput.h"
+#include "platform/App.h"
+#include "platform/Automation.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kVirtualWidth = 960;
+constexpr int kVirtualHeight = 640;
+
+// The smallest pixel count p from the origin whose scaled value trunc(p *
+// virtual / pixels) reaches v, computed with the scene's float factor.
+int PixelsReaching(float v, int virtualSize, int pixels)
+{
+    const float scale = static_cast<float>(virtualSize) / pixels;
+    int p = static_cast<int>(std::ceil(v * pixels / virtualSize));
+    if (p > pixels) p = pixels;
+    while (p > 0 && static_cast<int>((p - 1) * scale) >= static_cast<int>(v)) --p;
+    while (p < pixels && static_cast<int>(p * scale) < static_cast<int>(v)) ++p;
+    return p;
+}
+
+bool RunsAfterDraw(ScriptCommand::Kind kind)
+{
+    return kind == ScriptCommand::kScreenshot || kind == ScriptCommand::kState || kind == ScriptCommand::kQuit;
+}
+
+}  // namespace
+
+void VirtualToWindowPixels(float vx, float vy, int pixelWidth, int pixelHeight, float* px, float* py)
+{
+    if (pixelWidth <= 0 || pixelHeight <= 0) {
+        *px = *py = 0;
+        return;
+    }
+    *px = static_cast<float>(PixelsReaching(vx, kVirtualWidth, pixelWidth));
+    // The scene counts y down from the top: pixelHeight - py pixels.
+    *py = static_cast<float>(pixelHeight - PixelsReaching(vy, kVirtualHeight, pixelHeight));
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, platform::App* app)
+    : mCommands(std::move(commands)), mApp(app)
+{
+}
+
+void ScriptRunner::BeforeUpdate(long frame)
+{
+    for (; mNextBefore < mCommands.size() && mCommands[mNextBefore].frame <= frame; ++mNextBefore)
+        if (!RunsAfterDraw(mCommands[mNextBefore].kind)) Run(mCommands[mNextBefore], frame);
+}
+
+void ScriptRunner::AfterDraw(long frame)
+{
+    for (; mNextAfter < mCommands.size() && mCommands[mNextAfter].frame <= frame; ++mNextAfter)
+        if (RunsAfterDraw(mCommands[mNextAfter].kind)) Run(mCommands[mNextAfter], frame);
+}
+
+void ScriptRunner::Touch(const ScriptCommand& c)
+{
+    float x = 0, y = 0;
+    VirtualToWindowPixels(c.x, c.y, mApp->GetWindow().PixelWidth(), mApp->GetWindow().PixelHeight(), &x, &y);
+    platform::InputListener& input = mApp->Input();
+    const int64_t pointer = platform::InputListener::kMousePointer;
+    if (c.kind == ScriptCommand::kTouchDown) input.TouchBegan(pointer, x, y);
+    else if (c.kind == ScriptCommand::kTouchMove) input.TouchMoved(pointer, x, y);
+    else input.TouchEnded(pointer, x, y);
+}
+
+void ScriptRunner::Run(const ScriptCommand& c, long frame)
+{
+    const platform::AutomationHooks& hooks = platform::Automation();
+    switch (c.kind) {
+    case ScriptCommand::kTouchDown:
+    case ScriptCommand::kTouchMove:
+    case ScriptCommand::kTouchUp:
+        Touch(c);
+        break;
+    case ScriptCommand::kKeyBack:
+        mApp->Input().KeyReleased(platform::kKeyBack);
+        break;
+    case ScriptCommand::kKeyMenu:
+        mApp->Input().KeyReleased(platform::kKeyMenu);
+        break;
+    case ScriptCommand::kAnswerDialog:
+        if (hooks.answerDialog) hooks.answerDialog(c.number);
+        else platform::Log("SCRIPT: line %d: no dialog answers", c.line);
+        break;
+    case ScriptCommand::kAnswerInput:
+        if (hooks.answerInput) hooks.answerInput(c.text.c_str());
+        else platform::Log("SCRIPT: line %d: no text input answers", c.line);
+        break;
+    case ScriptCommand::kAnswerInputCancel:
+        if (hooks.answerInputCancel) hooks.answerInputCancel();
+        else platform::Log("SCRIPT: line %d: no text input answers", c.line);
+        break;
+    case ScriptCommand::kAnswerTerms:
+        if (hooks.answerTerms) hooks.answerTerms(c.number != 0);
+        else platform::Log("SCRIPT: line %d: no terms dialog answers", c.line);
+        break;
+    case ScriptCommand::kBackground:
+        mApp->EnterBackground();
+        break;
+    case ScriptCommand::kForeground:
+        mApp->EnterForeground();
+        break;
+    case ScriptCommand::kScreenshot:
+        if (!MakeParentFolder(c.text) || !mApp->GetWindow().SaveScreenshot(c.text.c_str())) {
+            platform::Log("SCRIPT: line %d: cannot write the screenshot %s", c.line, c.text.c_str());
+            mFailed = true;
+        }
+        break;
+    case ScriptCommand::kState:
+        if (!WriteStateFile(c.text, frame)) mFailed = true;
+        break;
+    case ScriptCommand::kQuit:
+        mApp->Quit();
+        break;
+    }
+}
+
+}  // namespace app

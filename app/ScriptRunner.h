@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "app/Script.h"
+
+namespace platform {
+class App;
+}
+
+namespace app {
+
+// The window pixel (origin bottom left) for a virtual point (960 x 640,
+// origin top left) in a window of pixelWidth x pixelHeight: the pixel that
+// the scene's own conversion (truncating the pixel, scaling, truncating
+// again) brings back to the virtual point, or to the nearest it can when
+// the window has fewer pixels than virtual units.
+void VirtualToWindowPixels(float vx, float vy, int pixelWidth, int pixelHeight, float* px, float* py);
+
+// Plays a script into a running application: at each frame, before the
+// scene's update, the touches (through the application's touch listener,
+// as real input), keys, answers and background/foreground of that frame;
+// after the drawing, its screenshots, states and quit.
+class ScriptRunner {
+public:
+    ScriptRunner(std::vector<ScriptCommand> commands, platform::App* app);
+
+    void BeforeUpdate(long frame);
+    void AfterDraw(long frame);
+
+    // A screenshot or state file could not be written.
+    bool Failed() const { return mFailed; }
+
+private:
+    void Run(const ScriptCommand& c, long frame);
+    void Touch(const ScriptCommand& c);
+
+    std::vector<ScriptCommand> mCommands;
+    platform::App* mApp;
+    size_t mNextBefore = 0;  // the commands are ordered by frame
+    size_t mNextAfter = 0;
+    bool mFailed = false;
+};
+
+}  // namespace app

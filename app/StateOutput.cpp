@@ -1,0 +1,63 @@
+#include "app/StateOutput.h"
+
+#include <cstdio>
+
+#include "app/Paths.h"
+#include "platform/Automation.h"
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+
+namespace app {
+
+namespace {
+
+std::string Trimmed(const std::string& s)
+{
+    size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    size_t last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::string StateJson(long frame)
+{
+    std::string json = "{\"frame\": " + std::to_string(frame);
+    const auto& hook = platform::Automation().stateJson;
+    if (hook) {
+        std::string game = Trimmed(hook());
+        if (game.size() >= 2 && game.front() == '{' && game.back() == '}') {
+            std::string keys = Trimmed(game.substr(1, game.size() - 2));
+            if (!keys.empty()) json += ", " + keys;
+        } else {
+            platform::Log("STATE: the game's state is not a JSON object; only the frame is written");
+        }
+    }
+    return json + "}";
+}
+
+bool WriteStateFile(const std::string& path, long frame)
+{
+    if (!MakeParentFolder(path)) {
+        platform::Log("STATE: cannot make the folder of %s", path.c_str());
+        return false;
+    }
+    const std::string json = StateJson(frame) + "\n";
+    const std::string temporary = path + ".tmp";
+    FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (!f) {
+        platform::Log("STATE: cannot write %s", path.c_str());
+        return false;
+    }
+    bool ok = std::fwrite(json.data(), 1, json.size(), f) == json.size();
+    ok = std::fclose(f) == 0 && ok;
+    ok = ok && platform::FileUtils::ReplaceFile(temporary, path);
+    if (!ok) {
+        std::remove(temporary.c_str());
+        platform::Log("STATE: cannot write %s", path.c_str());
+    }
+    return ok;
+}
+
+}  // namespace app

@@ -1,0 +1,209 @@
+#include "platform/App.h"
+
+#include <SDL.h>
+
+#include "platform/AudioEngine.h"
+#include "platform/Director.h"
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+
+namespace platform {
+
+namespace {
+
+App* sCurrent = nullptr;
+
+double Seconds(unsigned long long counterTicks)
+{
+    return static_cast<double>(counterTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+App::App() = default;
+
+App::~App()
+{
+    if (sCurrent == this) sCurrent = nullptr;
+}
+
+App* App::Current() { return sCurrent; }
+
+void App::SetFrameHooks(FrameHook beforeUpdate, FrameHook afterDraw)
+{
+    mBeforeUpdate = std::move(beforeUpdate);
+    mAfterDraw = std::move(afterDraw);
+}
+
+WindowMetrics App::Metrics() const
+{
+    return WindowMetrics{mWindow.Width(), mWindow.Height(), mWindow.PixelWidth(), mWindow.PixelHeight()};
+}
+
+int App::Run(const AppSettings& settings)
+{
+    mSettings = settings;
+    mFrame = 0;
+    mQuit = false;
+    mInBackground = false;
+    sCurrent = this;
+    if (!Open()) {
+        Close();
+        return 1;
+    }
+    if (!ApplicationDidFinishLaunching()) {
+        Log("APP: the launch failed");
+        Close();
+        return 1;
+    }
+
+    const bool fixedStep = mSettings.headless || mSettings.fixedStep;
+    unsigned long long last = SDL_GetPerformanceCounter();
+    while (!mQuit && !Director::Get().IsEnding()) {
+        const unsigned long long frameStart = SDL_GetPerformanceCounter();
+        PollEvents();
+        if (mQuit) break;
+        // After a pause the first step is one frame, not the time away.
+        if (!Director::Get().IsAnimating()) last = frameStart;
+        const double dt = fixedStep ? Director::Get().GetAnimationInterval() : Seconds(frameStart - last);
+        last = frameStart;
+        RunFrame(dt);
+        ++mFrame;
+        if (mSettings.maxFrames > 0 && mFrame >= mSettings.maxFrames) break;
+        if (!mSettings.headless) WaitForNextFrame(frameStart);
+    }
+    if (mAtExit) mAtExit(mFrame);
+    Close();
+    return 0;
+}
+
+bool App::Open()
+{
+    if (mSettings.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // A test may pick another audio driver (disk) through the environment.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    WindowSettings window;
+    window.width = mSettings.windowWidth;
+    window.height = mSettings.windowHeight;
+    window.visible = !mSettings.headless;
+    window.vsync = !mSettings.headless;
+    if (!mWindow.Open(window)) return false;
+
+    mRenderer.reset(new Renderer(&Director::Get().GetMatrixStack()));
+    if (!mRenderer->Init()) {
+        Log("APP: cannot set up drawing");
+        return false;
+    }
+    Director::Get().SetWindow(&mWindow);
+    Director::Get().SetWinSizeInPixels(mWindow.PixelWidth(), mWindow.PixelHeight());
+    AudioEngine::Init();  // without a device the game runs silent
+    return true;
+}
+
+void App::Close()
+{
+    // The scene goes first, while its textures' context and the audio live.
+    Director::Get().Reset();
+    AudioEngine::End();
+    mRenderer.reset();
+    mWindow.Close();
+    if (sCurrent == this) sCurrent = nullptr;
+}
+
+void App::PollEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            mQuit = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            EnterBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            EnterForeground();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window.event);
+            break;
+        default:
+            mInput.HandleEvent(event, Metrics());
+            break;
+        }
+    }
+}
+
+void App::HandleWindowEvent(int windowEvent)
+{
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        WindowResized();
+        return;
+    case SDL_WINDOWEVENT_CLOSE:
+        mQuit = true;
+        return;
+    default:
+        break;
+    }
+    // Headless runs go to the background only when their script says so.
+    if (mSettings.headless) return;
+    if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_FOCUS_LOST) EnterBackground();
+    if (windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED) EnterForeground();
+}
+
+void App::WindowResized()
+{
+    mWindow.UpdateSize();
+    Director::Get().SetWinSizeInPixels(mWindow.PixelWidth(), mWindow.PixelHeight());
+    if (Scene* scene = Director::Get().GetRunningScene())
+        scene->windowSizeChanged(mWindow.PixelWidth(), mWindow.PixelHeight());
+}
+
+void App::EnterBackground()
+{
+    if (mInBackground) return;
+    mInput.CancelTouch();
+    mInBackground = true;
+    ApplicationDidEnterBackground();
+}
+
+void App::EnterForeground()
+{
+    if (!mInBackground) return;
+    mInBackground = false;
+    ApplicationWillEnterForeground();
+}
+
+void App::RunFrame(double dt)
+{
+    if (mBeforeUpdate) mBeforeUpdate(mFrame);
+    Scene* scene = Director::Get().GetRunningScene();
+    const bool animating = scene && Director::Get().IsAnimating();
+    if (animating) {
+        scene->update(static_cast<float>(dt));
+        // The update may have replaced or ended the scene.
+        scene = Director::Get().GetRunningScene();
+    }
+    if (animating && scene) {
+        mRenderer->BeginFrame(mWindow.PixelWidth(), mWindow.PixelHeight());
+        mRenderer->Clear(0, 0, 0, 1);
+        scene->draw(Mat4::Identity());
+        mRenderer->EndFrame();
+    }
+    if (mAfterDraw) mAfterDraw(mFrame);
+    if (animating && scene) mWindow.Swap();
+}
+
+void App::WaitForNextFrame(unsigned long long frameStart)
+{
+    const double interval = Director::Get().GetAnimationInterval();
+    const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart);
+    if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+}
+
+}  // namespace platform

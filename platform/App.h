@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/InputListener.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+class Renderer;
+
+struct AppSettings {
+    int windowWidth = 960;   // screen coordinates
+    int windowHeight = 640;
+    // Offscreen GL, dummy audio (unless SDL_AUDIODRIVER names another),
+    // fixed steps, frames as fast as they come, window events ignored.
+    bool headless = false;
+    // Fixed steps of one frame interval also with a window.
+    bool fixedStep = false;
+    // Quit after this many frames; 0 runs until the window is closed.
+    long maxFrames = 0;
+};
+
+// The application: the window and its GL context, the renderer, the audio
+// engine and the frame loop. The game's application object derives from it
+// and answers the launch and the moves to the background and back.
+//
+// Each frame: events (input to the running scene, window and life-cycle
+// events), the before-update hook, the scene's update and drawing (while the
+// director animates), the after-draw hook, the picture shown. The window
+// being minimised or losing focus sends the application to the background,
+// restoring or focusing it brings it back; closing it quits.
+class App {
+public:
+    // frame: the number of the frame that runs, from 0.
+    using FrameHook = std::function<void(long frame)>;
+
+    App();
+    virtual ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The window, renderer and audio exist when it is called; false ends
+    // the run at once.
+    virtual bool ApplicationDidFinishLaunching() = 0;
+    virtual void ApplicationDidEnterBackground() = 0;
+    virtual void ApplicationWillEnterForeground() = 0;
+
+    // Opens everything, launches and runs frames until quit. 0 after a run,
+    // 1 when the window could not open or the launch failed.
+    int Run(const AppSettings& settings);
+
+    // The application that runs now, or null.
+    static App* Current();
+
+    void SetFrameHooks(FrameHook beforeUpdate, FrameHook afterDraw);
+    // Called once when the frames end, while the scene and window still
+    // live, with the number of frames run.
+    void SetExitHook(FrameHook atExit) { mAtExit = std::move(atExit); }
+    long Frame() const { return mFrame; }
+    // Ends the run after the frame.
+    void Quit() { mQuit = true; }
+
+    // Once each way: a second call in the same direction does nothing. The
+    // pointer that is down is lifted before the application leaves.
+    void EnterBackground();
+    void EnterForeground();
+    bool InBackground() const { return mInBackground; }
+
+    Window& GetWindow() { return mWindow; }
+    InputListener& Input() { return mInput; }
+    WindowMetrics Metrics() const;
+
+private:
+    bool Open();
+    void Close();
+    void PollEvents();
+    void HandleWindowEvent(int windowEvent);
+    void WindowResized();
+    // One frame; dt in seconds.
+    void RunFrame(double dt);
+    void WaitForNextFrame(unsigned long long frameStart);
+
+    AppSettings mSettings;
+    Window mWindow;
+    std::unique_ptr<Renderer> mRenderer;
+    InputListener mInput;
+    FrameHook mBeforeUpdate, mAfterDraw, mAtExit;
+    long mFrame = 0;
+    bool mQuit = false;
+    bool mInBackground = false;
+};
+
+}  // namespace platform
