@@ -1,0 +1,144 @@
+// The facetfall binary run headless with a script, as a test outside the
+// code would run it.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/common/AudioFiles.h"
+
+extern char** environ;
+
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+class Binary : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.Ok()); }
+
+    // Runs the binary with the arguments; its exit code, stderr into mErrors.
+    int Run(std::vector<std::string> args)
+    {
+        const std::string errors = dir.File("stderr.txt");
+        args.insert(args.begin(), FACETFALL_BINARY);
+        args.push_back("--data-dir=" + dir.Path() + "data");
+        args.push_back("--cache-dir=" + dir.Path() + "cache");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        int spawned = posix_spawn(&pid, FACETFALL_BINARY, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        mErrors = Read(errors);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Script(const std::string& text)
+    {
+        const std::string path = dir.File("run.txt");
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // One pixel of a PNG, x and y from the top left.
+    static Pixel PixelOf(SDL_Surface* image, int x, int y)
+    {
+        const Uint8* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
+        Uint8 r = 0, g = 0, b = 0;
+        Uint32 value = 0;
+        std::memcpy(&value, row + x * image->format->BytesPerPixel, image->format->BytesPerPixel);
+        SDL_GetRGB(value, image->format, &r, &g, &b);
+        return Pixel{r, g, b};
+    }
+
+    testing_audio::TempDir dir;
+    std::string mErrors;
+};
+
+::testing::AssertionResult Near(Pixel got, Pixel want)
+{
+    if (std::abs(got.r - want.r) <= 3 && std::abs(got.g - want.g) <= 3 && std::abs(got.b - want.b) <= 3)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want ("
+                                         << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+TEST_F(Binary, ScreenshotIsAPictureOfWhatWasDrawn)
+{
+    const std::string shot = dir.File("shots/frame.png");
+    const std::string script = Script("at 4 down 720 480   # a finger held down\n"
+                                      "at 6 screenshot " + shot + "\n"
+                                      "at 7 quit\n");
+    ASSERT_EQ(Run({"--headless", "--window", "1280x800", "--frames", "100", "--script", script}), 0) << mErrors;
+
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 1280);
+    EXPECT_EQ(image->h, 800);
+    // The demo scene: dark background, a red first tile at virtual
+    // (60..170, 40..120), a yellow marker 40 units wide on the finger.
+    const float sx = 1280 / 960.0f, sy = 800 / 640.0f;
+    EXPECT_TRUE(Near(PixelOf(image, 5, 300), Pixel{20, 26, 56}));
+    EXPECT_TRUE(Near(PixelOf(image, static_cast<int>(115 * sx), static_cast<int>(80 * sy)), Pixel{230, 51, 64}));
+    EXPECT_TRUE(Near(PixelOf(image, static_cast<int>(720 * sx), static_cast<int>(480 * sy)), Pixel{255, 230, 0}));
+    EXPECT_TRUE(Near(PixelOf(image, static_cast<int>(745 * sx), static_cast<int>(480 * sy)), Pixel{20, 26, 56}))
+        << "the marker ends 20 units right of the finger";
+    SDL_FreeSurface(image);
+    std::remove(shot.c_str());
+    rmdir((dir.Path() + "shots").c_str());
+}
+
+TEST_F(Binary, StateOutIsWrittenWhenTheFramesRunOut)
+{
+    const std::string state = dir.File("state.json");
+    ASSERT_EQ(Run({"--headless", "--seed", "7", "--frames", "12", "--state-out", state}), 0) << mErrors;
+    EXPECT_EQ(Read(state), "{\"frame\": 12}\n");
+}
+
+TEST_F(Binary, BadScriptOrOptionStopsBeforeStarting)
+{
+    const std::string script = Script("at 5 tap 10 10\nat 6 wiggle\n");
+    EXPECT_EQ(Run({"--headless", "--script", script}), 2);
+    EXPECT_NE(mErrors.find(script + ":2: unknown command 'wiggle'"), std::string::npos) << mErrors;
+
+    EXPECT_EQ(Run({"--headless", "--window", "big"}), 2);
+    EXPECT_NE(mErrors.find("--window needs WIDTHxHEIGHT"), std::string::npos) << mErrors;
+}
+
+TEST_F(Binary, UnwritableScreenshotFailsTheRun)
+{
+    const std::string script = Script("at 1 screenshot /proc/facetfall/shot.png\n");
+    EXPECT_EQ(Run({"--headless", "--frames", "3", "--script", script}), 1);
+    EXPECT_NE(mErrors.find("cannot write the screenshot"), std::string::npos) << mErrors;
+}
+
+}  // namespace

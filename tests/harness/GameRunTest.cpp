@@ -1,0 +1,126 @@
+// The game's application object running a script headless in this process,
+// with a recording scene in place of the game's.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "platform/AudioEngine.h"
+#include "platform/Automation.h"
+#include "tests/common/AudioFiles.h"
+#include "tests/common/RecordingScene.h"
+
+using testing_scene::RecordingScene;
+
+namespace {
+
+RecordingScene* sScene = nullptr;
+
+platform::Scene* MakeRecordingScene()
+{
+    sScene = new RecordingScene();
+    return sScene;
+}
+
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.Ok()); }
+    void TearDown() override { platform::Automation() = platform::AutomationHooks(); }
+
+    testing_audio::TempDir dir;
+};
+
+TEST_F(GameRun, ScriptDrivesTheSceneThroughTheListenersAndHooks)
+{
+    const std::string state = dir.File("state.json");
+    const std::string script =
+        "at 1 tap 480 320\n"
+        "at 3 drag 0 0 960 640 2\n"
+        "at 7 key back\n"
+        "at 7 key menu\n"
+        "at 8 answer-dialog 2\n"
+        "at 8 answer-input Bob Lee\n"
+        "at 8 answer-input-cancel\n"
+        "at 8 answer-terms 1\n"
+        "at 9 state " + state + "\n"
+        "at 10 quit\n";
+    std::vector<app::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(app::ParseScript(script, "run.txt", &commands, &error)) << error;
+
+    std::vector<std::string> answers;
+    platform::AutomationHooks& hooks = platform::Automation();
+    hooks.answerDialog = [&](int button) { answers.push_back("dialog " + std::to_string(button)); };
+    hooks.answerInput = [&](const char* text) { answers.push_back(std::string("input ") + text); };
+    hooks.answerInputCancel = [&] { answers.push_back("cancel"); };
+    hooks.answerTerms = [&](bool ticked) { answers.push_back(ticked ? "terms ticked" : "terms unticked"); };
+    hooks.stateJson = [] { return std::string("{\"top_board\": \"Recording\"}"); };
+
+    app::GameApp game(MakeRecordingScene);
+    app::ScriptRunner runner(commands, &game);
+    game.SetFrameHooks([&](long f) { runner.BeforeUpdate(f); }, [&](long f) { runner.AfterDraw(f); });
+    std::vector<std::string> calls;
+    game.SetExitHook([&](long) { calls = sScene->calls; });
+
+    platform::AppSettings settings;
+    settings.headless = true;
+    settings.windowWidth = 1366;  // neither a multiple of 960 nor of 640
+    settings.windowHeight = 768;
+    ASSERT_EQ(game.Run(settings), 0);
+    EXPECT_FALSE(runner.Failed());
+    EXPECT_EQ(game.Frame(), 11) << "quit ends the run after its frame";
+
+    RecordingScene touches;
+    touches.calls = calls;
+    EXPECT_EQ(touches.Touches(), (std::vector<std::string>{"began 480 320", "ended 480 320", "began 0 0",
+                                                           "moved 480 320", "moved 960 640", "ended 960 640"}));
+    EXPECT_EQ(touches.Count("key 6"), 1);
+    EXPECT_EQ(touches.Count("key 18"), 1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"dialog 2", "input Bob Lee", "cancel", "terms ticked"}));
+
+    std::ifstream in(state);
+    std::stringstream json;
+    json << in.rdbuf();
+    EXPECT_EQ(json.str(), "{\"frame\": 9, \"top_board\": \"Recording\"}\n");
+}
+
+TEST_F(GameRun, BackgroundStopsTheSceneAndTheMusicUntilTheForeground)
+{
+    const std::string tune = dir.File("tune.wav");
+    ASSERT_TRUE(testing_audio::WriteFlatWav(tune, 1.0, 1000));
+    std::vector<app::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(app::ParseScript("at 3 background\nat 6 foreground\nat 8 quit\n", "run.txt", &commands, &error));
+
+    app::GameApp game(MakeRecordingScene);
+    app::ScriptRunner runner(commands, &game);
+    std::vector<bool> musicHeard;
+    game.SetFrameHooks(
+        [&](long f) {
+            if (f == 0) platform::AudioEngine::PlayMusic(tune, true, 1);
+            runner.BeforeUpdate(f);
+            musicHeard.push_back(platform::AudioEngine::IsMusicPlaying());
+        },
+        [&](long f) { runner.AfterDraw(f); });
+    std::vector<std::string> calls;
+    game.SetExitHook([&](long) { calls = sScene->calls; });
+
+    platform::AppSettings settings;
+    settings.headless = true;
+    ASSERT_EQ(game.Run(settings), 0);
+
+    // Frames 0-2 and 6-8 update; 3-5 lie in the background.
+    std::vector<std::string> expected = {"init"};
+    for (int f = 0; f < 3; ++f) expected.insert(expected.end(), {"update", "draw"});
+    expected.push_back("background");
+    expected.push_back("foreground");
+    for (int f = 6; f <= 8; ++f) expected.insert(expected.end(), {"update", "draw"});
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(musicHeard, (std::vector<bool>{true, true, true, false, false, false, true, true, true}));
+}
+
+}  // namespace
