@@ -25,8 +25,7 @@ bool GameApp::ApplicationDidFinishLaunching()
 void GameApp::ApplicationDidEnterBackground()
 {
     platform::Log("APP__BG");
-    // Pausing, resuming and pausing again leaves every channel paused,
-    // also one that was starting while the first pause ran.
+    // Pause, resume, pause: audio ends up paused whatever state it was in.
     platform::AudioEngine::PauseAll();
     platform::AudioEngine::ResumeAll();
     platform::AudioEngine::PauseAll();

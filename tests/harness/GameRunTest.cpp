@@ -1,11 +1,17 @@
 // The game's application object running a script headless in this process,
-// with a recording scene in place of the game's.
+// with a recording scene or the demo scene in place of the game's.
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
+#include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -121,6 +127,75 @@ TEST_F(GameRun, BackgroundStopsTheSceneAndTheMusicUntilTheForeground)
     for (int f = 6; f <= 8; ++f) expected.insert(expected.end(), {"update", "draw"});
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(musicHeard, (std::vector<bool>{true, true, true, false, false, false, true, true, true}));
+}
+
+}  // namespace
+
+namespace {
+
+platform::Scene* MakeDemoScene() { return new app::DemoScene(); }
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelOf(SDL_Surface* image, int x, int y)
+{
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return Rgb{-1, -1, -1};
+    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    Rgb c{p[0], p[1], p[2]};
+    SDL_FreeSurface(rgba);
+    return c;
+}
+
+::testing::AssertionResult Near(Rgb got, Rgb want)
+{
+    if (std::abs(got.r - want.r) <= 3 && std::abs(got.g - want.g) <= 3 && std::abs(got.b - want.b) <= 3)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want ("
+                                         << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+TEST_F(GameRun, ScreenshotShowsWhatTheSceneDrewWhereTheScriptTouched)
+{
+    const std::string shot = dir.File("shot.png");
+    std::vector<app::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(app::ParseScript("at 4 down 720 480\nat 6 screenshot " + shot + "\nat 6 quit\n", "run.txt",
+                                 &commands, &error));
+    app::GameApp game(MakeDemoScene);
+    app::ScriptRunner runner(commands, &game);
+    game.SetFrameHooks([&](long f) { runner.BeforeUpdate(f); }, [&](long f) { runner.AfterDraw(f); });
+    platform::AppSettings settings;
+    settings.headless = true;
+    settings.windowWidth = 1280;
+    settings.windowHeight = 800;
+    ASSERT_EQ(game.Run(settings), 0);
+    ASSERT_FALSE(runner.Failed());
+
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    ASSERT_EQ(image->w, 1280);
+    ASSERT_EQ(image->h, 800);
+    // The demo scene, stretched from 960 x 640: dark background, the red
+    // first tile at (60..170, 40..120), a yellow marker 40 units wide on the
+    // finger that is down.
+    auto at = [](float vx, float vy) { return std::make_pair(int(vx * 1280 / 960), int(vy * 800 / 640)); };
+    const Rgb background{20, 26, 56};
+    auto p = at(5, 300);
+    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), background));
+    p = at(115, 80);
+    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), Rgb{230, 51, 64}));
+    p = at(720, 480);
+    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), Rgb{255, 230, 0}));
+    p = at(705, 465);
+    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), Rgb{255, 230, 0}));
+    p = at(745, 480);
+    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), background)) << "the marker ends 20 units right";
+    p = at(720, 505);
+    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), background)) << "and 20 units below the finger";
+    SDL_FreeSurface(image);
 }
 
 }  // namespace
