@@ -19,6 +19,15 @@ std::string Trimmed(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
+// The game's own count of frames, when its object starts with one, gives
+// way to the run's: the script's frame numbers are the ones that count.
+std::string WithoutLeadingFrame(const std::string& keys)
+{
+    if (keys.compare(0, 7, "\"frame\"") != 0) return keys;
+    size_t comma = keys.find(',');
+    return comma == std::string::npos ? "" : Trimmed(keys.substr(comma + 1));
+}
+
 }  // namespace
 
 std::string StateJson(long frame)
@@ -28,7 +37,7 @@ std::string StateJson(long frame)
     if (hook) {
         std::string game = Trimmed(hook());
         if (game.size() >= 2 && game.front() == '{' && game.back() == '}') {
-            std::string keys = Trimmed(game.substr(1, game.size() - 2));
+            std::string keys = WithoutLeadingFrame(Trimmed(game.substr(1, game.size() - 2)));
             if (!keys.empty()) json += ", " + keys;
         } else {
             platform::Log("STATE: the game's state is not a JSON object; only the frame is written");

@@ -22,6 +22,9 @@ TEST_F(StateOutput, FrameComesFirstThenTheGamesKeys)
     platform::Automation().stateJson = [] { return std::string("  {\"top_board\": \"MainMenu\", \"stack\": []}\n"); };
     EXPECT_EQ(app::StateJson(431), "{\"frame\": 431, \"top_board\": \"MainMenu\", \"stack\": []}");
 
+    platform::Automation().stateJson = [] { return std::string("{\"frame\": 400, \"has_dialog\": true}"); };
+    EXPECT_EQ(app::StateJson(431), "{\"frame\": 431, \"has_dialog\": true}") << "one frame key, the run's";
+
     platform::Automation().stateJson = [] { return std::string("{ }"); };
     EXPECT_EQ(app::StateJson(1), "{\"frame\": 1}");
 
