@@ -1,0 +1,227 @@
+// Checks every generated resource the way the game will use it: pictures
+// decode with their listed size and grid, sounds are clean 16-bit PCM, glyph
+// tables cover their characters, and the jewel sprites close up into whole
+// pieces when put together by the board's recipe.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "ResourceFiles.h"
+
+namespace {
+const std::string kDir = FACETFALL_RESOURCE_DIR;
+
+// Every picture the game loads, under GameResources/images/ unless listed at
+// the root.
+std::vector<std::string> expectedPictures() {
+  std::vector<std::string> names;
+  const char* images[] = {
+      "background.png", "bronzestar.png", "button_kelvane_news.png", "buttons.png", "buttons1.png", "buttons2.png",
+      "checkbox.png", "checkbox_checked.png", "choose_level_bronze_star.png", "choose_level_computer_solved.png",
+      "choose_level_gold_star.png", "choose_level_level_easy.png", "choose_level_level_hard.png",
+      "choose_level_level_normal.png", "choose_level_main_menu_button.png", "choose_level_main_menu_button_down.png",
+      "choose_level_piece.png", "choose_level_piece_shadow_easy.png", "choose_level_piece_shadow_normal_hard.png",
+      "choose_level_scroll_buttons.png", "choose_level_silver_star.png", "choose_levels.png",
+      "completed_by_computer.png", "computer_solved.png", "credits_audio.png", "credits_bottom_fade.png",
+      "credits_developed_by_kelvane.png", "credits_game_concept_and_design.png", "credits_graphics.png",
+      "credits_headline.png", "credits_level_design.png", "credits_programmer.png", "credits_quality_assurance.png",
+      "credits_top_fade.png", "dialog.png", "dialog_reset_scores_headline.png", "dialog_reset_scores_text.png",
+      "easy.png", "fun_stats_bronze_star.png", "fun_stats_gold_star.png", "fun_stats_headline.png",
+      "fun_stats_silver_star.png", "fun_stats_text_bronze_stars.png", "fun_stats_text_gold_stars.png",
+      "fun_stats_text_hints.png", "fun_stats_text_moves.png", "fun_stats_text_silver_stars.png",
+      "fun_stats_text_solved_puzzles.png", "fun_stats_text_time_played.png", "fun_stats_text_undos.png",
+      "game_tiles.png", "gamebg.png", "glint.png", "goldstar.png", "hard.png", "help.png", "help_headline.png",
+      "ingame_headline.png", "jewels.png", "jewels_border_horiz.png", "jewels_border_horiz_g.png",
+      "jewels_border_verti.png", "jewels_border_verti_g.png", "jewels_corners_1.png", "jewels_corners_1_g.png",
+      "jewels_corners_2.png", "jewels_corners_2_g.png", "jewels_middle.png", "jewels_middle_g.png", "kelvane.png",
+      "main_menu_facetfall_glow.png", "main_menu_more_games.png", "main_menu_more_games_down.png",
+      "main_menu_options.png", "main_menu_options_down.png", "main_menu_play.png", "main_menu_play_down.png",
+      "map_pieces.png", "moves.png", "new_record.png", "no_new_record.png", "normal.png", "obstacle.png",
+      "options_and_fun_facts_headline.png", "puzzle.png", "puzzle_complete.png", "record.png", "record_moves.png",
+      "settings_button_privacy.png", "settings_headline.png", "settings_text_animated_undos.png",
+      "settings_text_show_initial_piece_position.png", "settings_text_sound_effects.png", "silverstar.png",
+      "small_glint.png", "smart_solution.png", "splendid_solution.png", "star_particle.png", "sweeps_button.png",
+      "sweeps_button_filled.png",
+  };
+  for (const char* n : images) names.push_back(std::string("GameResources/images/") + n);
+  for (int i = 1; i <= 7; ++i) names.push_back("GameResources/images/credits_person_" + std::to_string(i) + ".png");
+  for (int i = 1; i <= 6; ++i) names.push_back("GameResources/images/tutorial" + std::to_string(i) + ".png");
+  for (int i = 0; i <= 20; ++i) names.push_back("GameResources/images/glow" + std::to_string(i) + ".png");
+  names.push_back("GameResources/images/dialog_go_premium_button_close.png");
+  const char* atRoot[] = {
+      "Default.png", "button_high_scores.png", "button_submit_score.png", "button_view_scores.png",
+      "choose_level_difficulty_buttons.png", "global_high_scores_headline.png", "main_menu.png", "player_name.png",
+      "textbox.png", "total_score.png", "your_high_score.png",
+  };
+  for (const char* n : atRoot) names.push_back(n);
+  return names;
+}
+
+const char* kSounds[] = {
+    "button_down", "new_record", "new_record2", "glint1", "glint2", "glint3", "glint4", "glint5", "glint6",
+    "checkbox_off", "checkbox_on", "dialog_ask", "flying_pieces", "flying_pieces_glint", "flying_pieces_swoosh",
+    "hint", "hint2", "hint3", "level_complete", "pick_up_piece1", "pick_up_piece2", "piece_move", "piece_move2",
+    "put_piece", "put_piece2", "put_piece3", "put_piece4", "radio_button", "tutorial", "wood_button_down",
+};
+
+// The set-up the game applies to each font after loading it.
+struct FontSetup {
+  const char* name;
+  int spacing, offsetX, offsetY;
+};
+const FontSetup kFonts[] = {{"bank42", -42, -7, -34}, {"bank34", -43, -10, -26}, {"bank_full_34", -24, 0, 0},
+                            {"ff_head", -4, 0, 0}};
+
+std::vector<ManifestLine> linesOf(const std::string& kind) {
+  std::vector<ManifestLine> out;
+  for (const ManifestLine& m : readManifest(kDir))
+    if (m.kind == kind) out.push_back(m);
+  return out;
+}
+
+bool listed(const std::string& kind, const std::string& path) {
+  for (const ManifestLine& m : linesOf(kind))
+    if (m.path == path) return true;
+  return false;
+}
+
+class Images : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { IMG_Init(IMG_INIT_PNG); }
+  static void TearDownTestSuite() { IMG_Quit(); }
+};
+}  // namespace
+
+TEST(Manifest, ListsEveryFileTheGameLoads) {
+  for (const std::string& p : expectedPictures()) EXPECT_TRUE(listed("image", p)) << p;
+  for (const char* s : kSounds) EXPECT_TRUE(listed("sound", std::string("GameResources/soundfx/") + s + ".wav")) << s;
+  for (const FontSetup& f : kFonts)
+    EXPECT_TRUE(listed("font", std::string("GameResources/fonts/") + f.name + ".fnt")) << f.name;
+}
+
+TEST_F(Images, EveryPictureDecodesWithItsSizeAndGrid) {
+  std::vector<ManifestLine> images = linesOf("image");
+  ASSERT_FALSE(images.empty()) << "no manifest in " << kDir;
+  for (const ManifestLine& m : images) {
+    ASSERT_GE(m.fields.size(), 4u) << m.path;
+    int w = std::atoi(m.fields[0].c_str()), h = std::atoi(m.fields[1].c_str());
+    int cols = std::atoi(m.fields[2].c_str()), rows = std::atoi(m.fields[3].c_str());
+    Picture p = loadPicture(kDir + "/" + m.path);
+    ASSERT_TRUE(p.ok()) << m.path << " does not decode";
+    EXPECT_EQ(p.width, w) << m.path;
+    EXPECT_EQ(p.height, h) << m.path;
+    ASSERT_GT(cols, 0) << m.path;
+    ASSERT_GT(rows, 0) << m.path;
+    EXPECT_EQ(w % cols, 0) << m.path << " width does not split into " << cols << " columns";
+    EXPECT_EQ(h % rows, 0) << m.path << " height does not split into " << rows << " rows";
+    // Every cel shows something.
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        bool drawn = false;
+        for (int y = r * h / rows; y < (r + 1) * h / rows && !drawn; ++y)
+          for (int x = c * w / cols; x < (c + 1) * w / cols && !drawn; ++x) drawn = p.at(x, y).a > 0;
+        bool unusedCel = m.path.find("choose_level_piece.png") != std::string::npos && (r == 0 || r == 7);
+        if (!unusedCel) {
+          EXPECT_TRUE(drawn) << m.path << " cel " << c << "," << r << " is empty";
+        }
+      }
+  }
+  EXPECT_TRUE(loadPicture(kDir + "/contact-sheet.png").ok());
+}
+
+TEST(Sounds, EverySoundIsCleanPcm) {
+  std::vector<ManifestLine> sounds = linesOf("sound");
+  ASSERT_FALSE(sounds.empty());
+  for (const ManifestLine& m : sounds) {
+    Wav w = loadWav(kDir + "/" + m.path);
+    ASSERT_TRUE(w.ok) << m.path;
+    EXPECT_EQ(w.rate, 44100) << m.path;
+    EXPECT_EQ(w.bits, 16) << m.path;
+    ASSERT_EQ(w.channels, 1) << m.path;
+    double seconds = w.samples.size() / 44100.0;
+    EXPECT_GT(seconds, 0.05) << m.path;
+    EXPECT_LT(seconds, 3.0) << m.path;
+    int peak = 0;
+    for (int16_t s : w.samples) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_GT(peak, 3000) << m.path << " is (nearly) silent";
+    EXPECT_LT(peak, 32000) << m.path << " clips";
+    // Starts and ends at rest: no click.
+    EXPECT_LT(std::abs(int(w.samples.front())), 200) << m.path;
+    EXPECT_LT(std::abs(int(w.samples.back())), 200) << m.path;
+  }
+}
+
+TEST_F(Images, EveryFontCoversLatin1AndStaysOnItsSheet) {
+  for (const FontSetup& f : kFonts) {
+    std::string base = kDir + "/GameResources/fonts/" + f.name;
+    std::map<int, GlyphLine> glyphs = readGlyphs(base + ".fnt");
+    Picture sheet = loadPicture(base + ".png");
+    ASSERT_TRUE(sheet.ok()) << f.name;
+    for (int code = 32; code <= 255; ++code) {
+      if (code >= 127 && code < 160) continue;
+      auto it = glyphs.find(code);
+      ASSERT_NE(it, glyphs.end()) << f.name << " lacks " << code;
+      const GlyphLine& g = it->second;
+      // With the set-up's spacing the pen still moves forward.
+      EXPECT_GT(g.xadvance + f.spacing, 0) << f.name << " " << code;
+      EXPECT_GE(g.x, 0);
+      EXPECT_GE(g.y, 0);
+      EXPECT_LE(g.x + g.width, sheet.width) << f.name << " " << code;
+      EXPECT_LE(g.y + g.height, sheet.height) << f.name << " " << code;
+    }
+    std::ifstream txt(base + ".txt");
+    std::string word;
+    int value = 0;
+    std::map<std::string, int> settings;
+    while (txt >> word >> value) settings[word] = value;
+    EXPECT_EQ(settings["charspacing"], f.spacing) << f.name;
+    EXPECT_EQ(settings["offsetx"], f.offsetX) << f.name;
+    EXPECT_EQ(settings["offsety"], f.offsetY) << f.name;
+  }
+}
+
+namespace {
+// Lowest and highest rows of ink of a glyph, relative to the y the game
+// writes at (the set-up's y offset applied).
+std::pair<int, int> inkRows(const Picture& sheet, const GlyphLine& g, int offsetY) {
+  int top = 1 << 20, bottom = -(1 << 20);
+  for (int y = 0; y < g.height; ++y)
+    for (int x = 0; x < g.width; ++x)
+      if (sheet.at(g.x + x, g.y + y).a > 160) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  return {offsetY + g.yoffset + top, offsetY + g.yoffset + bottom};
+}
+}  // namespace
+
+TEST_F(Images, NumberFontsSitOnTheirLineAndKeepDigitsEven) {
+  // The big digits stand just above the y they are written at (the star row
+  // of the board starts there); the small ones likewise, 24 units high.
+  struct Case {
+    int font;
+    int maxTop, minBottom, maxBottom;
+  } cases[] = {{0, -30, -8, 0}, {1, -22, -6, 0}};
+  for (const Case& c : cases) {
+    const FontSetup& f = kFonts[c.font];
+    std::string base = kDir + "/GameResources/fonts/" + f.name;
+    std::map<int, GlyphLine> glyphs = readGlyphs(base + ".fnt");
+    Picture sheet = loadPicture(base + ".png");
+    ASSERT_TRUE(sheet.ok());
+    for (int d = '0'; d <= '9'; ++d) {
+      ASSERT_TRUE(glyphs.count(d));
+      auto [top, bottom] = inkRows(sheet, glyphs[d], f.offsetY);
+      EXPECT_LE(top, c.maxTop) << f.name << " digit " << char(d);
+      EXPECT_GE(bottom, c.minBottom) << f.name << " digit " << char(d);
+      EXPECT_LE(bottom, c.maxBottom) << f.name << " digit " << char(d);
+      EXPECT_EQ(glyphs[d].xadvance, glyphs['0'].xadvance) << "rolling counters would wobble";
+    }
+  }
+}

@@ -1,0 +1,111 @@
+// assetgen RESOURCE_DIR [--preview DIR]
+// Draws every picture, bitmap font and sound of the game into RESOURCE_DIR,
+// with MANIFEST.txt listing them and contact-sheet.png showing them. With
+// --preview, the mock screens are also written to DIR for a closer look.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "BitmapFonts.h"
+#include "Canvas.h"
+#include "FontLib.h"
+#include "Manifest.h"
+#include "Preview.h"
+#include "Sounds.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+bool ensureFolder(const std::string& file) {
+  std::error_code ec;
+  fs::create_directories(fs::path(file).parent_path(), ec);
+  return !ec;
+}
+
+bool writeManifest(const std::string& dir, const Generated& g) {
+  FILE* f = std::fopen((dir + "/MANIFEST.txt").c_str(), "w");
+  if (!f) return false;
+  std::fprintf(f, "# Facetfall resources, written by assetgen.\n");
+  std::fprintf(f, "# image <path> <width> <height> <columns> <rows> <what it shows>\n");
+  std::fprintf(f, "# font <path of .fnt> <first> <last> <what it is>   (characters first..last, 127-159 excepted)\n");
+  std::fprintf(f, "# sound <path of .wav> <sample rate> <what it is>\n");
+  for (const ImageAsset& a : imageAssets())
+    std::fprintf(f, "image\t%s\t%d\t%d\t%d\t%d\t%s\n", a.path.c_str(), a.width, a.height, a.cols, a.rows, a.shows.c_str());
+  for (size_t i = 0; i < fontAssets().size(); ++i)
+    std::fprintf(f, "font\t%s.fnt\t32\t255\t%s\n", fontAssets()[i].name.c_str(), fontAssets()[i].shows.c_str());
+  for (const SoundAsset& s : soundAssets())
+    std::fprintf(f, "sound\t%s.wav\t%d\t%s\n", s.name.c_str(), kSampleRate, s.shows.c_str());
+  (void)g;
+  return std::fclose(f) == 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: assetgen RESOURCE_DIR [--preview DIR]\n");
+    return 2;
+  }
+  std::string dir = argv[1], preview;
+  if (argc >= 4 && std::string(argv[2]) == "--preview") preview = argv[3];
+  auto started = std::chrono::steady_clock::now();
+  if (!fontlib::init()) return 1;
+
+  Generated g;
+  int failures = 0;
+  for (const ImageAsset& a : imageAssets()) {
+    auto c = std::make_unique<Canvas>(a.width, a.height);
+    a.draw(*c);
+    std::string path = dir + "/" + a.path;
+    if (!ensureFolder(path) || !c->writePng(path)) {
+      std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+      ++failures;
+    }
+    g.images[a.path] = std::move(c);
+  }
+  for (size_t i = 0; i < fontAssets().size(); ++i) {
+    g.fonts.push_back(buildFont(static_cast<int>(i)));
+    if (!ensureFolder(dir + "/" + g.fonts.back()->name) || !writeFont(*g.fonts.back(), dir)) {
+      std::fprintf(stderr, "assetgen: cannot write font %s\n", g.fonts.back()->name.c_str());
+      ++failures;
+    }
+  }
+  for (const SoundAsset& s : soundAssets()) {
+    std::string path = dir + "/" + s.name + ".wav";
+    std::vector<float> samples = synthesizeSound(s.name.substr(s.name.rfind('/') + 1));
+    if (samples.empty() || !ensureFolder(path) || !writeWav(path, samples)) {
+      std::fprintf(stderr, "assetgen: cannot make %s\n", path.c_str());
+      ++failures;
+    }
+  }
+  if (!writeContactSheet(g, dir + "/contact-sheet.png")) {
+    std::fprintf(stderr, "assetgen: cannot write the contact sheet\n");
+    ++failures;
+  }
+  if (!preview.empty()) {
+    fs::create_directories(preview);
+    auto screens = buildMockScreens(g);
+    for (auto& [name, screen] : screens) screen->writePng(preview + "/" + name + ".png");
+    // Four screens to a page at half size, for a quick look.
+    for (size_t page = 0; page * 4 < screens.size(); ++page) {
+      Canvas sheet(960, 640);
+      for (size_t k = 0; k < 4 && page * 4 + k < screens.size(); ++k) {
+        cairo_t* cr = sheet.cr();
+        cairo_save(cr);
+        cairo_translate(cr, (k % 2) * 480.0, (k / 2) * 320.0);
+        cairo_scale(cr, 0.5, 0.5);
+        cairo_set_source_surface(cr, screens[page * 4 + k].second->surface(), 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+      }
+      sheet.writePng(preview + "/overview-" + std::to_string(page + 1) + ".png");
+    }
+  }
+  // The manifest last: the build treats it as the sign that everything is there.
+  if (failures == 0 && !writeManifest(dir, g)) ++failures;
+  fontlib::shutdown();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf("assetgen: %zu pictures, %zu fonts, %zu sounds in %.1f s\n", imageAssets().size(), fontAssets().size(),
+              soundAssets().size(), seconds);
+  return failures == 0 ? 0 : 1;
+}
