@@ -8,6 +8,7 @@ TEST_F(PieceMoves, TouchPointsAddressCellsWithTheEdgeAllowances)
 {
     LevelSketch level;
     level.pieces = {".......D", "", "", "", "", ".......C"};
+    level.notes = {{PieceId('C'), 12}};
     auto board = Play(level);
     EXPECT_FALSE(board->PickUpPiece(800, 0, true)) << "past the right column is nothing, even nearby";
     EXPECT_FALSE(board->PickUpPiece(700, 672, true)) << "below the allowance of the bottom row";
@@ -15,6 +16,29 @@ TEST_F(PieceMoves, TouchPointsAddressCellsWithTheEdgeAllowances)
     EXPECT_EQ(board->mLiftedPiece, PieceId('C'));
     EXPECT_EQ(board->mPickupCell, CellIndex(7, 5));
     EXPECT_EQ(PieceAt(*board, 7, 5), 0) << "the lifted piece leaves the grid";
+    EXPECT_EQ(board->mPieceInfos.First().shown, 0) << "its note marks it touched";
+}
+
+TEST_F(PieceMoves, TheShadowStaysWherePieceFirstLeftWhileItIsShown)
+{
+    LevelSketch level;
+    level.pieces = {"A", "", "B"};
+    level.defs = {{'A', 0, 0}, {'B', 0, 9}};
+    auto board = Play(level);
+    Drag(*board, 0, 0, 2, 0);
+    EXPECT_FALSE(board->mShadowVisible) << "shadows are off";
+
+    gPlayerProfile.SetShowShadows(true);
+    Drag(*board, 2, 0, 4, 0);
+    ASSERT_TRUE(board->mShadowVisible);
+    EXPECT_EQ(board->mShadowX, 2 * kCellSize + 22);
+    EXPECT_EQ(board->mShadowImage, board->mPieceTypes[0].glow);
+    Drag(*board, 4, 0, 6, 0);
+    EXPECT_EQ(board->mShadowX, 2 * kCellSize + 22) << "lifted again: the shadow stays";
+    Press(*board, 0, 2);
+    EXPECT_EQ(board->mShadowPiece, PieceId('B'));
+    EXPECT_EQ(board->mShadowY, 2 * kCellSize + 22);
+    EXPECT_EQ(board->mShadowImage, board->mPieceTypes[9].glow);
 }
 
 TEST_F(PieceMoves, NearbyToleranceOnlyWhenTheTouchBeginsThere)
