@@ -253,3 +253,28 @@ TEST_F(SavedGame, CellsStepsAndHintsOutOfRangeAreDropped)
     EXPECT_EQ(resumed.mHints.Count(), count - 1);
     EXPECT_EQ(resumed.mMoves, 1);
 }
+
+TEST_F(SavedGame, TheBoardResumesWhenAskedUnlessTheGuidedGameIsDue)
+{
+    mFolders.AddLevel('e', 1, SaveLevel());
+    auto board = Play(SaveLevel());
+    gPlayerProfile.SetLevel(1);
+    board = StartLevel(1);
+    Drag(*board, 0, 0, 0, 3);
+    board->SaveBoard();
+
+    GameBoard resumed(false, true, false);
+    EXPECT_EQ(resumed.mBoardID, 1);
+    EXPECT_EQ(resumed.mLevel, 1);
+    EXPECT_EQ(resumed.mMoves, 1);
+    EXPECT_EQ(PieceAt(resumed, 0, 3), PieceId('A'));
+    EXPECT_FALSE(resumed.mTutorial);
+
+    gPlayerProfile.SetHasSeenTutorial(false);
+    GameBoard first(false, true, false);
+    EXPECT_TRUE(first.mTutorial);
+    EXPECT_EQ(first.mLevel, 0);
+    EXPECT_EQ(gPlayerProfile.Level(), 0);
+    EXPECT_EQ(first.mMoves, 0);
+    EXPECT_EQ(PieceAt(first, 0, 0), PieceId('A')) << "the first level as it starts";
+}
