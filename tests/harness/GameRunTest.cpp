@@ -13,10 +13,14 @@
 
 #include "app/DemoScene.h"
 #include "app/GameApp.h"
+#include "app/Run.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "platform/AudioEngine.h"
 #include "platform/Automation.h"
+#include "platform/CachePath.h"
+#include "platform/FileUtils.h"
+#include "platform/LaunchOptions.h"
 #include "tests/common/AudioFiles.h"
 #include "tests/common/RecordingScene.h"
 
@@ -196,6 +200,31 @@ TEST_F(GameRun, ScreenshotShowsWhatTheSceneDrewWhereTheScriptTouched)
     p = at(720, 505);
     EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), background)) << "and 20 units below the finger";
     SDL_FreeSurface(image);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunGame, CommandLineReachesTheGameAndSeedsTheGenerator)
+{
+    testing_audio::TempDir dir;
+    ASSERT_TRUE(dir.Ok());
+    std::srand(7);
+    const int firstOfSeven = std::rand();
+    const std::string data = "--data-dir=" + dir.Path() + "data", cache = "--cache-dir=" + dir.Path() + "cache";
+    const char* argv[] = {"facetfall", "--headless", "--frames", "1", "--seed", "7", "--level", "x:5",
+                          data.c_str(), cache.c_str()};
+    ASSERT_EQ(app::RunGame(10, argv), 0);
+
+    EXPECT_EQ(std::rand(), firstOfSeven) << "nothing but the seed decides the first number";
+    EXPECT_EQ(platform::Launch().startDifficulty, 2);
+    EXPECT_EQ(platform::Launch().startLevel, 5);
+    EXPECT_TRUE(platform::Launch().headless);
+    EXPECT_EQ(platform::FileUtils::GetWritablePath(), dir.Path() + "data/");
+    EXPECT_EQ(platform::GetCachePath(), dir.Path() + "cache/");
+    rmdir((dir.Path() + "data").c_str());
+    rmdir((dir.Path() + "cache").c_str());
 }
 
 }  // namespace
