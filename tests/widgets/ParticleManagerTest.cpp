@@ -11,25 +11,13 @@
 #include "widgets/ParticleManager.h"
 #include "widgets/RMFParticle.h"
 #include "widgets/TailParticle.h"
+#include "tests/widgets/ProbeParticle.h"
 
 namespace {
 
 PCImage* gNoImage = nullptr;
 
-// A particle that records its updates and draws and lives for a given
-// number of updates.
-class Probe : public PCParticle {
-public:
-    Probe(std::vector<int>* drawn, int id, int lifetime) : mDrawn(drawn), mID(id), mLifetime(lifetime) {}
-    bool update(float) override { return ++updates < mLifetime; }
-    void draw(Graphics*) override { mDrawn->push_back(mID); }
-    int updates = 0;
-
-private:
-    std::vector<int>* mDrawn;
-    int mID;
-    int mLifetime;
-};
+using Probe = ProbeParticle;
 
 // A particle that adds two more to its manager in every update.
 class Spawner : public Probe {
