@@ -8,6 +8,7 @@
 #include "framework/Notification.h"
 #include "framework/Transition.h"
 #include "platform/Log.h"
+#include "sound/SoundManager.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ void BoardScene::updatef(float dt)
     // The download queue is serviced here once downloads exist (UpdateDownloads).
 
     mTime += dt;
-    // The sound manager's delayed effects advance here (SoundManager::UpdateF).
+    SoundManager::UpdateF(step);
 
     if (mSweep.enabled()) mSweep.update(step);
     updateBoards(step);
