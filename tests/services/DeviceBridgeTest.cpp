@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -166,4 +167,27 @@ TEST_F(BridgeTest, DeviceFactsComeFromTheHost)
     EXPECT_EQ(first.size(), 32u);
     EXPECT_EQ(first, second);
     EXPECT_FALSE(KSinkString("getNothing", &first, nullptr));
+}
+
+TEST(NativeTextEntry, WithoutADesktopItIsCancelledOnTheNextFrames)
+{
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    BoardScene scene;
+    Board::SetBoardScene(&scene);
+    AskingBoard* screen = new AskingBoard();
+    scene.setBoard(screen, false);
+    platform::DesktopHost host(platform::DesktopHostSettings{false, ""});
+    platform::SetHost(&host);
+    InitKSink();
+
+    ShowInputDialog(screen, 5, "Your name", "Alice");
+    // The entry runs beside the game; its answer is delivered by poll().
+    for (int i = 0; i < 1000 && screen->answers.empty(); ++i) {
+        host.poll();
+        usleep(10000);
+    }
+    EXPECT_EQ(screen->answers, std::vector<std::string>{"input 5 (null)"});
+    platform::SetHost(nullptr);
+    Board::SetBoardScene(nullptr);
 }
