@@ -298,6 +298,9 @@ TEST_F(SceneTest, AddDialogReplacesThePresentOne)
     scene.addDialog(new ClosingDialog(nullptr, 100, &secondDeleted));
     EXPECT_TRUE(firstDeleted);
     EXPECT_FALSE(secondDeleted);
+    scene.addDialog(nullptr);
+    EXPECT_TRUE(secondDeleted);
+    EXPECT_FALSE(scene.hasDialog());
 }
 
 namespace {

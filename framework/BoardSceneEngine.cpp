@@ -1,0 +1,96 @@
+// The scene's side that faces the platform: initialisation, drawing through
+// the engine's matrices, window size changes and destruction.
+#include "framework/BoardScene.h"
+
+#include "framework/Board.h"
+#include "framework/BoardStatics.h"
+#include "framework/DDialog.h"
+#include "framework/FadeTransition.h"
+#include "graphics/Graphics.h"
+#include "platform/Renderer.h"
+#include "platform/Log.h"
+#include "sound/SoundManager.h"
+
+namespace {
+
+constexpr int kVirtualWidth = 960;
+constexpr int kVirtualHeight = 640;
+// The drawing context has the virtual screen's size: one unit per unit.
+constexpr int kCanvasWidth = 960;
+constexpr int kCanvasHeight = 640;
+
+}  // namespace
+
+bool BoardScene::init()
+{
+    // Touches and keys: the platform calls the handlers of this scene. The
+    // window's size is given before (setWindowSize); without one the window
+    // is taken to match the virtual screen.
+    if (mRealWidth <= 0 || mRealHeight <= 0) setWindowSize(kVirtualWidth, kVirtualHeight);
+
+    Board::SetBoardScene(this);
+    SetupBoardStatics();
+    // The rating prompt's resume hook is installed here (RateManager::OnResume).
+    Board::SetRealSize(mRealWidth, mRealHeight);
+    Board::SetSize(kVirtualWidth, kVirtualHeight);
+    Board::SetResToVirtual(static_cast<float>(kVirtualWidth) / kCanvasWidth,
+                           static_cast<float>(kVirtualHeight) / kCanvasHeight);
+
+    mGraphics = new Graphics(kCanvasWidth, kCanvasHeight);
+    mGraphics->SetInvertY(true);
+    mGraphics->SetCoordinateScale(static_cast<float>(kVirtualWidth) / kCanvasWidth,
+                                  static_cast<float>(kVirtualHeight) / kCanvasHeight);
+    mGraphics->SetDisplayScale(mDrawScaleX, mDrawScaleY);
+
+    mTouchDown = false;
+    mTouchX = mTouchY = 0;
+    mFrameCount = 0;
+    mLastFPSTime = Board::GetGlobalTimeMS();
+    mFPS = 0;
+
+    delete mTransition;
+    mTransition = new FadeTransition();
+    SoundManager::Init();
+
+    if (mFirstBoard) {
+        mTopBoard = mFirstBoard();
+        if (mTopBoard) mTopBoard->UpdateF(0.01f);
+    }
+    return true;
+}
+
+void BoardScene::draw(const platform::Mat4& transform)
+{
+    platform::Renderer* renderer = platform::Renderer::Current();
+    if (!mGraphics || !renderer) return;
+    platform::MatrixStack& matrices = renderer->Matrices();
+    matrices.Push();
+    matrices.Load(transform);
+    matrices.Scale(mDrawScaleX, mDrawScaleY, 1);
+    mGraphics->ResetDraw();
+    drawBoards(mGraphics);
+    matrices.Pop();
+    countFrame(Board::GetGlobalTimeMS());
+}
+
+void BoardScene::drawDialog(Graphics* g)
+{
+    const float x = static_cast<float>(mDialog->mOffsetX);
+    const float y = static_cast<float>(mDialog->mOffsetY);
+    g->Translate(x, y);
+    mDialog->Draw(g);
+    g->Translate(-x, -y);
+}
+
+BoardScene::~BoardScene()
+{
+    platform::Log("BOARDSCENE DESTROYED");
+    // Boards that go now no longer reach this scene through the statics.
+    if (Board::GetBoardScene() == this) Board::SetBoardScene(nullptr);
+    SoundManager::Terminate();
+    deleteAllBoards();
+    delete mGraphics;
+    mGraphics = nullptr;
+    delete mTransition;
+    mTransition = nullptr;
+}
