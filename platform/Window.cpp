@@ -40,6 +40,20 @@ void KeepGLLibraryLoaded()
         Log("WINDOW: cannot load the GL library: %s", SDL_GetError());
 }
 
+// SDL's video stays up from the first window until SDL_Quit: starting and
+// stopping it again and again, as a test run does, sometimes finds the X
+// display gone.
+bool StartVideo()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log("WINDOW: cannot start SDL video: %s", SDL_GetError());
+        return false;
+    }
+    KeepGLLibraryLoaded();
+    return true;
+}
+
 }  // namespace
 
 Window::~Window() { Close(); }
@@ -47,12 +61,7 @@ Window::~Window() { Close(); }
 bool Window::Open(const WindowSettings& settings)
 {
     Close();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log("WINDOW: cannot start SDL video: %s", SDL_GetError());
-        return false;
-    }
-    mVideoInitialised = true;
-    KeepGLLibraryLoaded();
+    if (!StartVideo()) return false;
     mVsync = settings.vsync;
 
     SetContextAttributes();
@@ -80,10 +89,6 @@ void Window::Close()
     if (mWindow) {
         SDL_DestroyWindow(mWindow);
         mWindow = nullptr;
-    }
-    if (mVideoInitialised) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        mVideoInitialised = false;
     }
     mWidth = mHeight = mPixelWidth = mPixelHeight = 0;
 }

@@ -63,7 +63,6 @@ private:
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
-    bool mVideoInitialised = false;
     bool mVsync = true;
     int mWidth = 0, mHeight = 0;
     int mPixelWidth = 0, mPixelHeight = 0;
