@@ -1,26 +1,15 @@
 #include "app/Options.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
+
+#include "app/Numbers.h"
 
 namespace app {
 
 namespace {
 
 constexpr long kLargestWindowSide = 16384;
-
-// A whole decimal number from min to max, nothing else around it.
-bool ParseNumber(const std::string& text, long min, long max, long* out)
-{
-    if (text.empty() || !(text[0] >= '0' && text[0] <= '9')) return false;
-    errno = 0;
-    char* end = nullptr;
-    long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
-    *out = static_cast<long>(value);
-    return true;
-}
 
 bool NeedsValue(const std::string& name)
 {
@@ -35,13 +24,13 @@ bool Apply(const std::string& name, const std::string& value, Options* o, std::s
 {
     long number = 0;
     if (name == "--frames") {
-        if (!ParseNumber(value, 1, LONG_MAX, &number)) {
+        if (!ParseWholeNumber(value, 1, LONG_MAX, &number)) {
             *error = "--frames needs a whole number of frames above 0, not '" + value + "'";
             return false;
         }
         o->frames = number;
     } else if (name == "--seed") {
-        if (!ParseNumber(value, 0, UINT_MAX, &number)) {
+        if (!ParseWholeNumber(value, 0, UINT_MAX, &number)) {
             *error = "--seed needs a whole number from 0 to " + std::to_string(UINT_MAX) + ", not '" + value + "'";
             return false;
         }
@@ -84,7 +73,7 @@ bool ParseLevel(const std::string& text, int* difficulty, int* level)
     for (int i = 0; i < 3; ++i)
         if (text[0] == kLetters[i]) which = i;
     long number = 0;
-    if (which < 0 || !ParseNumber(text.substr(2), 1, INT_MAX, &number)) return false;
+    if (which < 0 || !ParseWholeNumber(text.substr(2), 1, INT_MAX, &number)) return false;
     *difficulty = which;
     *level = static_cast<int>(number);
     return true;
@@ -95,8 +84,8 @@ bool ParseWindowSize(const std::string& text, int* width, int* height)
     size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return false;
     long w = 0, h = 0;
-    if (!ParseNumber(text.substr(0, x), 1, kLargestWindowSide, &w) ||
-        !ParseNumber(text.substr(x + 1), 1, kLargestWindowSide, &h))
+    if (!ParseWholeNumber(text.substr(0, x), 1, kLargestWindowSide, &w) ||
+        !ParseWholeNumber(text.substr(x + 1), 1, kLargestWindowSide, &h))
         return false;
     *width = static_cast<int>(w);
     *height = static_cast<int>(h);

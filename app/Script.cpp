@@ -1,12 +1,13 @@
 #include "app/Script.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+
+#include "app/Numbers.h"
 
 namespace app {
 
@@ -23,17 +24,6 @@ std::string Trimmed(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
-bool WholeNumber(const std::string& text, long min, long max, long* out)
-{
-    if (text.empty() || !(text[0] >= '0' && text[0] <= '9')) return false;
-    errno = 0;
-    char* end = nullptr;
-    long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
-    *out = static_cast<long>(value);
-    return true;
-}
-
 // Reads one line into commands; an empty result means the line was fine.
 class LineParser {
 public:
@@ -48,7 +38,7 @@ public:
         if (mWords.empty()) return "";
         if (mWords[0] != "at") return "expected 'at FRAME COMMAND', not '" + mWords[0] + "'";
         if (mWords.size() < 2) return "'at' needs a frame number";
-        if (!WholeNumber(mWords[1], 0, LONG_MAX / 2, &mFrame))
+        if (!ParseWholeNumber(mWords[1], 0, LONG_MAX / 2, &mFrame))
             return "frame '" + mWords[1] + "' is not a whole number from 0";
         if (mWords.size() < 3) return "missing command after 'at " + mWords[1] + "'";
         return Command(mWords[2]);
@@ -57,7 +47,7 @@ public:
 private:
     void Split(const std::string& content)
     {
-        // Words with where they start; texts (answers, file names) are the
+        // Splits the line into words. Texts (answers, file names) are the
         // rest of the line after the command word, blanks inside kept.
         size_t position = 0;
         while (true) {
@@ -160,7 +150,7 @@ private:
         if (problem.empty()) problem = Point(2, &x2, &y2);
         if (!problem.empty()) return problem;
         long frames = 0;
-        if (!WholeNumber(Argument(4), 1, 100000, &frames))
+        if (!ParseWholeNumber(Argument(4), 1, 100000, &frames))
             return "drag's frame count '" + Argument(4) + "' is not a whole number from 1";
         ScriptCommand& down = Add(ScriptCommand::kTouchDown, mFrame);
         down.x = x1;
@@ -188,7 +178,7 @@ private:
     std::string AnswerDialog()
     {
         long button = 0;
-        if (ArgumentCount() != 1 || !WholeNumber(Argument(0), 0, 99, &button))
+        if (ArgumentCount() != 1 || !ParseWholeNumber(Argument(0), 0, 99, &button))
             return "'answer-dialog' takes a button number";
         Add(ScriptCommand::kAnswerDialog, mFrame).number = static_cast<int>(button);
         return "";
