@@ -201,10 +201,12 @@ void Renderer::SetScissorTest(bool on) { mCurrent.scissorOn = on; }
 
 void Renderer::SetScissorBox(int x, int y, int width, int height)
 {
+    // GL refuses a negative size and would keep the old box; an empty box
+    // is what such a clip means.
     mCurrent.scissor[0] = x;
     mCurrent.scissor[1] = y;
-    mCurrent.scissor[2] = width;
-    mCurrent.scissor[3] = height;
+    mCurrent.scissor[2] = width < 0 ? 0 : width;
+    mCurrent.scissor[3] = height < 0 ? 0 : height;
 }
 
 void Renderer::SetColorMask(bool red, bool green, bool blue, bool alpha)

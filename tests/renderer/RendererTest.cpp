@@ -82,6 +82,12 @@ TEST_P(RendererDrawing, ScissorKeepsDrawingInsideTheBox)
     EXPECT_TRUE(Near(Pixel(60, 4), {0, 255, 0, 255}));   // top right
     EXPECT_TRUE(Near(Pixel(60, 60), {0, 0, 0, 255}));    // outside both boxes
     EXPECT_TRUE(Near(Pixel(32, 32), {0, 0, 255, 255}));  // scissor off again
+
+    renderer.SetScissorTest(true);
+    renderer.SetScissorBox(0, 0, -5, 64);  // a negative size clips everything
+    renderer.DrawSolidRect(0, 0, 64, 64, Color4F{1, 1, 1, 1});
+    renderer.SetScissorTest(false);
+    EXPECT_TRUE(Near(Pixel(60, 4), {0, 255, 0, 255}));  // not even inside the box before
 }
 
 TEST_P(RendererDrawing, ColourMaskLeavesMaskedChannels)
