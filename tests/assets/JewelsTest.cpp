@@ -153,7 +153,7 @@ TEST_F(Jewels, EveryShapeClosesUpInEveryColour) {
           // The flat middle of every cell must look exactly like the middle
           // of a lone jewel: the joins carry the same picture, in place.
           int u = (x - o) % 96, v = (y - o) % 96;
-          if (in && x >= o && y >= o && u >= 24 && u < 72 && v >= 24 && v < 72) {
+          if (in && x >= o && y >= o && u >= 27 && u < 69 && v >= 27 && v < 69) {
             Rgba8 lone = jewels.pic.at((c % 2) * jewels.celW() + 2 + u, (c / 2) * jewels.celH() + 2 + v);
             if (std::abs(k.red(x, y) - lone.r) > 3 || std::abs(k.green(x, y) - lone.g) > 3 || std::abs(k.blue(x, y) - lone.b) > 3)
               ++seams;

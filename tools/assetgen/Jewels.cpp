@@ -131,7 +131,12 @@ Rgba shadeJewel(int colour, double d, Dir dir, double x, double y) {
   } else {
     double wave = std::cos(2 * M_PI * (u - 34) / kCell) * std::cos(2 * M_PI * (v - 32) / kCell);
     col = wave > 0 ? lighten(base, 0.06 * wave) : darken(base, -0.06 * wave);
-    if (d < kBevel + 1.3) col = (dir == Up || dir == Left) ? lighten(col, 0.45) : darken(col, 0.22);
+    // A bright rim where the table meets the facets, then a little depth.
+    // (Kept within 4.5 units: every join sprite reaches that far past it.)
+    if (d < kBevel + 1.3)
+      col = (dir == Up || dir == Left) ? lighten(col, 0.45) : darken(col, 0.22);
+    else if (d < kBevel + 4.5)
+      col = darken(col, 0.16 * (kBevel + 4.5 - d) / 3.2);
     double p = patternDistance(colour, u, v);
     double line = std::clamp(1.3 - p, 0.0, 1.0);
     double halo = std::clamp(3.2 - p, 0.0, 1.0) * (1 - line);
@@ -496,7 +501,7 @@ bool smallPattern(int colour, int x, int y) {
     case 2: return (x + y) % 4 == 0;             // rising diagonals
     case 3: return x % 4 == 1 && y % 4 == 1;     // dots
     case 4: return ((x - y) % 4 + 4) % 4 == 0;   // falling diagonals
-    default: return ((x / 2) + (y / 2)) % 2 == 0 && (x % 2 == y % 2);  // fine checks
+    default: return (x + y) % 4 == 0 || ((x - y) % 4 + 4) % 4 == 0;  // both diagonals
   }
 }
 

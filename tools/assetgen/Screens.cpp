@@ -129,6 +129,7 @@ void drawMainMenuGlow(Canvas& c) {
 void drawSplash(Canvas& c) {
   drawNightBackground(c, 3);
   drawGroundGlow(c, 420, 420, rgb(0x7a4dd8, 0.5));
+  scatterPieces(c, 3, 0.8);
   drawTitleLogo(c, 480, 330, 700, false);
   TextStyle tag = captionStyle(28);
   tag.tracking = 3;
@@ -175,12 +176,12 @@ void drawHelp(Canvas& c) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_source_rgba(cr, 1, 0.9, 0.5, 0.95);
   double ay = oy + cell * 3.5;
-  cairo_move_to(cr, ox + cell * 2.15, ay);
-  cairo_line_to(cr, ox + cell * 3.3, ay);
+  cairo_move_to(cr, ox + cell * 2.1, ay);
+  cairo_line_to(cr, ox + cell * 2.7, ay);
   cairo_stroke(cr);
-  cairo_move_to(cr, ox + cell * 3.45, ay);
-  cairo_line_to(cr, ox + cell * 3.15, ay - 11);
-  cairo_line_to(cr, ox + cell * 3.15, ay + 11);
+  cairo_move_to(cr, ox + cell * 2.92, ay);
+  cairo_line_to(cr, ox + cell * 2.62, ay - 11);
+  cairo_line_to(cr, ox + cell * 2.62, ay + 11);
   cairo_close_path(cr);
   cairo_fill(cr);
   // Right: the rules.

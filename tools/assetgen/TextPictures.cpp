@@ -55,15 +55,15 @@ void drawCreditsDevelopedBy(Canvas& c) {
 }
 
 void drawMakerLogo(Canvas& c) {
-  // A jewel emblem beside the game's name: the team's mark.
-  double h = c.height();
-  drawJewelPiece(c, pieceCells(7), 0, 14, 14, (h - 28) / 192.0);
-  drawJewelPiece(c, {{0, 0}}, 3, 14 + (h - 28) / 2, 14, (h - 28) / 192.0);
-  TextStyle s = headlineStyle(52);
-  drawText(c, "Facetfall", h + 2, h * 0.62, s, Align::Left);
-  TextStyle t = labelStyle(20);
-  t.tracking = 6;
-  drawText(c, "TEAM", h + 6, h * 0.88, t, Align::Left);
+  // Four jewels in a square beside the team's name: the team's mark.
+  double h = c.height(), cell = (h - 16) / 2, scale = cell / 96.0;
+  const int colours[4] = {0, 2, 1, 3};
+  for (int k = 0; k < 4; ++k) drawJewelPiece(c, {{0, 0}}, colours[k], 8 + (k % 2) * cell, 8 + (k / 2) * cell, scale);
+  TextStyle s = headlineStyle(54);
+  drawText(c, "Facetfall", h + 4, h * 0.60, s, Align::Left);
+  TextStyle t = captionStyle(22);
+  t.tracking = 9;
+  drawText(c, "TEAM", h + 10, h * 0.88, t, Align::Left);
 }
 
 void drawTitleLogo(Canvas& c, double x, double baseline, double width, bool glowOnly) {

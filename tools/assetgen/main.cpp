@@ -2,6 +2,7 @@
 // Draws every picture, bitmap font and sound of the game into RESOURCE_DIR,
 // with MANIFEST.txt listing them and contact-sheet.png showing them. With
 // --preview, the mock screens are also written to DIR for a closer look.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -86,6 +87,34 @@ int main(int argc, char** argv) {
     fs::create_directories(preview);
     auto screens = buildMockScreens(g);
     for (auto& [name, screen] : screens) screen->writePng(preview + "/" + name + ".png");
+    // Small pictures at three times their size.
+    {
+      const char* small[] = {"map_pieces.png", "game_tiles.png",
+                             "choose_level_piece.png", "obstacle.png", "checkbox.png", "checkbox_checked.png",
+                             "choose_level_gold_star.png", "choose_level_computer_solved.png", "sweeps_button.png",
+                             "sweeps_button_filled.png", "jewels_corners_1.png", "fun_stats_gold_star.png",
+                             "choose_level_piece_shadow_normal_hard.png"};
+      Canvas sheet(960, 640);
+      cairo_t* cr = sheet.cr();
+      cairo_set_source_rgb(cr, 0.2, 0.2, 0.25);
+      cairo_paint(cr);
+      double x = 10, y = 10, rowH = 0;
+      for (const char* name : small) {
+        Canvas& img = *g.images["GameResources/images/" + std::string(name)];
+        double w = img.width() * 2, h = img.height() * 2;
+        if (x + w > 950) x = 10, y += rowH + 10, rowH = 0;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 2, 2);
+        cairo_set_source_surface(cr, img.surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        x += w + 10;
+        rowH = std::max(rowH, h);
+      }
+      sheet.writePng(preview + "/small-pictures.png");
+    }
     // Four screens to a page at half size, for a quick look.
     for (size_t page = 0; page * 4 < screens.size(); ++page) {
       Canvas sheet(960, 640);
