@@ -1,10 +1,12 @@
 // assetgen RESOURCE_DIR [--preview DIR]
 // Draws every picture, bitmap font and sound of the game into RESOURCE_DIR,
 // with MANIFEST.txt listing them and contact-sheet.png showing them. With
-// --preview, the mock screens are also written to DIR for a closer look.
+// --preview, the mock screens are also written to DIR for a closer look;
+// ASSETGEN_TIMING=1 prints the time each picture takes.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -56,7 +58,11 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const ImageAsset& a : imageAssets()) {
     auto c = std::make_unique<Canvas>(a.width, a.height);
+    auto t0 = std::chrono::steady_clock::now();
     a.draw(*c);
+    if (std::getenv("ASSETGEN_TIMING"))
+      std::printf("%6.0f ms  %s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1000,
+                  a.path.c_str());
     std::string path = dir + "/" + a.path;
     if (!ensureFolder(path) || !c->writePng(path)) {
       std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
