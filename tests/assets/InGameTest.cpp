@@ -1,0 +1,149 @@
+// The generated fonts and jewels drawn through the game's own drawing layer,
+// in a headless window, at the places the board uses: the numbers must sit
+// where the board writes them and the jewel sprites must join into pieces.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/Board.h"
+#include "graphics/Graphics.h"
+#include "graphics/ImageFont.h"
+#include "graphics/PCImage.h"
+#include "platform/FileUtils.h"
+#include "tests/common/GLTestWindow.h"
+
+namespace {
+using testing_gl::Rgba;
+
+class InGame : public testing_gl::GLTest {
+ protected:
+  InGame() {
+    width = 960;
+    height = 640;
+  }
+  void SetUp() override {
+    GLTest::SetUp();
+    if (HasFatalFailure()) return;
+    Board::SetRealSize(width, height);
+    Board::SetSize(width, height);
+    Board::SetResToVirtual(1, 1);
+    Board::SetResourceFolder("");
+    platform::FileUtils::SetSearchPath(std::string(FACETFALL_RESOURCE_DIR) + "/");
+    g = std::make_unique<Graphics>(width, height);
+    g->SetInvertY(true);
+    g->SetCoordinateScale(1, 1);
+    g->SetDisplayScale(1, 1);
+  }
+  void TearDown() override {
+    g.reset();
+    platform::FileUtils::SetSearchPath("");
+  }
+
+  // Bounding box of the bright pixels (the white fill of the glyphs) in a
+  // region of the frame.
+  struct Box {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+  };
+  Box brightBox(int x0, int y0, int x1, int y1) {
+    renderer.Flush();
+    std::vector<unsigned char> f = Frame();
+    Box b;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const unsigned char* p = &f[(static_cast<size_t>(y) * width + x) * 4];  // rows top first
+        if (p[0] > 200 && p[1] > 200 && p[2] > 200) {
+          b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+          b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+        }
+      }
+    return b;
+  }
+  Rgba at(int x, int y) {
+    renderer.Flush();
+    return Pixel(x, y);
+  }
+
+  std::unique_ptr<Graphics> g;
+};
+}  // namespace
+
+TEST_F(InGame, NumbersSitWhereTheBoardWritesThem) {
+  ImageFont big("GameResources/fonts/bank42.fnt", true);
+  big.SetCharSpacing(-42);
+  big.SetDrawOffset(-7, -34);
+  ImageFont small("GameResources/fonts/bank34.fnt", true);
+  small.SetCharSpacing(-43);
+  small.SetDrawOffset(-10, -26);
+  ASSERT_NE(big.GetImage(), nullptr);
+  ASSERT_NE(small.GetImage(), nullptr);
+  ASSERT_TRUE(big.GetImage()->IsValid());
+  ASSERT_GT(big.StringWidth("47", false), 0);
+
+  // The move count, centred on x 886 at y 228, stands above the star row
+  // that starts at y 228.
+  g->SetFont(&big);
+  g->WriteString("47", 886, 228, -1, 0);
+  Box b = brightBox(780, 150, 960, 300);
+  ASSERT_GE(b.right, 0) << "nothing drawn";
+  EXPECT_LE(b.bottom, 227);
+  EXPECT_GE(b.bottom, 218);
+  EXPECT_GE(b.top, 228 - 36);
+  EXPECT_NEAR((b.left + b.right) / 2.0, 886, 3);
+
+  // A left-aligned small number starts at its x.
+  BeginFrame();
+  g->SetFont(&small);
+  g->WriteString("08", 300, 261, -1, -1);
+  b = brightBox(250, 200, 400, 300);
+  ASSERT_GE(b.right, 0);
+  EXPECT_NEAR(b.left, 300, 4);
+  EXPECT_LE(b.bottom, 260);
+  EXPECT_GE(b.bottom, 253);
+  // Widths follow the typeface: "12" is about twice one digit.
+  EXPECT_NEAR(small.StringWidth("12", false), 2 * small.StringWidth("1", false), 1);  // even digits
+  EXPECT_GT(small.StringWidth("1", false), 10);
+}
+
+TEST_F(InGame, JewelSpritesJoinIntoOnePiece) {
+  auto sheet = [](const char* name, int cols, int rows) {
+    auto img = std::make_unique<PCImage>((std::string("GameResources/images/") + name).c_str(), 0, true);
+    img->SetLinearDraw(true);
+    img->SetCols(cols, true, false);
+    img->SetRows(rows, false, false);
+    return img;
+  };
+  auto jewels = sheet("jewels.png", 2, 3), horiz = sheet("jewels_border_horiz.png", 2, 3),
+       vert = sheet("jewels_border_verti.png", 2, 3), middle = sheet("jewels_middle.png", 2, 3),
+       corners2 = sheet("jewels_corners_2.png", 4, 3);
+  ASSERT_TRUE(jewels->IsValid() && horiz->IsValid() && vert->IsValid() && middle->IsValid());
+  const int c = 0;  // blue: its up joins sit 2 lower
+  int hw = horiz->GetCelWidth(0) / 2, hh = vert->GetCelHeight(0) / 2;
+  // A 2x2 block at cells (0..1, 0..1) and a lone jewel at (3, 0), drawn as
+  // the board draws them, translated to the board's corner.
+  g->PushState();
+  g->Translate(27, 27);
+  for (int y = 1; y >= 0; --y)
+    for (int x = 1; x >= 0; --x) g->DrawImageCel(jewels.get(), 96 * x, 96 * y, c % 2, c / 2);
+  g->DrawImageCel(jewels.get(), 96 * 3, 0, c % 2, c / 2);
+  for (int y = 1; y >= 0; --y)
+    for (int x = 1; x >= 0; --x) {
+      if (x == 1) g->DrawImageCel(horiz.get(), 96 * x - hw + 3, 96 * y + 7, c % 2, c / 2);
+      if (y == 1) g->DrawImageCel(vert.get(), 96 * x + 7, 96 * y - hh + 6, c % 2, c / 2);
+    }
+  g->DrawImageCel(corners2.get(), 96 + 7, 96 + 7, 2 * c + 1);
+  g->DrawImageCel(corners2.get(), 96 + 97 - corners2->GetCelWidth(0), 96 + 7, 2 * c);
+  g->DrawImageCel(middle.get(), 49, 49, c % 2, c / 2);
+  g->PopState();
+  // The block is closed where its four cells meet and along its joins...
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{27 + 96, 27 + 96}, {27 + 96, 27 + 40}, {27 + 40, 27 + 96}}) {
+    Rgba p = at(x, y);
+    EXPECT_GT(p.b, 120) << x << "," << y << " should be blue jewel";
+  }
+  // ...while the lone jewel keeps its gap to the empty cell beside it, and
+  // the block its gap to the board around it.
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{27 + 96 * 3 - 3, 27 + 40}, {27 + 96 * 2 + 3, 27 + 40}, {27 + 40, 27 + 192 + 2}}) {
+    Rgba p = at(x, y);
+    EXPECT_LT(p.r + p.g + p.b, 30) << x << "," << y << " should be empty";
+  }
+}
