@@ -1,9 +1,13 @@
 #include "app/GameApp.h"
 
 #include "platform/AudioEngine.h"
+#include "platform/DesktopHost.h"
 #include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/LaunchOptions.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "services/DeviceBridge.h"
 
 namespace app {
 
@@ -13,8 +17,22 @@ constexpr double kFrameInterval = 1.0 / 60.0;
 
 }  // namespace
 
+GameApp::~GameApp()
+{
+    if (platform::Host() == mHost.get()) platform::SetHost(nullptr);
+}
+
 bool GameApp::ApplicationDidFinishLaunching()
 {
+    // The host's helper methods; headless runs take their answers from the
+    // script instead of native dialogs.
+    platform::DesktopHostSettings host;
+    host.scriptedAnswers = platform::Launch().headless;
+    host.folder = platform::FileUtils::GetWritablePath();
+    mHost.reset(new platform::DesktopHost(host));
+    platform::SetHost(mHost.get());
+    InitKSink();
+
     platform::Director& director = platform::Director::Get();
     director.SetAnimationInterval(kFrameInterval);
     platform::Scene* scene = mMakeScene ? mMakeScene() : nullptr;
@@ -30,6 +48,7 @@ void GameApp::ApplicationDidEnterBackground()
     platform::AudioEngine::ResumeAll();
     platform::AudioEngine::PauseAll();
     platform::Director::Get().StopAnimation();
+    PauseKSink();
     if (platform::Scene* scene = platform::Director::Get().GetRunningScene()) scene->appDidEnterBackground();
 }
 
@@ -38,6 +57,7 @@ void GameApp::ApplicationWillEnterForeground()
     platform::Log("APP__FG");
     platform::Director::Get().StartAnimation();
     platform::AudioEngine::ResumeAll();
+    ResumeKSink();
     if (platform::Scene* scene = platform::Director::Get().GetRunningScene()) scene->appWillEnterForeground();
 }
 

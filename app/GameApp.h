@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/App.h"
+#include "platform/DesktopHost.h"
 
 namespace platform {
 class Scene;
@@ -16,6 +19,7 @@ public:
     using SceneFactory = platform::Scene* (*)();
 
     explicit GameApp(SceneFactory makeScene) : mMakeScene(makeScene) {}
+    ~GameApp() override;
 
     bool ApplicationDidFinishLaunching() override;
     void ApplicationDidEnterBackground() override;
@@ -23,6 +27,8 @@ public:
 
 private:
     SceneFactory mMakeScene;
+    // The host application's helper methods, for the run.
+    std::unique_ptr<platform::DesktopHost> mHost;
 };
 
 }  // namespace app

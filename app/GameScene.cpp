@@ -1,12 +1,12 @@
 #include "app/GameScene.h"
 
-#include "app/DemoScene.h"
+#include "framework/BoardScene.h"
+#include "framework/FadeDemoBoard.h"
 
 namespace app {
 
-// Until the screens' scene host is in, the binary runs the demo scene, which
-// draws and answers input so that the window, the harness and screenshots
-// can be tried end to end. The scene host replaces it here.
-platform::Scene* CreateGameScene() { return new DemoScene(); }
+// The screens' scene host. Until the start-up loader is written its first
+// screen is the fading demo page.
+platform::Scene* CreateGameScene() { return new BoardScene(&FadeDemoBoard::Create); }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "framework/DDialog.h"
 #include "framework/Notification.h"
 #include "framework/Transition.h"
+#include "platform/HostBridge.h"
 #include "platform/Log.h"
 #include "sound/SoundManager.h"
 
@@ -256,6 +257,9 @@ void BoardScene::updatef(float dt)
     if (step < 0) step = 0;
     ++mFrameNumber;
 
+    // The host's answers (message boxes, text entry) reach the boards here,
+    // on the main thread.
+    if (platform::HostBridge* host = platform::Host()) host->poll();
     // The download queue is serviced here once downloads exist (UpdateDownloads).
 
     mTime += dt;

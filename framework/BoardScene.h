@@ -42,6 +42,7 @@ public:
     void onKeyReleased(int keyCode) override;
     void appDidEnterBackground() override;
     void appWillEnterForeground() override;
+    void windowSizeChanged(int pixelWidth, int pixelHeight) override;
 
     // The frame update: dt in seconds, turned into a step of hundredths of a
     // second, at most 4.

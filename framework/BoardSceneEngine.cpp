@@ -7,7 +7,8 @@
 #include "framework/DDialog.h"
 #include "framework/FadeTransition.h"
 #include "graphics/Graphics.h"
-#include "platform/Renderer.h"
+#include "framework/StateDump.h"
+#include "platform/Director.h"
 #include "platform/Log.h"
 #include "sound/SoundManager.h"
 
@@ -23,9 +24,10 @@ constexpr int kCanvasHeight = 640;
 
 bool BoardScene::init()
 {
-    // Touches and keys: the platform calls the handlers of this scene. The
-    // window's size is given before (setWindowSize); without one the window
-    // is taken to match the virtual screen.
+    // Touches and keys: the platform calls the handlers of this scene.
+    const platform::Size pixels = platform::Director::Get().GetWinSizeInPixels();
+    setWindowSize(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    // Without a window yet the window is taken to match the virtual screen.
     if (mRealWidth <= 0 || mRealHeight <= 0) setWindowSize(kVirtualWidth, kVirtualHeight);
 
     Board::SetBoardScene(this);
@@ -51,6 +53,7 @@ bool BoardScene::init()
     delete mTransition;
     mTransition = new FadeTransition();
     SoundManager::Init();
+    InstallStateDump();
 
     if (mFirstBoard) {
         mTopBoard = mFirstBoard();
@@ -59,11 +62,18 @@ bool BoardScene::init()
     return true;
 }
 
+void BoardScene::windowSizeChanged(int pixelWidth, int pixelHeight)
+{
+    if (pixelWidth <= 0 || pixelHeight <= 0) return;
+    setWindowSize(pixelWidth, pixelHeight);
+    Board::SetRealSize(mRealWidth, mRealHeight);
+    if (mGraphics) mGraphics->SetDisplayScale(mDrawScaleX, mDrawScaleY);
+}
+
 void BoardScene::draw(const platform::Mat4& transform)
 {
-    platform::Renderer* renderer = platform::Renderer::Current();
-    if (!mGraphics || !renderer) return;
-    platform::MatrixStack& matrices = renderer->Matrices();
+    if (!mGraphics) return;
+    platform::MatrixStack& matrices = platform::Director::Get().GetMatrixStack();
     matrices.Push();
     matrices.Load(transform);
     matrices.Scale(mDrawScaleX, mDrawScaleY, 1);

@@ -1,27 +1,20 @@
 #include "framework/BoardStatics.h"
 
-#include <cstdlib>
+#include <string>
 
 #include "framework/Board.h"
+#include "platform/CachePath.h"
 #include "platform/FileUtils.h"
+#include "platform/LaunchOptions.h"
 #include "services/DeviceBridge.h"
-
-namespace {
-
-StartupOptions sOptions;
-
-}  // namespace
-
-void SetStartupOptions(const StartupOptions& options) { sOptions = options; }
 
 void SetupBoardStatics()
 {
-    if (sOptions.fixedSeed) std::srand(sOptions.seed);
-    else std::srand(static_cast<unsigned int>(Board::GetGlobalTimeMS()));
+    platform::SeedRandom(static_cast<unsigned int>(Board::GetGlobalTimeMS()));
 
-    const std::string& dataFolder = platform::FileUtils::GetWritablePath();
-    Board::SetDataFolder(dataFolder.c_str());
-    Board::SetCacheFolder(sOptions.cacheFolder.empty() ? dataFolder.c_str() : sOptions.cacheFolder.c_str());
+    // Downloads go to a cache folder of their own, apart from the player's files.
+    Board::SetDataFolder(platform::FileUtils::GetWritablePath().c_str());
+    Board::SetCacheFolder(platform::GetCachePath().c_str());
     Board::SetResourceFolder("");
 
     // The host is asked twice, once for each id; a null answer skips its id.

@@ -6,6 +6,7 @@
 #include "platform/HostBridge.h"
 #include "platform/Log.h"
 #include "platform/Md5.h"
+#include "platform/OpenURL.h"
 
 namespace {
 
@@ -124,6 +125,11 @@ void ShowInputDialog(Board* board, int id, const char* title, const char* text)
         sInputBoard = nullptr;
         if (Board::BoardExists(board)) board->InputEnded(id, nullptr);
     }
+}
+
+void OpenURL_(const char* url)
+{
+    if (!url || !platform::OpenURL(url)) platform::Log("KVKSINK could not open %s", url ? url : "(no address)");
 }
 
 // The answers.

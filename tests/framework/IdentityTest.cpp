@@ -5,6 +5,7 @@
 #include "framework/Board.h"
 #include "framework/BoardStatics.h"
 #include "platform/DesktopHost.h"
+#include "platform/CachePath.h"
 #include "platform/FileUtils.h"
 #include "tests/storage/TempFolder.h"
 
@@ -84,7 +85,7 @@ TEST_F(IdentityTest, StartUpTakesTheHostsIdentityOnceAndForGood)
     EXPECT_STREQ(Board::GetCountryCode(), "CH");
     EXPECT_STREQ(Board::GetLanguageCode(), "it");
     EXPECT_STREQ(Board::GetDataFolder(), folder.Path().c_str());
-    EXPECT_STREQ(Board::GetCacheFolder(), folder.Path().c_str());
+    EXPECT_STREQ(Board::GetCacheFolder(), platform::GetCachePath().c_str());
 
     // Another host later (a reinstalled helper) does not change who we are.
     platform::DesktopHost other(platform::DesktopHostSettings{true, otherHostFolder.Path()});

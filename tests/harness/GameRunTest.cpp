@@ -63,16 +63,24 @@ TEST_F(GameRun, ScriptDrivesTheSceneThroughTheListenersAndHooks)
     ASSERT_TRUE(app::ParseScript(script, "run.txt", &commands, &error)) << error;
 
     std::vector<std::string> answers;
-    platform::AutomationHooks& hooks = platform::Automation();
-    hooks.answerDialog = [&](int button) { answers.push_back("dialog " + std::to_string(button)); };
-    hooks.answerInput = [&](const char* text) { answers.push_back(std::string("input ") + text); };
-    hooks.answerInputCancel = [&] { answers.push_back("cancel"); };
-    hooks.answerTerms = [&](bool ticked) { answers.push_back(ticked ? "terms ticked" : "terms unticked"); };
-    hooks.stateJson = [] { return std::string("{\"top_board\": \"Recording\"}"); };
+    // Installed once the game has launched, over the host's own hooks.
+    auto installHooks = [&answers] {
+        platform::AutomationHooks& hooks = platform::Automation();
+        hooks.answerDialog = [&](int button) { answers.push_back("dialog " + std::to_string(button)); };
+        hooks.answerInput = [&](const char* text) { answers.push_back(std::string("input ") + text); };
+        hooks.answerInputCancel = [&] { answers.push_back("cancel"); };
+        hooks.answerTerms = [&](bool ticked) { answers.push_back(ticked ? "terms ticked" : "terms unticked"); };
+        hooks.stateJson = [] { return std::string("{\"top_board\": \"Recording\"}"); };
+    };
 
     app::GameApp game(MakeRecordingScene);
     app::ScriptRunner runner(commands, &game);
-    game.SetFrameHooks([&](long f) { runner.BeforeUpdate(f); }, [&](long f) { runner.AfterDraw(f); });
+    game.SetFrameHooks(
+        [&](long f) {
+            if (f == 0) installHooks();
+            runner.BeforeUpdate(f);
+        },
+        [&](long f) { runner.AfterDraw(f); });
     std::vector<std::string> calls;
     game.SetExitHook([&](long) { calls = sScene->calls; });
 
