@@ -544,16 +544,22 @@ void drawThumbnailPieces(Canvas& c) {
 }
 
 void drawThumbnailShadow(Canvas& c) {
+  // The picture lies up-left of its cell by the margin; the shadow falls down
+  // and right of the cell only, so a neighbour drawn later is never darkened.
   double m = (c.width() - 14) / 2.0;
-  cairo_t* cr = c.cr();
   Canvas layer(c.width(), c.height());
-  cairo_rectangle(layer.cr(), m, m, 14, 14);
+  cairo_rectangle(layer.cr(), m + 2, m + 2, 14, 14);
   cairo_set_source_rgba(layer.cr(), 0, 0, 0.05, 1);
   cairo_fill(layer.cr());
-  layer.blur(m * 0.9);
-  layer.multiplyAlpha(0.8);
+  layer.blur(1.6);
+  layer.multiplyAlpha(0.75);
+  cairo_t* lc = layer.cr();
+  // Nothing of the shadow over the cell's left or top neighbours.
+  cairo_set_operator(lc, CAIRO_OPERATOR_CLEAR);
+  cairo_rectangle(lc, 0, 0, m, c.height());
+  cairo_rectangle(lc, 0, 0, c.width(), m);
+  cairo_fill(lc);
   layer.paintOnto(c, 0, 0);
-  (void)cr;
 }
 
 void drawTargetTiles(Canvas& c) {

@@ -203,9 +203,9 @@ std::vector<ImageAsset> buildImages() {
   // Results panel: headline centred on (430, o + 210); its sparkles reach
   // (588, 70) from its corner.
   add(kImg + "puzzle_complete.png", 600, 96, 1, 1, "\"Puzzle complete!\"", words("Puzzle complete!", TextKind::Headline, Align::Centre));
-  add(kImg + "splendid_solution.png", 480, 60, 1, 1, "\"Splendid solution!\" (gold)", words("Splendid solution!", TextKind::Caption, Align::Centre));
-  add(kImg + "smart_solution.png", 480, 60, 1, 1, "\"Smart solution\" (silver)", words("Smart solution", TextKind::Caption, Align::Centre));
-  add(kImg + "completed_by_computer.png", 480, 60, 1, 1, "\"Completed by computer\"", words("Completed by computer", TextKind::Caption, Align::Centre));
+  add(kImg + "splendid_solution.png", 520, 64, 1, 1, "\"Splendid solution!\" (gold)", words("Splendid solution!", TextKind::Caption, Align::Centre));
+  add(kImg + "smart_solution.png", 520, 64, 1, 1, "\"Smart solution\" (silver)", words("Smart solution", TextKind::Caption, Align::Centre));
+  add(kImg + "completed_by_computer.png", 520, 64, 1, 1, "\"Completed by computer\"", words("Completed by computer", TextKind::Caption, Align::Centre));
   // The result picture centred on (423, o + 328), between headline and caption.
   add(kImg + "computer_solved.png", 140, 140, 1, 1, "bulb: solved by the computer", drawBulbPicture);
   add(kImg + "bronzestar.png", 140, 140, 1, 1, "big bronze star", [](Canvas& c) { drawStarPicture(c, Metal::Bronze); });
@@ -216,8 +216,8 @@ std::vector<ImageAsset> buildImages() {
   add(kImg + "easy.png", 100, 32, 1, 1, "\"easy\"", [](Canvas& c) { drawDifficultyWord(c, "easy"); });
   add(kImg + "normal.png", 120, 32, 1, 1, "\"normal\"", [](Canvas& c) { drawDifficultyWord(c, "normal"); });
   add(kImg + "hard.png", 100, 32, 1, 1, "\"hard\"", [](Canvas& c) { drawDifficultyWord(c, "hard"); });
-  add(kImg + "new_record.png", 320, 40, 1, 1, "\"New record!\"", words("New record!", TextKind::Caption, Align::Centre));
-  add(kImg + "no_new_record.png", 320, 40, 1, 1, "\"No new record\"", words("No new record", TextKind::Label, Align::Centre));
+  add(kImg + "new_record.png", 360, 48, 1, 1, "\"New record!\"", words("New record!", TextKind::Caption, Align::Centre));
+  add(kImg + "no_new_record.png", 360, 48, 1, 1, "\"No new record\"", words("No new record", TextKind::Label, Align::Centre));
   // "moves" between the two numbers of the record line: its baseline (16)
   // meets FONT_SMALL's digits written 18 lower at y 420.
   add(kImg + "record_moves.png", 82, 22, 1, 1, "\"moves\"", [](Canvas& c) { drawText(c, "moves", 2, 16, labelStyle(28)); });

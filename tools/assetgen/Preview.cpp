@@ -1,6 +1,8 @@
 #include "Preview.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "Families.h"
 #include "JewelGeometry.h"
@@ -162,6 +164,33 @@ std::unique_ptr<Canvas> mockResults(Generated& g) {
   return s.take();
 }
 
+// Bronze: no caption, the panel 40 higher up, the record standing.
+std::unique_ptr<Canvas> mockResultsBronze(Generated& g) {
+  Screen s(g);
+  drawBoardWithPieces(s);
+  s.dim(96 / 255.0);
+  const int o = -40;
+  s.putCentred("puzzle_complete.png", 430, o + 210);
+  s.putCentred("bronzestar.png", 423, o + 328);
+  s.put("no_new_record.png", 415 - s.w("no_new_record.png") / 2, 344);
+  s.cel("buttons1.png", 90, 438, 1, 2);
+  s.cel("buttons1.png", 433, 438, 0, 1);
+  return s.take();
+}
+
+std::unique_ptr<Canvas> mockResultsComputer(Generated& g) {
+  Screen s(g);
+  drawBoardWithPieces(s);
+  s.dim(96 / 255.0);
+  const int o = -40;
+  s.putCentred("puzzle_complete.png", 430, o + 210);
+  s.putCentred("computer_solved.png", 423, o + 328);
+  s.putCentred("completed_by_computer.png", 415, o + 412);
+  s.cel("buttons1.png", 90, 438, 1, 2);
+  s.cel("buttons1.png", 433, 438, 0, 1);
+  return s.take();
+}
+
 std::unique_ptr<Canvas> mockMainMenu(Generated& g) {
   Screen s(g);
   s.put("main_menu.png", 0, 0);
@@ -194,10 +223,8 @@ std::unique_ptr<Canvas> levelPicture(Screen& s, int difficulty, int level) {
   int sh = difficulty == 0 ? 2 : 0;
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 8; ++x)
-      if (cells[y][x]) s.img(shadow).paintOnto(*pic, ox + 77 + 14 * x + sh, oy + 46 + 14 * y + sh);
-  for (int y = 0; y < 6; ++y)
-    for (int x = 0; x < 8; ++x)
       if (int v = cells[y][x]) {
+        s.img(shadow).paintOnto(*pic, ox + 77 + 14 * x + sh, oy + 46 + 14 * y + sh);
         Canvas one(14, 14);
         piece.copyRegion(one, 0, 14 * (v == 7 ? 8 : v), 14, 14, 0, 0);
         one.paintOnto(*pic, ox + 81 + 14 * x, oy + 50 + 14 * y);
@@ -449,6 +476,8 @@ std::vector<std::pair<std::string, std::unique_ptr<Canvas>>> buildMockScreens(Ge
     v.push_back({"game-zoom", std::move(zoom)});
   }
   v.push_back({"results", mockResults(g)});
+  v.push_back({"results-bronze", mockResultsBronze(g)});
+  v.push_back({"results-computer", mockResultsComputer(g)});
   v.push_back({"game-menu", mockGameMenu(g)});
   v.push_back({"pieces", mockPieces(g)});
   v.push_back({"main-menu", mockMainMenu(g)});
@@ -475,6 +504,9 @@ bool writeContactSheet(Generated& g, const std::string& path) {
   int n = static_cast<int>(imageAssets().size());
   int pictureRows = (n + pcols - 1) / pcols;
   int fontsH = 4 * 90;
+  const int scols = 6, soundW = 300, soundH = 56;
+  int soundRows = (static_cast<int>(g.sounds.size()) + scols - 1) / scols;
+  fontsH += soundRows * (soundH + 34) + 10;
   int width = cols * (thumbW + gap) + gap;
   int height = gap + screenRows * (thumbH + labelH + gap) + fontsH + pictureRows * (cellH + labelH + 14) + gap + 60;
   Canvas sheet(width, height);
@@ -517,6 +549,27 @@ bool writeContactSheet(Generated& g, const std::string& path) {
     writeBitmapText(sheet, *g.fonts[f], samples[f], gap + 300, y + 50, -1);
     y += 90;
   }
+  // Sounds: each one's waveform over its length (one pixel per 1/300 of it).
+  for (size_t i = 0; i < g.sounds.size(); ++i) {
+    const auto& [name, samples] = g.sounds[i];
+    int x = gap + static_cast<int>(i % scols) * (soundW + 22), yy = y + static_cast<int>(i / scols) * (soundH + 34);
+    cairo_rectangle(cr, x, yy, soundW, soundH);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.13);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.45, 0.85, 1.0);
+    size_t per = std::max<size_t>(1, samples.size() / soundW);
+    for (int px = 0; px < soundW && static_cast<size_t>(px) * per < samples.size(); ++px) {
+      float lo = 0, hi = 0;
+      for (size_t k = px * per; k < std::min(samples.size(), (px + 1) * per); ++k) lo = std::min(lo, samples[k]), hi = std::max(hi, samples[k]);
+      cairo_rectangle(cr, x + px, yy + soundH / 2.0 - hi * soundH / 2, 1, std::max(1.0, (hi - lo) * soundH / 2.0));
+    }
+    cairo_fill(cr);
+    std::string leaf = name.substr(name.rfind('/') + 1);
+    char info[64];
+    std::snprintf(info, sizeof info, "  %.2f s", samples.size() / 44100.0);
+    drawText(sheet, leaf + info, x, yy + soundH + 16, label);
+  }
+  y += soundRows * (soundH + 34) + 10;
   for (int i = 0; i < n; ++i) {
     const ImageAsset& a = imageAssets()[i];
     int x = gap + (i % pcols) * (cellW + 14);

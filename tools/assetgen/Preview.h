@@ -13,6 +13,7 @@
 struct Generated {
   std::map<std::string, std::unique_ptr<Canvas>> images;  // by path
   std::vector<std::unique_ptr<BitmapFont>> fonts;          // bank42, bank34, bank_full_34, ff_head
+  std::vector<std::pair<std::string, std::vector<float>>> sounds;  // by path
 };
 
 // Mock screens, 960 x 640 each, named.

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "assetgen: cannot make %s\n", path.c_str());
       ++failures;
     }
+    g.sounds.push_back({s.name + ".wav", std::move(samples)});
   }
   if (!writeContactSheet(g, dir + "/contact-sheet.png")) {
     std::fprintf(stderr, "assetgen: cannot write the contact sheet\n");
