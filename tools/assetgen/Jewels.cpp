@@ -142,6 +142,9 @@ Rgba shadeJewel(int colour, double d, Dir dir, double x, double y) {
     double halo = std::clamp(3.2 - p, 0.0, 1.0) * (1 - line);
     col = darken(col, 0.34 * line);
     col = lighten(col, 0.16 * halo);
+    // A faint diagonal streak of reflected light across the table.
+    double streak = std::cos(2 * M_PI * (u + v - 52) / kCell);
+    if (streak > 0) col = lighten(col, 0.12 * std::pow(streak, 6));
   }
   // Gloss on the upper left of each cell.
   double gx = (u - 36) / 27, gy = (v - 30) / 17;
