@@ -4,7 +4,6 @@
 // widgets_board_plain.png).
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -219,8 +218,7 @@ TEST_F(WidgetScreenshot, BoardWithButtonsParticlesAndDialog)
     // Undimmed: the normal button's face, the slider's knob at 0.6 of 260.
     EXPECT_GT(Pixel(190, 160).b, 120);
     EXPECT_GT(Pixel(500 + 156 + 20, 490 + 20).r, 200);
-    const std::string folderPath = std::string(FACETFALL_RESOURCE_DIR) + "/../screenshots";
-    mkdir(folderPath.c_str(), 0755);
+    const std::string folderPath = WIDGETS_SCREENSHOT_DIR;
     EXPECT_TRUE(platform::SaveFramebufferPNG((folderPath + "/widgets_board_plain.png").c_str(), 0, 0, 960, 640));
 
     TwoButtonDialog* ask = new TwoButtonDialog(&dialogSlot, &headerSlot, &questionSlot, &answerSlot, 0, &answerSlot, 1);
