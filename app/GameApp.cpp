@@ -24,10 +24,11 @@ GameApp::~GameApp()
 
 bool GameApp::ApplicationDidFinishLaunching()
 {
-    // The host's helper methods; headless runs take their answers from the
-    // script instead of native dialogs.
+    // The host's helper methods; headless and scripted runs take their
+    // answers from the script instead of native dialogs, which would wait
+    // for a player who is not there.
     platform::DesktopHostSettings host;
-    host.scriptedAnswers = platform::Launch().headless;
+    host.scriptedAnswers = platform::Launch().headless || platform::Launch().scripted;
     host.folder = platform::FileUtils::GetWritablePath();
     mHost.reset(new platform::DesktopHost(host));
     platform::SetHost(mHost.get());

@@ -26,6 +26,7 @@ void ApplyLaunchOptions(const Options& o)
     launch.hasSeed = o.hasSeed;
     launch.seed = o.seed;
     launch.headless = o.headless;
+    launch.scripted = !o.script.empty();
     platform::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
 }
 

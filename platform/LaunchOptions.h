@@ -16,6 +16,8 @@ struct LaunchOptions {
 
     // --headless: offscreen, silent, fixed steps.
     bool headless = false;
+    // --script: a script, not a player, answers the game's dialogs.
+    bool scripted = false;
 };
 
 LaunchOptions& Launch();

@@ -221,14 +221,18 @@ TEST(RunGame, CommandLineReachesTheGameAndSeedsTheGenerator)
     std::srand(7);
     const int firstOfSeven = std::rand();
     const std::string data = "--data-dir=" + dir.Path() + "data", cache = "--cache-dir=" + dir.Path() + "cache";
+    const std::string script = dir.File("empty.txt");
+    std::ofstream(script) << "# nothing to do\n";
+    const std::string scriptOption = "--script=" + script;
     const char* argv[] = {"facetfall", "--headless", "--frames", "1", "--seed", "7", "--level", "x:5",
-                          data.c_str(), cache.c_str()};
-    ASSERT_EQ(app::RunGame(10, argv), 0);
+                          data.c_str(), cache.c_str(), scriptOption.c_str()};
+    ASSERT_EQ(app::RunGame(11, argv), 0);
 
     EXPECT_EQ(std::rand(), firstOfSeven) << "nothing but the seed decides the first number";
     EXPECT_EQ(platform::Launch().startDifficulty, 2);
     EXPECT_EQ(platform::Launch().startLevel, 5);
     EXPECT_TRUE(platform::Launch().headless);
+    EXPECT_TRUE(platform::Launch().scripted) << "a script answers the dialogs";
     EXPECT_EQ(platform::FileUtils::GetWritablePath(), dir.Path() + "data/");
     EXPECT_EQ(platform::GetCachePath(), dir.Path() + "cache/");
     rmdir((dir.Path() + "data").c_str());
