@@ -400,3 +400,17 @@ TEST_F(SceneTest, FrameRateIsMeasuredEveryThirdFrame)
     scene.countFrame(52);
     EXPECT_EQ(scene.getFPS(), 2000);
 }
+
+TEST_F(SceneTest, ResizedWindowChangesTheTouchScaleAndTheRealSize)
+{
+    scene.setBoard(Probe("t"), false);
+    scene.windowSizeChanged(1920, 1080);
+    EXPECT_EQ(Board::GetRealWidth(), 1920);
+    EXPECT_EQ(Board::GetRealHeight(), 1080);
+    Take();
+    scene.onTouchBegan(960, 540);
+    EXPECT_EQ(Take(), Journal{"t:began 480,320"});
+    // A window shrunk to nothing keeps the last size.
+    scene.windowSizeChanged(0, 0);
+    EXPECT_EQ(Board::GetRealWidth(), 1920);
+}
