@@ -234,7 +234,8 @@ private:
     void LiftPieceInBox(int piece, int cornerX, int cornerY);
     // Writes the lifted cells into the grid with their corner on (cx, cy).
     void WriteLiftedCells(int cx, int cy);
-    void PlaySound(SoundEffect* effect, float volume) { Board::PlaySound(effect, volume, 0, 1.0f); }
+    // A sound effect at the centre with its own pitch.
+    static void PlayEffect(SoundEffect* effect, float volume) { Board::PlaySound(effect, volume, 0, 1.0f); }
     void PlayPutDownSound(int type);
     void OnCompleted();
     void FinishSolving();

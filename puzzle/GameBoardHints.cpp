@@ -69,7 +69,7 @@ bool GameBoard::HintInPlace(int solutionPiece)
 void GameBoard::ShowHint()
 {
     if (mHints.IsEmpty()) return;
-    PlaySound(SOUND_HINT_1, 0.25f);
+    PlayEffect(SOUND_HINT_1, 0.25f);
     gPlayerProfile.IncTotalHints();
 
     // The first hint whose piece is not already in place; the last one is

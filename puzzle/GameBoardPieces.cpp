@@ -127,7 +127,7 @@ bool GameBoard::PickUpPiece(int bx, int by, bool nearby)
         mShadowVisible = true;
     }
 
-    PlaySound(IsLargePieceType(type) ? SOUND_PICK_UP_PIECE_2 : SOUND_PICK_UP_PIECE_1, 0.5f);
+    PlayEffect(IsLargePieceType(type) ? SOUND_PICK_UP_PIECE_2 : SOUND_PICK_UP_PIECE_1, 0.5f);
     return true;
 }
 
@@ -421,5 +421,5 @@ void GameBoard::WriteLiftedCells(int cx, int cy)
 
 void GameBoard::PlayPutDownSound(int type)
 {
-    PlaySound(IsLargePieceType(type) ? SOUND_PUT_PIECE_4 : SOUND_PUT_PIECE_2, 0.5f);
+    PlayEffect(IsLargePieceType(type) ? SOUND_PUT_PIECE_4 : SOUND_PUT_PIECE_2, 0.5f);
 }

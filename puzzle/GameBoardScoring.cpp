@@ -52,7 +52,7 @@ void GameBoard::OnCompleted()
     mUndoSteps.Clear();
     SetHintButtonEnabled(false);
     SetUndoButtonEnabled(false);
-    PlaySound(SOUND_FLYING_PIECES_GLINT, 0.3f);
+    PlayEffect(SOUND_FLYING_PIECES_GLINT, 0.3f);
 }
 
 void GameBoard::MakeGridCompleteConnections()
@@ -127,7 +127,7 @@ bool GameBoard::UpdateMerging(float step)
                 if (cell.linkDelay[d] > 0) {
                     changed = true;
                     cell.linkDelay[d] = std::max(0.0f, cell.linkDelay[d] - step);
-                    if (cell.linkDelay[d] == 0) PlaySound(glints[rand() % 4], 0.25f);
+                    if (cell.linkDelay[d] == 0) PlayEffect(glints[rand() % 4], 0.25f);
                 } else if (cell.linkFade[d] < 1) {
                     changed = true;
                     cell.linkFade[d] = std::min(1.0f, cell.linkFade[d] + kMergeFadeSpeed * step);

@@ -93,7 +93,7 @@ void GameBoard::FinishSolving()
     mResult = -1;
     mState = Merging;
     MakeGridCompleteConnections();
-    PlaySound(SOUND_FLYING_PIECES_GLINT, 0.3f);
+    PlayEffect(SOUND_FLYING_PIECES_GLINT, 0.3f);
 }
 
 void GameBoard::FinishDemonstration()
