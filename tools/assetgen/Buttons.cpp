@@ -195,12 +195,11 @@ void drawMenuButtonSheet(Canvas& c, int sheet) {
   for (int i = 0; i < count; ++i) {
     double x = (i % 3) * kMenuButtonW, y = (i / 3) * kMenuButtonH;
     const Cel& cel = cels[i];
-    double fy = y + 6, fh = kMenuButtonH - 14;
+    double fh = kMenuButtonH - 14;
     Canvas one(kMenuButtonW, kMenuButtonH);
     drawButtonFace(one, cel.artX, 6, cel.artW, fh, cel.hue, cel.look);
     drawLabel(one, cel.label, cel.artX + cel.artW / 2, 6 + fh / 2 + 13, cel.artW - 40, 38, cel.look);
     one.paintOnto(c, x, y);
-    (void)fy;
   }
 }
 
@@ -259,7 +258,7 @@ void drawDifficultyButtons(Canvas& c) {
           cairo_set_source_rgb(l.cr(), 1, 1, 1);
           cairo_fill(l.cr());
         });
-      drawButtonFace(one, 6, 5, cw - 12, ch - 12, chosen ? hues[row] : Hue::Grey, chosen ? ButtonLook::Normal : ButtonLook::Normal);
+      drawButtonFace(one, 6, 5, cw - 12, ch - 12, chosen ? hues[row] : Hue::Grey, ButtonLook::Normal);
       TextStyle s = buttonStyle(28);
       if (!chosen) {
         s.fill = rgb(0xd6d3e4);
@@ -305,7 +304,6 @@ void drawCheckbox(Canvas& c, bool checked) {
 void drawLevelButton(Canvas& c, int difficulty) {
   // The visible tile covers (21, 21)-(199, 165); the level picture lies over
   // it at (29, 29) with its cells centred on (110, 79) and the caption below.
-  const Hue hues[3] = {Hue::Green, Hue::Blue, Hue::Red};
   Rgba base = difficulty == 0 ? rgb(0x2aa84a) : difficulty == 1 ? rgb(0x3563d6) : rgb(0xd13f3a);
   cairo_t* cr = c.cr();
   double x = 21, y = 21, w = 178, h = 144;
@@ -328,7 +326,6 @@ void drawLevelButton(Canvas& c, int difficulty) {
   roundedRect(cr, x + 10, 126, w - 20, 30, 8);
   setSource(cr, Rgba{base.r, base.g, base.b, 0.45});
   cairo_fill(cr);
-  (void)hues;
 }
 
 void drawCloseButton(Canvas& c) {

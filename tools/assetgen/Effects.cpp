@@ -44,7 +44,6 @@ void drawGlintFrames(Canvas& c) {
 
 void drawStarParticles(Canvas& c) {
   int cel = c.height();
-  cairo_t* cr = c.cr();
   for (int k = 0; k < 4; ++k) {
     double cx = k * cel + cel / 2.0, cy = cel / 2.0;
     Canvas layer(c.width(), c.height());
@@ -69,7 +68,6 @@ void drawStarParticles(Canvas& c) {
     glow.paintOnto(c, 0, 0, 0.8);
     layer.paintOnto(c, 0, 0);
   }
-  (void)cr;
 }
 
 void drawSweepDot(Canvas& c, bool filled) {

@@ -28,7 +28,6 @@ using CellList = std::vector<std::pair<int, int>>;
 void drawJewelPiece(Canvas& c, const CellList& cells, int colour, double x, double y, double scale);
 void drawObstacleAt(Canvas& c, double x, double y, double scale);
 CellList pieceCells(int type);
-extern const Rgba kJewelTint[6];
 
 // Buttons (Buttons.cpp)
 void drawMenuButtonSheet(Canvas& c, int sheet);
@@ -57,7 +56,7 @@ void drawHelp(Canvas& c);
 void drawCreditsFade(Canvas& c, bool top);
 
 // Text pictures (TextPictures.cpp)
-enum class TextKind { Headline, Label, Caption, Topic, Person, Small };
+enum class TextKind { Headline, Label, Caption, Topic, Person };
 // Words in one line; baseline < 0 centres them vertically.
 void drawWords(Canvas& c, const std::string& text, TextKind kind, Align align, double baseline = -1);
 void drawDifficultyWord(Canvas& c, const std::string& word);

@@ -10,8 +10,6 @@
 // sprite is the pixel the whole piece has there, the sprites close up exactly.
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
 #include <set>
 
 #include "Families.h"
@@ -19,7 +17,6 @@
 
 using namespace jewelgeo;
 
-const Rgba kJewelTint[6] = {rgb(0x8080ff), rgb(0x80ff80), rgb(0xff8080), rgb(0xffff80), rgb(0xff80ff), rgb(0xffffff)};
 
 namespace {
 // The jewel colours: blue, green, red, yellow, magenta, white.

@@ -5,13 +5,8 @@
 namespace theme {
 const Rgba kNightTop = rgb(0x1d1645);
 const Rgba kNightBottom = rgb(0x0a0820);
-const Rgba kPanel = rgb(0x241c52, 0.82);
-const Rgba kPanelRim = rgb(0xe7b94f);
-const Rgba kPanelInner = rgb(0x3a2f78, 0.9);
 const Rgba kGoldLight = rgb(0xfff1b8);
 const Rgba kGoldDark = rgb(0xe39a2a);
-const Rgba kInk = rgb(0x1a0f2e);
-const Rgba kText = rgb(0xffffff);
 const Rgba kTextDark = rgb(0x2b1d4d);
 }  // namespace theme
 

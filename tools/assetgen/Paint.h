@@ -10,9 +10,8 @@
 
 namespace theme {
 extern const Rgba kNightTop, kNightBottom;  // backgrounds
-extern const Rgba kPanel, kPanelRim, kPanelInner;
-extern const Rgba kGoldLight, kGoldDark, kInk;
-extern const Rgba kText, kTextDark;
+extern const Rgba kGoldLight, kGoldDark;
+extern const Rgba kTextDark;
 }  // namespace theme
 
 struct TextStyle {

@@ -9,7 +9,7 @@ using namespace jewelgeo;
 
 namespace {
 // A few loose pieces lying around the edges of the menu screens.
-void scatterPieces(Canvas& c, unsigned seed, double alpha) {
+void scatterPieces(Canvas& c, double alpha) {
   struct Loose {
     int type, colour;
     double x, y, scale;
@@ -19,7 +19,6 @@ void scatterPieces(Canvas& c, unsigned seed, double alpha) {
   Canvas layer(c.width(), c.height());
   for (const Loose& p : pieces) drawJewelPiece(layer, pieceCells(p.type), p.colour, p.x, p.y, p.scale);
   layer.paintOnto(c, 0, 0, alpha);
-  (void)seed;
 }
 
 void drawGroundGlow(Canvas& c, double cy, double rx, Rgba col) {
@@ -109,7 +108,7 @@ void drawGameBackground(Canvas& c) {
 void drawMainMenu(Canvas& c) {
   drawNightBackground(c, 5);
   drawGroundGlow(c, 640, 560, rgb(0x7a4dd8, 0.45));
-  scatterPieces(c, 5, 0.9);
+  scatterPieces(c, 0.9);
   drawTitleLogo(c, 480, kLogoBaseline, kLogoWidth, false);
   TextStyle tag = captionStyle(26);
   tag.tracking = 3;
@@ -129,7 +128,7 @@ void drawMainMenuGlow(Canvas& c) {
 void drawSplash(Canvas& c) {
   drawNightBackground(c, 3);
   drawGroundGlow(c, 420, 420, rgb(0x7a4dd8, 0.5));
-  scatterPieces(c, 3, 0.8);
+  scatterPieces(c, 0.8);
   drawTitleLogo(c, 480, 330, 700, false);
   TextStyle tag = captionStyle(28);
   tag.tracking = 3;
@@ -226,7 +225,7 @@ void drawCreditsFade(Canvas& c, bool top) {
       double ex = std::min(x, c.width() - 1 - x) / 40.0;
       double e = std::min(1.0, ex);
       Rgba p = c.pixel(x, y);
-      p.a *= a * e + (1 - e) * a * 0.0;
+      p.a *= a * e;
       c.setPixel(x, y, p);
     }
   }

@@ -19,7 +19,6 @@ double naturalSize(TextKind kind, double h) {
     case TextKind::Caption: return std::min(40.0, h * 0.62);
     case TextKind::Topic: return 32;
     case TextKind::Person: return 27;
-    case TextKind::Small: return 28;
     default: return std::min(30.0, h * 0.62);
   }
 }

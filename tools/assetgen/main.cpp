@@ -26,7 +26,7 @@ bool ensureFolder(const std::string& file) {
   return !ec;
 }
 
-bool writeManifest(const std::string& dir, const Generated& g) {
+bool writeManifest(const std::string& dir) {
   FILE* f = std::fopen((dir + "/MANIFEST.txt").c_str(), "w");
   if (!f) return false;
   std::fprintf(f, "# Facetfall resources, written by assetgen.\n");
@@ -39,7 +39,6 @@ bool writeManifest(const std::string& dir, const Generated& g) {
     std::fprintf(f, "font\t%s.fnt\t32\t255\t%s\n", fontAssets()[i].name.c_str(), fontAssets()[i].shows.c_str());
   for (const SoundAsset& s : soundAssets())
     std::fprintf(f, "sound\t%s.wav\t%d\t%s\n", s.name.c_str(), kSampleRate, s.shows.c_str());
-  (void)g;
   return std::fclose(f) == 0;
 }
 }  // namespace
@@ -138,7 +137,7 @@ int main(int argc, char** argv) {
     }
   }
   // The manifest last: the build treats it as the sign that everything is there.
-  if (failures == 0 && !writeManifest(dir, g)) ++failures;
+  if (failures == 0 && !writeManifest(dir)) ++failures;
   fontlib::shutdown();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("assetgen: %zu pictures, %zu fonts, %zu sounds in %.1f s\n", imageAssets().size(), fontAssets().size(),
