@@ -108,6 +108,7 @@ void HttpClient::get(const std::string& url, const std::string& tag, HttpHandler
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!mSettings.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, mSettings.caFile.c_str());
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, mSettings.connectTimeoutSeconds);
     curl_easy_setopt(e, CURLOPT_TIMEOUT, mSettings.totalTimeoutSeconds);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);

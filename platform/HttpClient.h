@@ -30,6 +30,9 @@ struct HttpSettings {
     // A body beyond this is a failure; no picture or text of the game comes
     // anywhere near it.
     size_t maxBodyBytes = 8u * 1024u * 1024u;
+    // Certificates to trust in place of the system's bundle (a PEM file);
+    // empty for the system's.
+    std::string caFile;
 };
 
 // The engine's HTTP client: plain GET requests over http and https, several

@@ -156,6 +156,33 @@ TEST_F(HttpClientTest, CancelledRequestsAreNeverAnswered)
     EXPECT_EQ(calls, 0);
 }
 
+TEST(HttpClientTls, CertificatesAreVerified)
+{
+    LocalHttpServer server(true);
+    ASSERT_TRUE(server.Running());
+    HttpClient client;
+    auto fetch = [&](const std::string& url) {
+        HttpResponse got;
+        client.get(url, "tls", [&](const HttpResponse& r) { got = r; });
+        for (int i = 0; i < 2000 && client.pending() > 0; i++) client.poll(5);
+        return got;
+    };
+
+    // A certificate nobody vouches for is refused, and nothing is asked.
+    HttpResponse untrusted = fetch(server.Url("/text/secret"));
+    EXPECT_EQ(untrusted.status, 0);
+    EXPECT_FALSE(untrusted.error.empty());
+    EXPECT_TRUE(server.Requests().empty());
+
+    platform::HttpSettings s;
+    s.caFile = server.CertificatePath();
+    client.setSettings(s);
+    HttpResponse trusted = fetch(server.Url("/text/secret"));
+    EXPECT_EQ(trusted.status, 200);
+    EXPECT_EQ(std::string(trusted.body.begin(), trusted.body.end()), "body of secret");
+
+}
+
 TEST(ResolveHttpAddress, AbsoluteAndRelativeTargets)
 {
     struct Case {

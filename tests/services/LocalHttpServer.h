@@ -13,15 +13,20 @@
 
 // The test web server of http_server.py, started on 127.0.0.1 and a free
 // port for one test suite and stopped at its end. It logs every request's
-// path, so a test can tell which requests really went out.
+// path, so a test can tell which requests really went out. With tls it
+// speaks HTTPS with a certificate of its own for 127.0.0.1, made for the
+// run, which no system trusts (CertificatePath() names it).
 class LocalHttpServer {
 public:
-    LocalHttpServer()
+    explicit LocalHttpServer(bool tls = false) : mTls(tls)
     {
         char folder[] = "/tmp/facetfall-http-XXXXXX";
         if (!mkdtemp(folder)) return;
         mFolder = folder;
         mLogPath = mFolder + "/requests.log";
+        mCertPath = mFolder + "/cert.pem";
+        mKeyPath = mFolder + "/key.pem";
+        if (tls && !MakeCertificate()) return;
 
         int out[2];
         if (pipe(out) != 0) return;
@@ -31,7 +36,11 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            execlp("python3", "python3", script.c_str(), mLogPath.c_str(), static_cast<char*>(nullptr));
+            if (mTls)
+                execlp("python3", "python3", script.c_str(), mLogPath.c_str(), mCertPath.c_str(), mKeyPath.c_str(),
+                       static_cast<char*>(nullptr));
+            else
+                execlp("python3", "python3", script.c_str(), mLogPath.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -55,7 +64,7 @@ public:
             waitpid(mPid, nullptr, 0);
         }
         if (!mFolder.empty()) {
-            std::remove(mLogPath.c_str());
+            for (const std::string& file : {mLogPath, mCertPath, mKeyPath}) std::remove(file.c_str());
             rmdir(mFolder.c_str());
         }
     }
@@ -67,8 +76,9 @@ public:
     int Port() const { return mPort; }
     std::string Url(const std::string& path) const
     {
-        return "http://127.0.0.1:" + std::to_string(mPort) + path;
+        return std::string(mTls ? "https" : "http") + "://127.0.0.1:" + std::to_string(mPort) + path;
     }
+    const std::string& CertificatePath() const { return mCertPath; }
 
     // The paths requested so far, oldest first.
     std::vector<std::string> Requests() const
@@ -82,6 +92,17 @@ public:
     void ClearRequests() const { std::ofstream(mLogPath, std::ios::trunc); }
 
 private:
+    bool MakeCertificate() const
+    {
+        const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes"
+                                    " -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
+                                    " -keyout '" + mKeyPath + "' -out '" + mCertPath + "' 2>/dev/null";
+        return std::system(command.c_str()) == 0;
+    }
+
+    bool mTls = false;
+    std::string mCertPath;
+    std::string mKeyPath;
     pid_t mPid = -1;
     int mPort = 0;
     std::string mFolder;
