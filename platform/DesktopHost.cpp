@@ -70,6 +70,7 @@ DesktopHost::DesktopHost(const DesktopHostSettings& settings)
     : mSettings(settings), mQueue(std::make_shared<AnswerQueue>()), mHostId(LoadOrCreateHostId(settings.folder))
 {
     addSinkMethods();
+    addConsentMethods();
     AutomationHooks& hooks = Automation();
     hooks.answerDialog = [this](int button) {
         if (!answerDialog(button)) Log("KVKSINK no message box is waiting for an answer");
@@ -80,6 +81,9 @@ DesktopHost::DesktopHost(const DesktopHostSettings& settings)
     hooks.answerInputCancel = [this]() {
         if (!answerInputCancel()) Log("KVKSINK no text entry is waiting for an answer");
     };
+    hooks.answerTerms = [this](bool ageChecked) {
+        if (!answerTerms(ageChecked)) Log("KVUMP no terms dialog is waiting for an answer");
+    };
 }
 
 DesktopHost::~DesktopHost()
@@ -88,6 +92,7 @@ DesktopHost::~DesktopHost()
     hooks.answerDialog = nullptr;
     hooks.answerInput = nullptr;
     hooks.answerInputCancel = nullptr;
+    hooks.answerTerms = nullptr;
     if (Host() == this) SetHost(nullptr);
 }
 
@@ -166,6 +171,14 @@ bool DesktopHost::callNativeVoid(const char* className, const char* name)
     auto function = reinterpret_cast<HostNativeVoid>(nativeFor(className, name, "()V"));
     if (!function) return false;
     function(nullptr, nullptr);
+    return true;
+}
+
+bool DesktopHost::callNativeFlag(const char* className, const char* name, bool flag)
+{
+    auto function = reinterpret_cast<HostNativeBool>(nativeFor(className, name, "(Z)V"));
+    if (!function) return false;
+    function(nullptr, nullptr, flag ? 1 : 0);
     return true;
 }
 

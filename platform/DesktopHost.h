@@ -48,12 +48,17 @@ public:
     bool answerInputCancel();
     bool dialogPending() const { return mDialogPending; }
     bool inputPending() const { return mInputPending; }
+    // The scripted answer to the terms-and-age dialog: the age box ticked
+    // or not. False when no terms dialog is waiting.
+    bool answerTerms(bool ageChecked);
+    bool termsPending() const { return mTermsPending; }
 
     // Calls a registered native of a class; false when none is registered
     // under that name and signature.
     bool callNative(const char* className, const char* name, int button);
     bool callNativeText(const char* className, const char* name, const char* text);
     bool callNativeVoid(const char* className, const char* name);
+    bool callNativeFlag(const char* className, const char* name, bool flag);
 
     // Queues work for the next poll(); safe from any thread.
     void post(std::function<void()> task);
@@ -64,6 +69,9 @@ private:
     using Key = std::tuple<std::string, std::string, std::string>;
 
     void addSinkMethods();
+    // The privacy-consent helper's methods (DesktopHostConsent.cpp).
+    void addConsentMethods();
+    HostValue showTermsDialog(const HostArgs& args);
     HostValue showDialog(const HostArgs& args);
     HostValue showInputDialog(const HostArgs& args);
     void startTextEntry(const std::string& title, const std::string& text);
@@ -76,6 +84,7 @@ private:
     std::string mHostId;
     bool mDialogPending = false;
     bool mInputPending = false;
+    bool mTermsPending = false;
 };
 
 // Splits a method signature into its parameter kinds, one letter each:
