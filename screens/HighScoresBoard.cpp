@@ -1,0 +1,215 @@
+#include "screens/HighScoresBoard.h"
+
+#include "framework/ResourceSets.h"
+#include "framework/Resources.h"
+#include "framework/Transition.h"
+#include "graphics/Graphics.h"
+#include "graphics/PCImage.h"
+#include "motion/QuadraticBezierCurve.h"
+#include "services/DeviceBridge.h"
+#include "storage/PlayerProfile.h"
+#include "storage/TextUtils.h"
+#include "storage/Utf8.h"
+#include "widgets/AlphaButton.h"
+#include "widgets/AlphaButtonManager.h"
+
+namespace {
+
+// One step of the rolling score every this many update steps.
+constexpr float kFlipInterval = 10;
+constexpr float kHeaderSpeed = 0.03f;
+constexpr float kButtonVolume = 0.4f;
+
+AlphaButton* MakeButton(int id, PCImage** image, int x, int y, bool pressedOffset)
+{
+    auto* b = new AlphaButton(id);
+    b->setImage(image, true);
+    b->setPosition(x, y);
+    if (pressedOffset) b->setPressedOffset(4, 4);
+    return b;
+}
+
+}  // namespace
+
+HighScoresBoard::HighScoresBoard()
+    : mButtons(nullptr),
+      mScore(0),
+      mShownScore(0),
+      mFlipTimer(0),
+      mHeaderState(1),
+      mHeaderLevel(0),
+      mName()
+{
+    LoadOtherResources(false);
+    LoadHighScoresResources(false);
+    CreateButtons();
+    if (GetTransition()) GetTransition()->FadeIn(this, 0);
+    mScore = gPlayerProfile.TotalScore();
+    LoadHighScoreName(mName);
+}
+
+HighScoresBoard::~HighScoresBoard() { delete mButtons; }
+
+void HighScoresBoard::CreateButtons()
+{
+    mButtons = new AlphaButtonManager();
+    mButtons->AddButton(MakeButton(kSubmitButton, &IMAGE_HS_SUBMIT_BUTTON, 506, 330, true));
+    mButtons->AddButton(MakeButton(kViewButton, &IMAGE_HS_VIEW_BUTTON, 130, 330, true));
+    mButtons->AddButton(MakeButton(kNameField, &IMAGE_HS_TEXTBOX, 434, 245, false));
+    AlphaButton* back = MakeButton(kBackButton, &IMAGE_BUTTONS_1, 317, 480, true);
+    back->setCel(AlphaButton::kNormal, 0, 2, true);
+    mButtons->AddButton(back);
+}
+
+Board* HighScoresBoard::UpdateF(float step)
+{
+    mFlipTimer += step;
+    while (mFlipTimer >= kFlipInterval) {
+        mFlipTimer -= kFlipInterval;
+        mShownScore = numberFlip(mShownScore, mScore);
+    }
+
+    if (mHeaderState == 1) {
+        mHeaderLevel += kHeaderSpeed * step;
+        if (mHeaderLevel >= 1) {
+            mHeaderLevel = 1;
+            mHeaderState = 0;
+        }
+    } else if (mHeaderState == 2) {
+        mHeaderLevel -= kHeaderSpeed * step;
+        if (mHeaderLevel < 0) mHeaderLevel = 0;
+    }
+
+    mButtons->UpdateF(step);
+    return nullptr;
+}
+
+void HighScoresBoard::Draw(Graphics* g)
+{
+    g->DrawImage(IMAGE_BG, 0, 0);
+    DrawHeader(g);
+    g->DrawImage(IMAGE_HS_YOUR_HIGH_SCORE, 63, 176);
+
+    char score[kTsPrintSize];
+    tsPrint(score, mShownScore, ',');
+    g->SetColor(255, 255, 255, 255);
+    g->SetFont(FONT_BIG);
+    g->WriteString(score, 456, 214, 0, -1);
+
+    g->DrawImage(IMAGE_HS_PLAYER_NAME, 152, 252);
+    mButtons->Draw(g);
+    DrawName(g);
+}
+
+void HighScoresBoard::DrawHeader(Graphics* g)
+{
+    if (mHeaderState == 0) {
+        g->DrawImage(IMAGE_HS_HEADER, 83, 69);
+        return;
+    }
+    const float alpha = QuadraticBezierCurve1D::zeroToOne(mHeaderLevel) * 255;
+    const float scale = 1 + 2 * QuadraticBezierCurve1D::oneToZero(mHeaderLevel);
+    g->SetColorizeImages(true);
+    g->SetColor(255, 255, 255, static_cast<uint8_t>(alpha));
+    g->SetScale(scale, scale, GetWidth() / 2.0f, GetHeight() / 2.0f);
+    g->DrawImage(IMAGE_HS_HEADER, 83, 69);
+    g->ResetScale();
+    g->SetColorizeImages(false);
+    g->SetColor(255, 255, 255, 255);
+}
+
+void HighScoresBoard::DrawName(Graphics* g)
+{
+    AlphaButton* field = mButtons->GetButton(kNameField);
+    if (mName[0] == '\0' || !field) return;
+    char shown[kHighScoreNameSize];
+    UTF8ToExtendedASCII(mName, shown, sizeof shown);
+    g->SetColor(255, 255, 255, 255);
+    g->SetFont(FONT_FULL);
+    g->SetClipRect(field->x(), 0, field->width() - 32, GetHeight());
+    g->WriteString(shown, field->x() + 24, field->y() + 10, 0, -1);
+    g->ClearClipRect();
+}
+
+void HighScoresBoard::TouchBegan(int x, int y, unsigned int count)
+{
+    Board::TouchBegan(x, y, count);
+    mButtons->TouchBegan(x, y, count);
+}
+
+void HighScoresBoard::TouchMoved(int x, int y, unsigned int count)
+{
+    Board::TouchMoved(x, y, count);
+    mButtons->TouchMoved(x, y, count);
+}
+
+void HighScoresBoard::TouchEnded(int x, int y, unsigned int count)
+{
+    Board::TouchEnded(x, y, count);
+    const int id = mButtons->TouchEnded(x, y, count);
+    if (id <= 0) return;
+    PlaySound(SOUND_WOOD_BUTTON_DOWN, kButtonVolume, 0, 1);
+    ButtonReleased(id);
+}
+
+void HighScoresBoard::ButtonReleased(int id)
+{
+    char url[kHighScoreURLSize];
+    switch (id) {
+    case kNameField:
+        // No second request can start while the dialog is open.
+        mButtons->SetDisabled(true);
+        ShowInputDialog(this, kNameInputID, "Enter your name", mName);
+        break;
+    case kViewButton:
+        if (HighScoreListURL(url, GetUniqueID())) OpenURL(url);
+        break;
+    case kSubmitButton:
+        if (mName[0] != '\0' && HighScoreSubmitURL(url, GetUniqueID(), mScore, mName, GetCountryCode()))
+            OpenURL(url);
+        break;
+    case kBackButton:
+        Leave();
+        break;
+    default:
+        break;
+    }
+}
+
+void HighScoresBoard::Leave()
+{
+    mButtons->SetDisabled(true);
+    if (GetTransition()) GetTransition()->FadeOut(this, kLeaveMessage, 0);
+    mHeaderState = 2;
+}
+
+void HighScoresBoard::BackButtonPressed()
+{
+    if (mButtons->IsEnabled()) Leave();
+}
+
+void HighScoresBoard::MenuButtonPressed() {}
+
+void HighScoresBoard::InputEnded(int, const char* text)
+{
+    mButtons->SetDisabled(false);
+    if (!text) return;  // cancelled: the old name stays
+    CopyHighScoreName(mName, text);
+    SaveHighScoreName(mName);
+}
+
+void HighScoresBoard::FadeOutCompleted(int)
+{
+    DeleteOtherResources(false);
+    DeleteHighScoresResources(false);
+    PopBoard(0, true);
+}
+
+void HighScoresBoard::Popped(int)
+{
+    if (!OtherResourcesLoaded()) LoadOtherResources(false);
+    if (!HighScoresResourcesLoaded()) LoadHighScoresResources(false);
+    if (GetTransition()) GetTransition()->FadeIn(this, 0);
+    mButtons->SetDisabled(false);
+    mHeaderState = 1;
+}
