@@ -1,0 +1,231 @@
+#include "screens/BigNewsBoard.h"
+
+#include <cstdio>
+#include <string>
+
+#include "framework/Resources.h"
+#include "graphics/Graphics.h"
+#include "graphics/PCImage.h"
+#include "motion/QuadraticBezierCurve.h"
+#include "platform/Log.h"
+#include "services/Downloads.h"
+#include "services/News.h"
+#include "storage/KeyStore.h"
+#include "storage/TextUtils.h"
+#include "storage/s3eFile.h"
+#include "widgets/AlphaButton.h"
+#include "widgets/AlphaButtonManager.h"
+
+namespace {
+
+constexpr const char* kShownKey = "bignews";
+constexpr const char* kOnlineKey = "olnews";
+constexpr const char* kCloseImagePath = "GameResources/images/dialog_go_premium_button_close.png";
+constexpr float kSlideInSpeed = 0.01f;
+constexpr float kSlideOutSpeed = 0.02f;
+constexpr int kNewsTop = 128;
+constexpr int kDimAlpha = 128;
+
+// The provider's news, parsed; false when the provider is empty.
+bool ProviderNews(NewsText* news)
+{
+    if (GetNewsLen() <= 0 || !GetNewsData()) return false;
+    // The parser keeps a pointer into the text, so it works on a copy.
+    const std::string text(GetNewsData(), static_cast<size_t>(GetNewsLen()));
+    ParseNewsText(text.c_str(), static_cast<int>(text.size()), news);
+    return true;
+}
+
+}  // namespace
+
+bool BigNewsBoard::AnythingNew()
+{
+    NewsText news;
+    if (!ProviderNews(&news) || !news.hasNumber) return false;
+    return news.number > UDGetInteger(kShownKey);
+}
+
+int BigNewsBoard::NewsOnline()
+{
+    NewsText news;
+    if (!ProviderNews(&news) || !news.hasOnlineNumber) return 0;
+    return news.onlineNumber - UDGetInteger(kOnlineKey);
+}
+
+void BigNewsBoard::SynchWithNewsOnline()
+{
+    NewsText news;
+    if (ProviderNews(&news) && news.hasOnlineNumber) UDSetInteger(kOnlineKey, news.onlineNumber, true);
+}
+
+BigNewsBoard::BigNewsBoard()
+    : mButtons(new AlphaButtonManager()),
+      mNewsButton(nullptr),
+      mCloseButton(nullptr),
+      mCloseImage(new PCImage(kCloseImagePath, 0, false)),
+      mNewsImage(nullptr),
+      mLink(),
+      mSlideState(1),
+      mSlideLevel(0),
+      mCloseNow(false),
+      mFadedOut(false)
+{
+    mDontInterruptTransfer = true;
+    mSeeThrough = true;
+    mButtons->SetDisabled(true);
+    ReadNews();
+}
+
+void BigNewsBoard::ReadNews()
+{
+    NewsText news;
+    if (!ProviderNews(&news)) {
+        mCloseNow = true;
+        return;
+    }
+    platform::Log("BNB got data");
+    if (!news.hasNumber) {
+        mCloseNow = true;
+        return;
+    }
+    // Stored at once: the same news is not offered again, even when it
+    // cannot be shown.
+    UDSetInteger(kShownKey, news.number, true);
+    platform::Log("BNB bignews %d", news.number);
+    if (!news.hasImage) {
+        mCloseNow = true;
+        return;
+    }
+    platform::Log("BNB imgurl %s", news.image);
+    if (!news.hasLink) {
+        platform::Log("BGN failed");
+        mCloseNow = true;
+        return;
+    }
+    std::snprintf(mLink, sizeof mLink, "%s", news.link);
+    platform::Log("BNB newslink %s", mLink);
+    if (!Download(news.image, this, 0)) {
+        platform::Log("BNB failed not");
+        mCloseNow = true;
+    }
+}
+
+BigNewsBoard::~BigNewsBoard()
+{
+    // A board made later at this address must not get this one's picture.
+    CancelDownload(this);
+    delete mButtons;
+    delete mCloseImage;
+    delete mNewsImage;
+}
+
+void BigNewsBoard::DidReceiveDataFromURL(const char* data, int length)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "newsb%d.png", Rand(100));
+    const std::string path = std::string(GetCacheFolder()) + name;
+    if (!s3eFileWriteReplacing(path.c_str(), data, length)) {
+        mCloseNow = true;
+        return;
+    }
+    mNewsImage = new PCImage(PCImage::kCacheFolder, name, 0, false);
+    if (!mNewsImage->IsValid()) {
+        delete mNewsImage;
+        mNewsImage = nullptr;
+        mCloseNow = true;
+        return;
+    }
+
+    const int x = (GetWidth() - mNewsImage->GetWidth()) / 2 + 6;
+    const int y = kNewsTop;
+    mNewsButton = new AlphaButton(kNewsButton);
+    mNewsButton->setImage(&mNewsImage, true);
+    mNewsButton->setPosition(x, y);
+    mNewsButton->setPressedOffset(2, 2);
+    mCloseButton = new AlphaButton(kCloseButton);
+    mCloseButton->setImage(&mCloseImage, true);
+    mCloseButton->setPosition(x + mNewsImage->GetWidth() - 52, y - 18);
+    mCloseButton->setPressedOffset(4, 4);
+    mButtons->AddButton(mNewsButton);
+    mButtons->AddButton(mCloseButton);
+}
+
+void BigNewsBoard::DidNotReceiveDataFromURL() { mCloseNow = true; }
+
+Board* BigNewsBoard::UpdateF(float step)
+{
+    if (mCloseNow) {
+        mCloseNow = false;
+        PopBoard(kNewsClosedMessage, true);
+        return nullptr;
+    }
+    if (!mNewsButton) return nullptr;
+
+    if (mSlideState == 1) {
+        mSlideLevel += kSlideInSpeed * step;
+        if (mSlideLevel >= 1) {
+            mSlideLevel = 1;
+            mSlideState = 0;
+            mButtons->SetDisabled(false);
+        }
+    } else if (mSlideState == 2) {
+        mSlideLevel -= kSlideOutSpeed * step;
+        if (mSlideLevel <= 0) {
+            mSlideLevel = 0;
+            if (mFadedOut) {
+                PopBoard(kNewsClosedMessage, true);
+                return nullptr;
+            }
+        }
+    }
+
+    // Both buttons come down from above the screen.
+    const int bottom = mNewsButton->y() + mNewsButton->height();
+    const int dy = -static_cast<int>(QuadraticBezierCurve1D::oneToZero(mSlideLevel) * bottom);
+    mNewsButton->setOffset(0, dy);
+    mCloseButton->setOffset(0, dy);
+    mButtons->UpdateF(step);
+    return nullptr;
+}
+
+void BigNewsBoard::Draw(Graphics* g)
+{
+    if (mSlideState == 2 && mSlideLevel == 0) mFadedOut = true;
+    const int alpha = mSlideState == 0 ? kDimAlpha : static_cast<int>(mSlideLevel * kDimAlpha);
+    g->SetColor(0, 0, 0, static_cast<uint8_t>(alpha));
+    g->FillRect(0, 0, GetWidth(), GetHeight());
+    g->SetColor(255, 255, 255, 255);
+    mButtons->Draw(g);
+}
+
+void BigNewsBoard::TouchBegan(int x, int y, unsigned int count)
+{
+    Board::TouchBegan(x, y, count);
+    mButtons->TouchBegan(x, y, count);
+}
+
+void BigNewsBoard::TouchMoved(int x, int y, unsigned int count)
+{
+    Board::TouchMoved(x, y, count);
+    mButtons->TouchMoved(x, y, count);
+}
+
+void BigNewsBoard::TouchEnded(int x, int y, unsigned int count)
+{
+    Board::TouchEnded(x, y, count);
+    const bool enabled = mButtons->IsEnabled();
+    const int id = mButtons->TouchEnded(x, y, count);
+    if (id > 0) {
+        PlaySound(SOUND_WOOD_BUTTON_DOWN, 1, 0, 1);
+        if (id == kNewsButton) OpenURL(mLink);
+        SlideOut();
+    } else if (enabled) {
+        SlideOut();
+    }
+}
+
+void BigNewsBoard::SlideOut()
+{
+    mSlideState = 2;
+    mButtons->SetDisabled(true);
+}
