@@ -9,6 +9,8 @@
 #include "framework/Transition.h"
 #include "platform/HostBridge.h"
 #include "platform/Log.h"
+#include "services/Downloads.h"
+#include "services/RateManager.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -260,7 +262,7 @@ void BoardScene::updatef(float dt)
     // The host's answers (message boxes, text entry) reach the boards here,
     // on the main thread.
     if (platform::HostBridge* host = platform::Host()) host->poll();
-    // The download queue is serviced here once downloads exist (UpdateDownloads).
+    UpdateDownloads();
 
     mTime += dt;
     SoundManager::UpdateF(step);
@@ -442,7 +444,7 @@ void BoardScene::onKeyReleased(int keyCode)
 
 void BoardScene::appDidEnterBackground()
 {
-    // The rating prompt saves its counters here (RateManager::OnPause).
+    RateManager::OnPause();
 }
 
 void BoardScene::appWillEnterForeground()
@@ -450,5 +452,5 @@ void BoardScene::appWillEnterForeground()
     std::printf("=== APP WILL ENTER FOREGROUND ===\n");
     std::fflush(stdout);
     if (mTopBoard) mTopBoard->AppDidBecomeActive();
-    // The rating prompt counts an activation here (RateManager::OnResume).
+    RateManager::OnResume();
 }

@@ -10,6 +10,7 @@
 #include "graphics/Graphics.h"
 #include "platform/Director.h"
 #include "platform/Log.h"
+#include "services/RateManager.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -32,7 +33,7 @@ bool BoardScene::init()
 
     Board::SetBoardScene(this);
     SetupBoardStatics();
-    // The rating prompt's resume hook is installed here (RateManager::OnResume).
+    RateManager::OnResume();
     Board::SetRealSize(mRealWidth, mRealHeight);
     Board::SetSize(kVirtualWidth, kVirtualHeight);
     Board::SetResToVirtual(static_cast<float>(kVirtualWidth) / kCanvasWidth,
