@@ -10,33 +10,6 @@ GameBoard::GameBoard(ModelOnly)
     InitModel();
 }
 
-GameBoard::GameBoard(bool replay, bool resume, bool tutorial) : GameBoard(ModelOnly{})
-{
-    mReplay = replay;
-    mFromHelp = tutorial;
-    // The first game, and the help screen's lesson, are the guided game on
-    // the first easy level; a saved game waits until it is over.
-    if (tutorial || !gPlayerProfile.HasSeenTutorial()) {
-        mTutorial = true;
-        mStartedWithTutorial = true;
-        gPlayerProfile.SetDifficulty(0);
-        gPlayerProfile.SetLevel(0);
-        mLevel = 0;
-        mTutorialStep = 0;
-        resume = false;
-    }
-
-    if (resume) {
-        LoadBoard();
-    } else {
-        mLevel = gPlayerProfile.Level();
-        InitGrid(mLevel);
-        GenerateFlyEffect(false);
-    }
-}
-
-GameBoard::~GameBoard() = default;
-
 void GameBoard::InitModel()
 {
     mBoardID = 1;

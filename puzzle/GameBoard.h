@@ -3,6 +3,7 @@
 #include "framework/Board.h"
 #include "framework/LinkedList.h"
 #include "puzzle/Cell.h"
+#include "puzzle/PieceEffect.h"
 #include "puzzle/PieceInfo.h"
 #include "puzzle/PieceType.h"
 #include "puzzle/SolutionStep.h"
@@ -11,7 +12,13 @@
 #include <cstdint>
 #include <string>
 
+class AlphaButton;
+class AlphaButtonManager;
+class BufferedGraphics;
+class Graphics;
+class KVAnimation;
 class PCImage;
+class ParticleManager;
 struct s3eFile;
 
 // The puzzle board: a grid of 8 x 6 cells on which jewel pieces lie, the
@@ -128,6 +135,115 @@ public:
     void ClearPieceGlints();
     void SetHintButtonEnabled(bool enabled);
     void SetUndoButtonEnabled(bool enabled);
+
+    // ---- The screen (GameBoardScreen.cpp and the files it names) ----
+    void Popped(int message) override;
+    void DialogClosed(DDialog* dialog) override;
+    void TouchBegan(int x, int y, unsigned int count) override;
+    void TouchMoved(int x, int y, unsigned int count) override;
+    void TouchEnded(int x, int y, unsigned int count) override;
+    Board* UpdateF(float step) override;
+    void Draw(Graphics* g) override;
+    void WillTerminate() override;
+    void FadeOutCompleted(int message) override;
+    void FadeInCompleted(int message) override;
+    void BackButtonPressed() override;
+    void MenuButtonPressed() override;
+    void Tilt(float x, float y, float z) override;
+
+    // The back key's and the menu button's action: the in-game menu, or
+    // back to the help screen.
+    void OpenMenu();
+    // Lets go of the game-board resource sets.
+    void ReleaseResources();
+    // Replaces the board by the level selection.
+    void GoToLevelSelection();
+
+    // Either tutorial: the guided first game or the free-hint balloon.
+    bool TutorialRuns() const { return mTutorial || mHintTutorial; }
+
+    // Frame update (GameBoardFlow.cpp).
+    void UpdateGrid(float step);
+    void UpdateMoveIndicator(float step);
+    void ServeRequests();
+    // The fly effects of the fly states, one frame; true while any moves.
+    bool AdvanceFlyIn(float step, float speed);
+    bool AdvanceFlyOut(float step, float speed);
+    // What comes after the pieces have flown out at the end of a level.
+    void FinishLeaving();
+    void UndoLevelAdvance();
+    // Loads level `level` of the current difficulty and lets it fly in.
+    void StartLevel(int level);
+    // The fade-out that leaves the board.
+    void LeaveBoard();
+
+    // Drawing (GameBoardDraw.cpp).
+    void DrawInterface(Graphics* g);
+    void DrawMoveIndicator(Graphics* g);
+    void DrawShadow(Graphics* g);
+    void DrawGrid(Graphics* g);
+    void DrawGridPlaying(Graphics* g);
+    void DrawGridMerging(Graphics* g);
+    void DrawPiece(Graphics* g, bool glow);
+    void DrawSolution(Graphics* g);
+    void DrawHintEffect(Graphics* g);
+
+    // Effects (GameBoardEffects.cpp).
+    bool AddFlyEffect(int piece, bool out);
+    void FreeFlyEffects();
+    // Copies a piece's cells into the render buffer at their offsets from
+    // its corner, leaving the grid as it is.
+    void PickUpPiece(int piece);
+    void DrawBigPiece(BufferedGraphics* g);
+    void DrawGridEntering(Graphics* g);
+    void MaybeAddRandomGlint();
+    void UpdateKelvane(float step);
+    void DrawKelvane(Graphics* g);
+
+    // Completion panel (GameBoardResults.cpp).
+    void InitResults();
+    void UpdateResults(float step);
+    void DrawResults(Graphics* g);
+    void RemoveResultButtons();
+
+    // Tutorial (GameBoardTutorial.cpp).
+    void UpdateTutorial(float step);
+    // The tutorial's part of a touch down: balloon taps and the step that
+    // waits for any touch.
+    void TutorialTouchBegan(int x, int y);
+    void DismissBalloon();
+    void DrawTutorialBalloons(Graphics* g);
+    void DrawTutorialMarkings(Graphics* g);
+
+    // Screen fields.
+    AlphaButtonManager* mButtons = nullptr;
+    AlphaButton* mUndoButton = nullptr;
+    AlphaButton* mHintButton = nullptr;
+    AlphaButton* mMenuButton = nullptr;
+    AlphaButton* mResultButtonNext = nullptr;
+    AlphaButton* mResultButtonRetry = nullptr;
+    ParticleManager* mResultParticles = nullptr;  // results sparkles and the logo's
+    ParticleManager* mPieceParticles = nullptr;   // glints on the lifted piece, drawn relative to it
+    ParticleManager* mBoardParticles = nullptr;   // glints and stars on the board
+    KVAnimation* mGlint = nullptr;
+    KVAnimation* mSmallGlint = nullptr;
+    bool mLoadedResources = false;
+    float mThresholdFlipTimer = 0;
+    float mShadowPhase = 0;      // radians, drives the shadow's pulse
+    float mBoardGlintTimer = 0;
+    int32_t mRestarts = 0;
+
+    // Fly effects and the logo intro.
+    LinkedList<PieceEffect> mFlyEffects;
+    int32_t mEffectCount = 0;
+    float mLogoPhase = 0, mLogoTimer = 0;
+    Cell mBigPiece[kGridWidth][kGridHeight] = {};  // a piece copied for drawing into its own picture
+
+    // The results panel.
+    float mResultsTimer = 0;
+    float mPanelAlpha = 0, mStarAlpha = 0, mRecordAlpha = 0, mMovesTextAlpha = 0, mResultButtonsAlpha = 0;
+    int32_t mPanelOffset = -80;
+    bool mResultButtonsExist = false;
 
     // ---- Model ----
     Cell mGrid[kGridWidth][kGridHeight];        // [x][y]

@@ -82,6 +82,7 @@ public:
     void IncTotalSolved() { ++mTotalSolved; }
     int TotalHints() const { return mTotalHints; }
     void IncTotalHints() { ++mTotalHints; }
+    void DecTotalHints() { --mTotalHints; }
     int TotalUndos() const { return mTotalUndos; }
     void IncTotalUndos() { ++mTotalUndos; }
     void IncTotalTime(int seconds) { mTotalTime += seconds; }

@@ -1,0 +1,309 @@
+// The puzzle board as a screen: construction and destruction, its buttons,
+// touches and keys, the exchange with the in-game menu and leaving. The
+// frame update is in GameBoardFlow.cpp, the drawing in GameBoardDraw.cpp.
+#include "puzzle/GameBoard.h"
+
+#include "framework/ResourceSets.h"
+#include "framework/Resources.h"
+#include "framework/Transition.h"
+#include "screens/GameMenu.h"
+#include "screens/ScreenLinks.h"
+#include "puzzle/RatingPrompt.h"
+#include "storage/PlayerProfile.h"
+#include "widgets/AlphaButton.h"
+#include "widgets/AlphaButtonManager.h"
+#include "widgets/KVAnimation.h"
+#include "widgets/ParticleManager.h"
+
+namespace {
+
+enum ButtonId { kUndo = 15, kHint = 16, kMenu = 17, kRetry = 18, kNext = 19 };
+
+// A disabled undo or hint button shows its normal picture, dimmed.
+constexpr int kDisabledButtonAlpha = 128;
+
+AlphaButton* NewGameButton(int id, int x, int y, int row)
+{
+    AlphaButton* b = new AlphaButton(id);
+    b->setImage(&IMAGE_GAME_BUTTONS, true);
+    b->setCel(AlphaButton::kNormal, 0, row, true);
+    b->setCel(AlphaButton::kPressed, 1, row, false);
+    b->setPosition(x, y);
+    return b;
+}
+
+KVAnimation* NewGlintAnimation(PCImage** image)
+{
+    KVAnimation* a = new KVAnimation(image);
+    for (int c = 0; c <= 8; ++c) a->addFrame(c, 6, 0, 0);
+    return a;
+}
+
+void PlayClick() { Board::PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1.0f); }
+
+}  // namespace
+
+GameBoard::GameBoard(bool replay, bool resume, bool tutorial) : GameBoard(ModelOnly{})
+{
+    if (!IMAGE_GAME_BG) {
+        LoadGameBoardResources(false);
+        LoadMosaicGameBoardResources(false);
+        mLoadedResources = true;
+    }
+    mReplay = replay;
+    mFromHelp = tutorial;
+    mHasNextLevel = true;
+    mPanelOffset = -80;
+
+    // The first game, and the help screen's lesson, are the guided game on
+    // the first easy level; a saved game waits until it is over.
+    if (tutorial || !gPlayerProfile.HasSeenTutorial()) {
+        mTutorial = true;
+        mStartedWithTutorial = true;
+        gPlayerProfile.SetDifficulty(0);
+        gPlayerProfile.SetLevel(0);
+        mLevel = 0;
+        mTutorialStep = 0;
+        resume = false;
+    }
+
+    mSolveRequested = mRestartRequested = false;
+    mRestarts = 0;
+    mThresholdFlipTimer = 0;
+    mMoveFlipTimer = 0;
+    mGoldAlpha = mSilverAlpha = mBronzeAlpha = 0;
+    mThresholdAlpha = 1;
+    mBalloonState = 14;
+    mShadowPhase = 0;
+    mState = Playing;
+
+    mResultParticles = new ParticleManager();
+    mPieceParticles = new ParticleManager();
+    mBoardParticles = new ParticleManager();
+    mButtons = new AlphaButtonManager();
+    mUndoButton = NewGameButton(kUndo, 826, 340, 0);
+    mHintButton = NewGameButton(kHint, 826, 437, 1);
+    mMenuButton = NewGameButton(kMenu, 826, 534, tutorial ? 3 : 2);
+    mButtons->AddButton(mUndoButton);
+    mButtons->AddButton(mHintButton);
+    mButtons->AddButton(mMenuButton);
+    SetUndoButtonEnabled(false);
+    SetHintButtonEnabled(false);
+
+    if (resume) {
+        LoadBoard();
+    } else {
+        mLevel = gPlayerProfile.Level();
+        InitGrid(mLevel);
+        GenerateFlyEffect(false);
+    }
+
+    mGlint = NewGlintAnimation(&IMAGE_GLINT);
+    mSmallGlint = NewGlintAnimation(&IMAGE_SMALL_GLINT);
+    mBoardGlintTimer = 0;
+
+    if (Transition* t = GetTransition()) t->FadeIn(this, 1);
+}
+
+GameBoard::~GameBoard()
+{
+    if (mLoadedResources) {
+        DeleteGameBoardResources(false);
+        DeleteMosaicGameBoardResources(false);
+    }
+    FreeFlyEffects();
+    // The results buttons belong to the button group while they exist.
+    if (mResultButtonsExist && mButtons) {
+        mButtons->Remove(mResultButtonRetry, true);
+        mButtons->Remove(mResultButtonNext, true);
+    }
+    delete mButtons;
+    delete mResultParticles;
+    delete mPieceParticles;
+    delete mBoardParticles;
+    delete mGlint;
+    delete mSmallGlint;
+}
+
+// ---- Buttons ----
+
+void GameBoard::SetHintButtonEnabled(bool enabled)
+{
+    if (mHintButton) mHintButton->setDisabled(!enabled, kDisabledButtonAlpha);
+}
+
+void GameBoard::SetUndoButtonEnabled(bool enabled)
+{
+    if (mUndoButton) mUndoButton->setDisabled(!enabled, kDisabledButtonAlpha);
+}
+
+void GameBoard::ClearPieceGlints()
+{
+    if (mPieceParticles) mPieceParticles->clear();
+}
+
+// ---- Touches ----
+
+void GameBoard::TouchBegan(int x, int y, unsigned int count)
+{
+    Board::TouchBegan(x, y, count);
+    if (mButtons && mButtons->TouchBegan(x, y, count) != 0) return;
+    TutorialTouchBegan(x, y);
+    PieceTouchBegan(x, y);
+}
+
+void GameBoard::TouchMoved(int x, int y, unsigned int count)
+{
+    Board::TouchMoved(x, y, count);
+    if (mButtons) {
+        mButtons->TouchMoved(x, y, count);
+        if (mButtons->ActiveButton()) return;
+    }
+    PieceTouchMoved(x, y);
+}
+
+void GameBoard::TouchEnded(int x, int y, unsigned int count)
+{
+    Board::TouchEnded(x, y, count);
+    if (mButtons && mButtons->ActiveButton()) {
+        int id = mButtons->TouchEnded(x, y, count);
+        if (id == 0) return;
+        PlayClick();
+        bool inPlay = mState == Intro || mState == Playing;
+        switch (id) {
+        case kUndo:
+            if (!inPlay) break;
+            if (!mUndoSteps.IsEmpty()) {
+                mUndos += 1;
+                gPlayerProfile.IncTotalUndos();
+            }
+            Undo();
+            break;
+        case kHint:
+            if (inPlay && !mHints.IsEmpty()) ShowHint();
+            break;
+        case kMenu:
+            OpenMenu();
+            break;
+        case kRetry:
+        case kNext:
+            if (id == kNext && rating::Due()) {
+                rating::Ask();
+                break;
+            }
+            SaveBoard();
+            gPlayerProfile.Save();
+            if (mResultButtonRetry) mResultButtonRetry->setDisabled(true, 255);
+            if (mResultButtonNext) mResultButtonNext->setDisabled(true, 255);
+            mState = ResultsClosing;
+            if (id == kRetry) mRetryRequested = true;
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    PieceTouchEnded(x, y);
+}
+
+// ---- Keys and the in-game menu ----
+
+void GameBoard::BackButtonPressed()
+{
+    if (!mButtons || !mButtons->IsEnabled()) return;
+    OpenMenu();
+}
+
+void GameBoard::MenuButtonPressed() { BackButtonPressed(); }
+
+void GameBoard::OpenMenu()
+{
+    // Once the board has started to fade away there is nothing to pause.
+    if (mState == Gone) return;
+    if (mFromHelp) {
+        if (mButtons) mButtons->SetDisabled(true);
+        LeaveBoard();
+        return;
+    }
+    SaveBoard();
+    gPlayerProfile.Save();
+    bool canSolve = !mSolveRequested && (mState < Solving || mState > SolveFlyIn);
+    bool canRestart = canSolve && !mRestartRequested && mState != RestartFlyOut && mState != RestartFlyIn;
+    if (TutorialRuns()) canSolve = canRestart = false;
+    PushBoard();
+    SetBoard(new GameMenu(canRestart, canSolve), false);
+}
+
+void GameBoard::Popped(int message)
+{
+    if (!gPlayerProfile.ShowShadows()) HideShadow();
+    switch (message) {
+    case 1:
+        mSolveRequested = true;
+        SetHintButtonEnabled(false);
+        SetUndoButtonEnabled(false);
+        break;
+    case 2:
+        SetHintButtonEnabled(false);
+        SetUndoButtonEnabled(false);
+        mRestartRequested = true;
+        break;
+    case 3:
+        gPlayerProfile.SetHasSeenTutorial(true);
+        gPlayerProfile.Save();
+        SaveBoard();
+        if (mLoadedResources) ReleaseResources();
+        GoToLevelSelection();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameBoard::DialogClosed(DDialog*) {}
+
+void GameBoard::FadeInCompleted(int) {}
+
+void GameBoard::Tilt(float x, float y, float z) { Board::Tilt(x, y, z); }
+
+// ---- Leaving ----
+
+void GameBoard::LeaveBoard()
+{
+    if (mButtons) mButtons->SetDisabled(true);
+    if (Transition* t = GetTransition()) t->FadeOut(this, 0, 0);
+}
+
+void GameBoard::FadeOutCompleted(int)
+{
+    if (mFromHelp) {
+        PopBoard(0, true);
+        return;
+    }
+    ReleaseResources();
+    gPlayerProfile.Save();
+    SaveBoard();
+    GoToLevelSelection();
+}
+
+void GameBoard::ReleaseResources()
+{
+    // Once only: the destructor must not let go of them again.
+    DeleteGameBoardResources(false);
+    DeleteMosaicGameBoardResources(false);
+    mLoadedResources = false;
+}
+
+void GameBoard::GoToLevelSelection()
+{
+    Board* next = NewLevelBoard();
+    if (!next) next = new GameBoard(false, false, false);
+    SetBoard(next, true);
+}
+
+void GameBoard::WillTerminate()
+{
+    if (mFromHelp) return;
+    gPlayerProfile.Save();
+    SaveBoard();
+}

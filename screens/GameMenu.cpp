@@ -1,0 +1,192 @@
+#include "screens/GameMenu.h"
+
+#include "framework/ResourceSets.h"
+#include "framework/Resources.h"
+#include "framework/Transition.h"
+#include "graphics/Graphics.h"
+#include "motion/QuadraticBezierCurve.h"
+#include "screens/ScreenLinks.h"
+#include "widgets/AlphaButton.h"
+#include "widgets/AlphaButtonManager.h"
+
+#include <algorithm>
+
+namespace {
+
+// Far enough to start each button off the screen.
+constexpr float kSlideSideways = 300;
+constexpr float kSlideUp = 420;
+
+struct MenuButton {
+    int id;
+    PCImage** image;
+    int col, row;
+    int x, y;
+    PCImage** disabledImage;  // null: no disabled look of its own
+    int disabledCol, disabledRow;
+};
+
+const MenuButton kMenuButtons[] = {
+    {GameMenu::kOptions, &IMAGE_BUTTONS_2, 0, 0, 330, 178, nullptr, 0, 0},
+    {GameMenu::kLevels, &IMAGE_BUTTONS_1, 0, 3, 27, 300, nullptr, 0, 0},
+    {GameMenu::kRestart, &IMAGE_BUTTONS_1, 2, 3, 330, 300, &IMAGE_BUTTONS_2, 2, 0},
+    {GameMenu::kResume, &IMAGE_BUTTONS_2, 1, 0, 633, 300, nullptr, 0, 0},
+    {GameMenu::kSolve, &IMAGE_BUTTONS_1, 1, 3, 330, 424, &IMAGE_BUTTONS_2, 0, 1},
+};
+
+}  // namespace
+
+GameMenu::GameMenu(bool canRestart, bool canSolve)
+    : mMenuState(kOpen), mMenuProgress(0), mCloseMessage(0), mButtons(new AlphaButtonManager())
+{
+    mSeeThrough = true;
+    for (const MenuButton& m : kMenuButtons) {
+        AlphaButton* b = new AlphaButton(m.id);
+        b->setImage(m.image, true);
+        b->setCel(0, m.col, m.row, true);
+        if (m.disabledImage) {
+            b->setImage(AlphaButton::kDisabled, m.disabledImage, false);
+            b->setCel(AlphaButton::kDisabled, m.disabledCol, m.disabledRow, false);
+        }
+        b->setPosition(m.x, m.y);
+        b->setPressedOffset(4, 4);
+        mButtons->AddButton(b);
+    }
+    if (!canRestart) mButtons->GetButton(kRestart)->setDisabled(true, 255);
+    if (!canSolve) mButtons->GetButton(kSolve)->setDisabled(true, 255);
+    PlaceButtons();
+}
+
+GameMenu::~GameMenu() { delete mButtons; }
+
+void GameMenu::PlaceButtons()
+{
+    float c = QuadraticBezierCurve1D::oneToZero(mMenuProgress);
+    int sideways = static_cast<int>(c * kSlideSideways);
+    int up = static_cast<int>(c * kSlideUp);
+    for (const MenuButton& m : kMenuButtons) {
+        AlphaButton* b = mButtons->GetButton(m.id);
+        if (m.id == kLevels)
+            b->setOffset(-sideways, 0);
+        else if (m.id == kResume)
+            b->setOffset(sideways, 0);
+        else
+            b->setOffset(0, up);
+    }
+}
+
+Board* GameMenu::UpdateF(float step)
+{
+    mButtons->UpdateF(step);
+    if (mMenuState == kOpen) {
+        mMenuProgress = std::min(mMenuProgress + 0.04f * step, 1.0f);
+    } else {
+        mMenuProgress = std::max(mMenuProgress - 0.04f * step, 0.0f);
+        if (mMenuProgress == 0) {
+            PopBoard(mCloseMessage, true);
+            return nullptr;
+        }
+    }
+    PlaceButtons();
+    return nullptr;
+}
+
+void GameMenu::Draw(Graphics* g)
+{
+    float a = QuadraticBezierCurve1D::zeroToOne(mMenuProgress);
+    int b = static_cast<int>(a * 255);
+    g->SetColorizeImages(false);
+    g->SetColor(0, 0, 0, static_cast<uint8_t>(b / 2));
+    g->FillRect(0, 0, mWidth, mHeight);
+
+    float c = QuadraticBezierCurve1D::oneToZero(mMenuProgress);
+    g->SetColorizeImages(true);
+    g->SetColor(255, 255, 255, static_cast<uint8_t>(b));
+    g->SetScale(2 * c + 1, 2 * c + 1, 480, 320);
+    if (IMAGE_GAME_MENU_HEADER) g->DrawImage(IMAGE_GAME_MENU_HEADER, 181, 69);
+    g->SetColorizeImages(false);
+    g->ResetScale();
+    g->SetColor(255, 255, 255, 255);
+
+    mButtons->Draw(g);
+}
+
+void GameMenu::TouchBegan(int x, int y, unsigned int count)
+{
+    Board::TouchBegan(x, y, count);
+    mButtons->TouchBegan(x, y, count);
+}
+
+void GameMenu::TouchMoved(int x, int y, unsigned int count)
+{
+    Board::TouchMoved(x, y, count);
+    mButtons->TouchMoved(x, y, count);
+}
+
+void GameMenu::TouchEnded(int x, int y, unsigned int count)
+{
+    Board::TouchEnded(x, y, count);
+    int released = mButtons->TouchEnded(x, y, count);
+    mCloseMessage = 0;
+    if (released == 0) return;
+    PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1.0f);
+    switch (released) {
+    case kResume:
+        Close(0);
+        break;
+    case kRestart:
+        Close(2);
+        break;
+    case kSolve:
+        Close(1);
+        break;
+    case kOptions:
+    case kLevels:
+        mButtons->SetDisabled(true);
+        if (Transition* t = GetTransition()) t->FadeOut(this, released, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameMenu::Close(int message)
+{
+    mMenuState = kClosing;
+    mCloseMessage = message;
+    mButtons->SetDisabled(true);
+}
+
+void GameMenu::BackButtonPressed()
+{
+    if (mButtons->IsEnabled()) Close(0);
+}
+
+void GameMenu::MenuButtonPressed() {}
+
+void GameMenu::FadeOutCompleted(int message)
+{
+    if (message == kOptions) {
+        Board* options = NewOptionsBoard(true);
+        if (!options) {
+            // No options screen in this build: the menu comes back.
+            if (Transition* t = GetTransition()) t->FadeIn(this, 0);
+            mButtons->SetDisabled(false);
+            return;
+        }
+        PushBoard();
+        SetBoard(options, false);
+        DeleteMosaicGameBoardResources(false);
+    } else if (message == kLevels) {
+        PopToBoard(1, 3, true);
+    }
+}
+
+void GameMenu::FadeInCompleted(int) {}
+
+void GameMenu::Popped(int)
+{
+    LoadMosaicGameBoardResources(false);
+    if (Transition* t = GetTransition()) t->FadeIn(this, 0);
+    mButtons->SetDisabled(false);
+}
