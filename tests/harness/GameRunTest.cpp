@@ -218,17 +218,19 @@ TEST(RunGame, CommandLineReachesTheGameAndSeedsTheGenerator)
 {
     testing_audio::TempDir dir;
     ASSERT_TRUE(dir.Ok());
-    std::srand(7);
-    const int firstOfSeven = std::rand();
     const std::string data = "--data-dir=" + dir.Path() + "data", cache = "--cache-dir=" + dir.Path() + "cache";
     const std::string script = dir.File("empty.txt");
     std::ofstream(script) << "# nothing to do\n";
     const std::string scriptOption = "--script=" + script;
     const char* argv[] = {"facetfall", "--headless", "--frames", "1", "--seed", "7", "--level", "x:5",
                           data.c_str(), cache.c_str(), scriptOption.c_str()};
+    // The board on the asked level draws random numbers of its own, so the
+    // seed shows in two runs going on alike.
     ASSERT_EQ(app::RunGame(11, argv), 0);
-
-    EXPECT_EQ(std::rand(), firstOfSeven) << "nothing but the seed decides the first number";
+    const int afterFirstRun = std::rand();
+    std::srand(1);
+    ASSERT_EQ(app::RunGame(11, argv), 0);
+    EXPECT_EQ(std::rand(), afterFirstRun) << "nothing but the seed decides the numbers";
     EXPECT_EQ(platform::Launch().startDifficulty, 2);
     EXPECT_EQ(platform::Launch().startLevel, 5);
     EXPECT_TRUE(platform::Launch().headless);

@@ -1,0 +1,206 @@
+#pragma once
+
+// Scripted runs of the real facetfall binary for end-to-end tests.
+//
+//   e2e::GameRun run;                      // a fresh data folder of its own
+//   run.UseLevels({{"e_level0.txt", text}}); // or run.UsePack() for the shipped levels
+//   run.script.Tap(300, 480, 320).State(400, "after.json").Shot(400, "after.png");
+//   ASSERT_TRUE(run.Go({"--level", "e:1"}, 500)) << run.Errors();
+//   e2e::Json s = run.State("after.json");
+//   EXPECT_EQ(s["game"]["state"].Int(), 2);
+//   run.Keep("after.png", "board-after.png");  // a copy under <build>/screenshots
+//
+// Names given to Shot and State are files in the run's folder; the folder
+// goes when the run object does, so keep the pictures worth looking at.
+// The resources are the build's generated ones with the level folder
+// replaced by the shipped pack or by the given fixture files.
+
+#include "GameBinary.h"
+#include "Json.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+// Timed input, one command a line (the harness's script language).
+class Script {
+public:
+    Script& At(int frame, const std::string& command)
+    {
+        mText << "at " << frame << " " << command << "\n";
+        return *this;
+    }
+    Script& Tap(int frame, int x, int y) { return At(frame, "tap " + Xy(x, y)); }
+    Script& Down(int frame, int x, int y) { return At(frame, "down " + Xy(x, y)); }
+    Script& Move(int frame, int x, int y) { return At(frame, "move " + Xy(x, y)); }
+    Script& Up(int frame, int x, int y) { return At(frame, "up " + Xy(x, y)); }
+    // Down, `frames` frames of moves, up.
+    Script& Drag(int frame, int x0, int y0, int x1, int y1, int frames)
+    {
+        return At(frame, "drag " + Xy(x0, y0) + " " + Xy(x1, y1) + " " + std::to_string(frames));
+    }
+    Script& Key(int frame, const std::string& key) { return At(frame, "key " + key); }
+    Script& Shot(int frame, const std::string& name) { return At(frame, "screenshot " + mFolder + name); }
+    Script& State(int frame, const std::string& name) { return At(frame, "state " + mFolder + name); }
+
+    void SetFolder(const std::string& folder) { mFolder = folder; }
+    std::string Text() const { return mText.str(); }
+
+private:
+    static std::string Xy(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+    std::ostringstream mText;
+    std::string mFolder;
+};
+
+class GameRun {
+public:
+    GameRun() { script.SetFolder(mGame.Folder()); }
+
+    // The shipped level pack; false when the tree has none.
+    bool UsePack()
+    {
+        const fs::path pack = fs::path(FACETFALL_SOURCE_DIR) / "data" / "levels";
+        if (!fs::is_directory(pack) || fs::is_empty(pack)) return false;
+        MakeResources(pack.string());
+        return true;
+    }
+
+    // Level files (and stars.txt) by name, instead of the pack.
+    void UseLevels(const std::map<std::string, std::string>& files)
+    {
+        const std::string levels = mGame.File("levels");
+        fs::create_directories(levels);
+        for (const auto& [name, text] : files) std::ofstream(levels + "/" + name) << text;
+        MakeResources(levels);
+    }
+
+    // Runs the script headless for at most `frames` frames; true when the
+    // game ended well.
+    bool Go(std::vector<std::string> args, int frames)
+    {
+        args.insert(args.end(), {"--frames", std::to_string(frames), "--seed", "7"});
+        if (!mResources.empty()) args.insert(args.end(), {"--resources", mResources});
+        return mGame.Run(script.Text(), args) == 0;
+    }
+
+    Json State(const std::string& name) const { return Json::Parse(mGame.Read(name)); }
+    Rgb Pixel(const std::string& shot, int x, int y) const { return mGame.Pixel(shot, x, y); }
+    bool Exists(const std::string& name) const { return fs::exists(mGame.File(name)); }
+    const std::string& Errors() const { return mGame.Errors(); }
+    std::string DataFile(const std::string& name) const { return mGame.File("data/" + name); }
+
+    // Copies a screenshot where people can look at it after the test.
+    void Keep(const std::string& shot, const std::string& as) const
+    {
+        std::error_code ignored;
+        fs::create_directories(E2E_SCREENSHOT_DIR, ignored);
+        fs::copy_file(mGame.File(shot), fs::path(E2E_SCREENSHOT_DIR) / as, fs::copy_options::overwrite_existing,
+                      ignored);
+    }
+
+    Script script;
+
+private:
+    // The build's resources, linked, with GameResources/data pointing at
+    // the chosen level folder.
+    void MakeResources(const std::string& levels)
+    {
+        const fs::path built(FACETFALL_RESOURCE_DIR);
+        const fs::path res = mGame.File("resources");
+        fs::create_directories(res / "GameResources");
+        for (const fs::directory_entry& e : fs::directory_iterator(built))
+            if (e.path().filename() != "GameResources") fs::create_symlink(e.path(), res / e.path().filename());
+        for (const fs::directory_entry& e : fs::directory_iterator(built / "GameResources"))
+            if (e.path().filename() != "data")
+                fs::create_symlink(e.path(), res / "GameResources" / e.path().filename());
+        fs::create_directory_symlink(fs::absolute(levels), res / "GameResources" / "data");
+        mResources = res.string();
+    }
+
+    GameBinary mGame;
+    std::string mResources;
+};
+
+// A level file read back for planning touches: where each piece lies and
+// the stored solution, (piece, corner cell) steps. The corner of a piece is
+// the top-left corner of its cells' bounding box.
+struct LevelPlan {
+    int piece[8][6] = {};
+    std::vector<std::pair<int, int>> steps;
+
+    static LevelPlan Read(const std::string& text)
+    {
+        LevelPlan plan;
+        std::istringstream in(text);
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                int values[6] = {};
+                for (int& v : values) in >> v;
+                plan.piece[x][y] = values[0];
+            }
+        }
+        int notes = 0, unused = 0, count = 0;
+        in >> notes;
+        for (int i = 0; i < 2 * notes; ++i) in >> unused;
+        in >> unused >> count;
+        for (int i = 0; i < count; ++i) {
+            int p = 0, c = 0;
+            in >> p >> c;
+            plan.steps.emplace_back(p, c);
+        }
+        return plan;
+    }
+
+    // The screen point of the centre of cell (x, y).
+    static int ScreenX(int x) { return 27 + 96 * x + 48; }
+    static int ScreenY(int y) { return 27 + 96 * y + 48; }
+
+    bool Corner(int p, int* cx, int* cy) const
+    {
+        *cx = 8;
+        *cy = 6;
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 6; ++y)
+                if (piece[x][y] == p) *cx = std::min(*cx, x), *cy = std::min(*cy, y);
+        return *cx < 8;
+    }
+
+    // Appends to the script the drag that carries piece p's corner to cell,
+    // starting at frame, and moves the piece in the plan.
+    void DragStep(Script& script, int frame, int p, int cell)
+    {
+        int cx, cy;
+        if (!Corner(p, &cx, &cy)) return;
+        int gx = -1, gy = -1;  // a cell of the piece, the first in reading order
+        for (int y = 0; y < 6 && gx < 0; ++y)
+            for (int x = 0; x < 8 && gx < 0; ++x)
+                if (piece[x][y] == p) gx = x, gy = y;
+        int dx = cell % 8 - cx, dy = cell / 8 - cy;
+        script.Drag(frame, ScreenX(gx), ScreenY(gy), ScreenX(gx + dx), ScreenY(gy + dy), 12);
+        int moved[8][6] = {};
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 6; ++y)
+                if (piece[x][y] != p) moved[x][y] = piece[x][y];
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 6; ++y)
+                if (piece[x][y] == p) moved[x + dx][y + dy] = p;
+        std::copy(&moved[0][0], &moved[0][0] + 48, &piece[0][0]);
+    }
+};
+
+inline std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace e2e
