@@ -1,0 +1,121 @@
+// How fast the solver proves optimums: every shipped level, two large
+// layouts, and the whole pack. Counters: positions stored, successor
+// look-ups per second (one core), bytes per stored position, peak memory.
+//   build/bench/solver/solver_bench [--benchmark_filter=Large]
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "tools/levels/Generator.h"
+#include "tools/levels/Search.h"
+#include "tools/levels/Verify.h"
+
+namespace {
+
+using namespace levels;
+
+void Report(benchmark::State& state, const SearchStats& s, int moves) {
+  state.counters["moves"] = moves;
+  state.counters["states"] = static_cast<double>(s.states);
+  state.counters["lookups_per_s"] = s.seconds > 0 ? s.lookups / s.seconds : 0;
+  state.counters["bytes_per_state"] =
+      s.states ? static_cast<double>(s.storedBytes) / static_cast<double>(s.states) : 0;
+  state.counters["peak_MB"] = static_cast<double>(s.peakBytes) / (1 << 20);
+}
+
+void SolvePuzzle(benchmark::State& state, const Puzzle& puzzle) {
+  const StateSpace space(puzzle);
+  const Key start = space.Encode(puzzle.pieces);
+  SolveResult result;
+  for (auto _ : state) {
+    result = SolveShortest(space, start);
+    benchmark::DoNotOptimize(result.moves);
+  }
+  Report(state, result.stats, result.moves);
+}
+
+void ShippedLevel(benchmark::State& state, const std::string& path) {
+  std::string text, error;
+  LevelFile level;
+  Puzzle puzzle;
+  if (!ReadTextFile(path, &text) || !ParseLevel(text, &level, &error) ||
+      !BuildPuzzle(level, &puzzle, &error)) {
+    state.SkipWithError(("cannot load " + path).c_str());
+    return;
+  }
+  SolvePuzzle(state, puzzle);
+}
+
+// A layout scrambled far from its solved position: `pieces` pieces on an
+// open board (sparse) or nearly full one (dense).
+Puzzle LargeLayout(int pieces, int freeCells, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  int colours[kCells];
+  std::vector<Piece> solved;
+  Puzzle puzzle;
+  for (;;) {
+    if (!RandomLayout(0, freeCells, 6, pieces > 8 ? 4 : 6, random, colours, &solved)) continue;
+    if (static_cast<int>(solved.size()) != pieces) continue;
+    break;
+  }
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (colours[cell] >= 0) {
+      puzzle.target[cell] = colours[cell] + 1;
+      puzzle.targetMask[colours[cell]] |= Bit(cell);
+    }
+  }
+  puzzle.pieces = solved;
+  const StateSpace space(puzzle);
+  Key at = space.Encode(solved);
+  for (int run = 0; run < 200; ++run) {
+    std::vector<Key> next;
+    space.ForEachSuccessor(at, [&](Key k) { next.push_back(k); });
+    at = next[random() % next.size()];
+  }
+  puzzle.pieces = space.Decode(at);
+  return puzzle;
+}
+
+void WholePack(benchmark::State& state) {
+  const std::string folder = std::string(FACETFALL_SOURCE_DIR) + "/data/levels";
+  double lookups = 0, seconds = 0, states = 0;
+  for (auto _ : state) {
+    const PackReport pack = VerifyPack(folder, true);
+    if (!pack.ok()) state.SkipWithError("the pack does not verify");
+    for (const LevelReport& l : pack.levels) {
+      lookups += static_cast<double>(l.lookups);
+      seconds += l.seconds;
+      states += static_cast<double>(l.states);
+    }
+  }
+  state.counters["states"] = states;
+  state.counters["lookups_per_s"] = seconds > 0 ? lookups / seconds : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string folder = std::string(FACETFALL_SOURCE_DIR) + "/data/levels/";
+  for (char letter : kDifficultyLetters) {
+    for (int n = 0; n < 40; ++n) {
+      const std::string name = LevelFileName(letter, n);
+      benchmark::RegisterBenchmark(("Level/" + name).c_str(), ShippedLevel, folder + name)
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  static const Puzzle sparse = LargeLayout(6, 48 - 24, 3);
+  static const Puzzle dense = LargeLayout(16, 5, 4);
+  benchmark::RegisterBenchmark("Large/sparse6", SolvePuzzle, sparse)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Large/dense16", SolvePuzzle, dense)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("WholePack", WholePack)->Iterations(1)->Unit(benchmark::kSecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The pictures the levels are made of: 8 x 6 maps of the target. Letters are
+// jewel colours (b blue, g green, r red, y yellow, p purple, w white), '#' an
+// obstacle and '.' a cell with no requirement.
+#include <string>
+#include <vector>
+
+#include "tools/levels/Catalogue.h"
+
+namespace levels {
+
+struct Picture {
+  const char* name;
+  const char* rows[kRows];
+};
+
+// Pictures that cover part of the board, for the easy levels.
+const std::vector<Picture>& SmallPictures();
+// Pictures that fill most of the board, for the normal levels.
+const std::vector<Picture>& LargePictures();
+
+// The colour of each cell: 0..5 a jewel, 6 an obstacle, -1 no requirement.
+// False when a row is not 8 known characters.
+bool ReadPicture(const Picture& picture, int colours[kCells]);
+
+// Colour letter to colour number and back; -1 for anything else.
+int ColourOfLetter(char letter);
+char LetterOfColour(int colour);
+
+}  // namespace levels
