@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <set>
 #include <string>
 
 #include "tools/levels/Generator.h"
@@ -67,11 +68,17 @@ Puzzle LargeLayout(int pieces, int freeCells, std::uint32_t seed) {
   }
   puzzle.pieces = solved;
   const StateSpace space(puzzle);
+  // A walk that avoids where it has been, to get far from the goal.
   Key at = space.Encode(solved);
-  for (int run = 0; run < 200; ++run) {
-    std::vector<Key> next;
-    space.ForEachSuccessor(at, [&](Key k) { next.push_back(k); });
-    at = next[random() % next.size()];
+  std::set<Key> seen{at};
+  for (int run = 0; run < 3000; ++run) {
+    std::vector<Key> next, fresh;
+    space.ForEachSuccessor(at, [&](Key k) {
+      next.push_back(k);
+      if (!seen.count(k)) fresh.push_back(k);
+    });
+    at = fresh.empty() ? next[random() % next.size()] : fresh[random() % fresh.size()];
+    seen.insert(at);
   }
   puzzle.pieces = space.Decode(at);
   return puzzle;
@@ -106,7 +113,7 @@ int main(int argc, char** argv) {
     }
   }
   static const Puzzle sparse = LargeLayout(6, 48 - 24, 3);
-  static const Puzzle dense = LargeLayout(16, 5, 4);
+  static const Puzzle dense = LargeLayout(16, 10, 4);
   benchmark::RegisterBenchmark("Large/sparse6", SolvePuzzle, sparse)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);

@@ -189,6 +189,8 @@ bool GenerateLevel(const GenerateRequest& request, Generated* out, std::string* 
              false;
     }
     if (solved.moves == 0) return *error = "the walk came back to a solved position", false;
+    // The proof overshoots the limit by at most a layer; such levels take too long to verify.
+    if (solved.stats.states > request.maxStates) return *error = "too many positions", false;
     start = at;
     path = solved.path;
   } else {

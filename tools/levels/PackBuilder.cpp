@@ -87,12 +87,21 @@ bool MakeCandidate(const PackOptions& options, std::mt19937& random, Candidate* 
       return false;
     }
     const int sizes[] = {3, 4, 4, 6, 6};
-    if (!TilePicture(request.colours, sizes[random() % 5], random() % 2 == 0, random,
+    const bool normal = options.difficulty == 'n';
+    if (!TilePicture(request.colours, sizes[random() % 5], normal || random() % 2 == 0, random,
                      &request.solved)) {
       return false;
     }
     if (request.solved.size() > static_cast<size_t>(kMaxPieces)) return false;
-    request.scramble = options.difficulty == 'e' ? 2 + random() % 16 : 6 + random() % 40;
+    if (options.difficulty == 'e') {
+      request.scramble = 2 + random() % 16;
+    } else if (random() % 2 == 0) {
+      // The farthest position, where the pieces leave the picture a small world.
+      request.depth = -1;
+    } else {
+      request.scramble = 10 + random() % 60;
+      request.maxStates = options.maxStates * 2;
+    }
     out->source = picture.name;
   }
   std::string error;
@@ -136,7 +145,7 @@ bool BuildDifficulty(const PackOptions& options, std::string* log, std::string* 
     if (!MakeCandidate(options, random, &candidate)) continue;
     const int optimum = candidate.level.optimum;
     std::vector<Candidate>& bucket = byOptimum[optimum];
-    if (bucket.size() >= 8) continue;
+    if (bucket.size() >= 40) continue;
     hardest = std::max(hardest, optimum);
     bucket.push_back(std::move(candidate));
   }
@@ -151,7 +160,7 @@ bool BuildDifficulty(const PackOptions& options, std::string* log, std::string* 
     for (auto& [optimum, bucket] : byOptimum) {
       for (Candidate& c : bucket) {
         if (c.level.optimum < 0) continue;
-        const int cost = std::abs(optimum - schedule[slot]) * 100 + pictureUse[c.source];
+        const int cost = std::abs(optimum - schedule[slot]) * 100 + pictureUse[c.source] * 30;
         if (cost < bestCost) bestCost = cost, best = &c;
       }
     }

@@ -20,27 +20,43 @@ Key InverseMix() {
 
 const Key kUnmix = InverseMix();
 
-// Sorts keys[0, n) and removes repeats; returns the new count. The keys are
-// first spread by their top bits, so that each bucket is a handful of keys
-// sorted in the cache.
+// Sorts keys[0, n) and removes repeats; returns the new count. Scrambled
+// keys are spread evenly, so three stable passes over their top 24 bits leave
+// only the rare keys that share those bits out of order, and an insertion
+// pass finishes the job.
 std::size_t SortUnique(Key* keys, std::size_t n, Key* scratch) {
-  constexpr int kBucketBits = 16;
-  constexpr std::size_t kBuckets = std::size_t{1} << kBucketBits;
-  constexpr int kShift = 128 - kBucketBits;
-  static thread_local std::vector<std::uint32_t> start, fill;
-  start.assign(kBuckets + 1, 0);
-  for (std::size_t i = 0; i < n; ++i) ++start[static_cast<std::size_t>(keys[i] >> kShift) + 1];
-  for (std::size_t b = 1; b <= kBuckets; ++b) start[b] += start[b - 1];
-  fill.assign(start.begin(), start.end() - 1);
-  for (std::size_t i = 0; i < n; ++i) scratch[fill[static_cast<std::size_t>(keys[i] >> kShift)]++] = keys[i];
-  std::size_t kept = 0;
-  for (std::size_t b = 0; b < kBuckets; ++b) {
-    Key* first = scratch + start[b];
-    Key* last = scratch + start[b + 1];
-    std::sort(first, last);
-    for (Key* k = first; k < last; ++k) {
-      if (kept == 0 || keys[kept - 1] != *k) keys[kept++] = *k;
+  constexpr int kPasses = 3;
+  std::uint32_t counts[kPasses][257] = {};
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t top = static_cast<std::uint32_t>(keys[i] >> 104);
+    ++counts[0][(top & 0xFF) + 1];
+    ++counts[1][((top >> 8) & 0xFF) + 1];
+    ++counts[2][(top >> 16) + 1];
+  }
+  Key* from = keys;
+  Key* to = scratch;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    std::uint32_t* start = counts[pass];
+    for (int b = 1; b <= 256; ++b) start[b] += start[b - 1];
+    const int shift = 104 + 8 * pass;
+    for (std::size_t i = 0; i < n; ++i) {
+      to[start[static_cast<std::uint32_t>(from[i] >> shift) & 0xFF]++] = from[i];
     }
+    std::swap(from, to);
+  }
+  // After an odd number of passes the keys lie in scratch.
+  for (std::size_t i = 1; i < n; ++i) {
+    const Key v = from[i];
+    std::size_t j = i;
+    while (j > 0 && from[j - 1] > v) {
+      from[j] = from[j - 1];
+      --j;
+    }
+    from[j] = v;
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (kept == 0 || keys[kept - 1] != from[i]) keys[kept++] = from[i];
   }
   return kept;
 }
