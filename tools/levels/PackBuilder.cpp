@@ -21,8 +21,8 @@ std::vector<int> Schedule(char difficulty, int hardest) {
   std::vector<int> schedule;
   if (difficulty == 'e') return std::vector<int>(std::begin(kEasy), std::end(kEasy));
   if (difficulty == 'n') return std::vector<int>(std::begin(kNormal), std::end(kNormal));
-  // Hard: from 22 up to the hardest found, evenly.
-  const int low = 22;
+  // Hard: from 28 up to the hardest found, evenly.
+  const int low = 28;
   const int high = std::max(hardest, low + kLevelsPerDifficulty / 2);
   for (int i = 0; i < kLevelsPerDifficulty; ++i) {
     schedule.push_back(low + (high - low) * i / (kLevelsPerDifficulty - 1));
