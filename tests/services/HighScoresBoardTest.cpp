@@ -129,6 +129,33 @@ TEST_F(HighScoresBoardTest, SubmitAndViewOpenTheServiceAddresses)
     EXPECT_EQ(Opened(2), expected);
 }
 
+TEST_F(HighScoresBoardTest, NameIsWrittenInTheFieldAndClippedBeforeItsEnd)
+{
+    HighScoresBoard* b = Push(new HighScoresBoard());
+    Frames(40);  // faded in
+    AlphaButton* field = b->mButtons->GetButton(HighScoresBoard::kNameField);
+    ASSERT_GT(field->width(), 64);
+    const std::vector<unsigned char> empty = Frame();
+
+    std::snprintf(b->mName, sizeof b->mName, "%s", "WWWWWWWWWWWWWWW");
+    Frames(1);
+    const std::vector<unsigned char> named = Frame();
+
+    // Frame() holds the top row first; compare columns over the field's height.
+    auto differs = [&](int x0, int x1) {
+        for (int y = field->y(); y < field->y() + field->height(); y++)
+            for (int x = x0; x < x1; x++) {
+                const size_t at = (static_cast<size_t>(y) * 960 + x) * 4;
+                for (int c = 0; c < 3; c++)
+                    if (empty[at + c] != named[at + c]) return true;
+            }
+        return false;
+    };
+    const int clip = field->x() + field->width() - 32;
+    EXPECT_TRUE(differs(field->x() + 24, clip));
+    EXPECT_FALSE(differs(clip, field->x() + field->width()));
+}
+
 TEST_F(HighScoresBoardTest, BackFadesOutAndPopsWithTheSetsReleased)
 {
     HighScoresBoard* b = Push(new HighScoresBoard());

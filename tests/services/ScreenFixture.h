@@ -47,6 +47,7 @@ protected:
         Board::SetUniqueID("dev 7&x");
         Board::SetCountryCode("GB");
         Board::SetSize(960, 640);
+        Board::SetRealSize(960, 640);
         platform::SetHost(&host);
         InitKSink();
 
