@@ -165,7 +165,7 @@ bool GenerateLevel(const GenerateRequest& request, Generated* out, std::string* 
   const StateSpace space(solved);
   if (!space.Valid()) return *error = "too many pieces", false;
   bool complete = false;
-  Layer goals = space.GoalKeys(200000, &complete);
+  const std::vector<Key> goals = space.GoalKeys(200000, &complete);
   if (!complete || goals.empty()) return *error = "no manageable set of solved positions", false;
   std::mt19937 random(request.seed);
   Key start = 0;

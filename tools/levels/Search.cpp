@@ -25,6 +25,10 @@ const Key kUnmix = InverseMix();
 // only the rare keys that share those bits out of order, and an insertion
 // pass finishes the job.
 std::size_t SortUnique(Key* keys, std::size_t n, Key* scratch) {
+  if (n < 2048) {
+    std::sort(keys, keys + n);
+    return static_cast<std::size_t>(std::unique(keys, keys + n) - keys);
+  }
   constexpr int kPasses = 3;
   std::uint32_t counts[kPasses][257] = {};
   for (std::size_t i = 0; i < n; ++i) {
@@ -189,7 +193,8 @@ SolveResult SolveShortest(const StateSpace& space, Key start, const SearchLimits
   const auto clock = std::chrono::steady_clock::now();
   SolveResult result;
   bool complete = false;
-  Layer goals = space.GoalKeys(limits.maxGoals, &complete);
+  const std::vector<Key> plainGoals = space.GoalKeys(limits.maxGoals, &complete);
+  Layer goals(plainGoals.begin(), plainGoals.end());
   for (Key& g : goals) g = Scramble(g);
   std::sort(goals.begin(), goals.end());
   std::vector<Layer> fromStart{Layer{Scramble(start)}};
@@ -279,10 +284,11 @@ std::vector<Key> PathDown(const StateSpace& space, const std::vector<Layer>& lay
   return path;
 }
 
-Exploration Explore(const StateSpace& space, Layer sources, int maxDepth,
+Exploration Explore(const StateSpace& space, const std::vector<Key>& plain, int maxDepth,
                     std::uint64_t maxStates, bool keepAll) {
   const auto clock = std::chrono::steady_clock::now();
   Exploration result;
+  Layer sources(plain.begin(), plain.end());
   for (Key& k : sources) k = Scramble(k);
   std::sort(sources.begin(), sources.end());
   sources.erase(std::unique(sources.begin(), sources.end()), sources.end());

@@ -12,13 +12,36 @@
 // frontier, and stops when the two meet.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "tools/levels/StateSpace.h"
 
 namespace levels {
 
-using Layer = std::vector<Key>;
+// Resizing leaves new keys unset: every buffer is written before it is read,
+// and zeroing hundreds of megabytes first costs as much as the sort.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  UninitialisedAllocator() = default;
+  template <class U>
+  UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using Layer = std::vector<Key, UninitialisedAllocator<Key>>;
 
 struct SearchStats {
   std::uint64_t states = 0;   // positions stored over all layers
@@ -57,7 +80,7 @@ struct Exploration {
   SearchStats stats;
 };
 
-Exploration Explore(const StateSpace& space, Layer sources, int maxDepth,
+Exploration Explore(const StateSpace& space, const std::vector<Key>& sources, int maxDepth,
                     std::uint64_t maxStates, bool keepAll);
 
 // One layer further: the successors of `current` that are neither in it nor

@@ -73,25 +73,22 @@ bool StateSpace::IsGoal(Key key) const {
   return true;
 }
 
+// The class's corners stay in rising order: the slots between the piece's
+// old and new rank shift by one, and the new corner goes in at its rank.
 Key StateSpace::MoveInClass(Key key, const int* anchors, int slot, int to) const {
   const int first = mClassFirst[slot], end = mClassEnd[slot];
-  int values[kMaxPieces];
-  int n = 0;
-  for (int s = first; s < end; ++s) {
-    if (s != slot) values[n++] = anchors[s];
+  int rank = first;
+  for (int s = first; s < end; ++s) rank += s != slot && anchors[s] < to;
+  const Key value = static_cast<Key>(to) << (kSlotBits * rank);
+  if (rank == slot) {
+    return (key & ~(static_cast<Key>(63) << (kSlotBits * slot))) | value;
   }
-  int at = n;
-  while (at > 0 && values[at - 1] > to) {
-    values[at] = values[at - 1];
-    --at;
-  }
-  values[at] = to;
-  for (int s = first; s < end; ++s) {
-    const int shift = kSlotBits * s;
-    key &= ~(static_cast<Key>(63) << shift);
-    key |= static_cast<Key>(values[s - first]) << shift;
-  }
-  return key;
+  const int low = std::min(rank, slot), high = std::max(rank, slot);
+  const Key span = ((static_cast<Key>(1) << (kSlotBits * (high - low + 1))) - 1) << (kSlotBits * low);
+  const Key hole = static_cast<Key>(63) << (kSlotBits * slot);
+  const Key moving = key & span & ~hole;
+  const Key shifted = rank > slot ? moving >> kSlotBits : moving << kSlotBits;
+  return (key & ~span) | (shifted & span) | value;
 }
 
 std::vector<Key> StateSpace::GoalKeys(size_t cap, bool* complete) const {
