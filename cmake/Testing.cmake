@@ -1,13 +1,18 @@
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
-# facetfall_test(<name> LABEL <subsystem> SOURCES ... [LIBS ...] [ENV ...])
+# facetfall_test(<name> LABEL <subsystem> SOURCES ... [CORE <target>] [LIBS ...] [ENV ...])
 # One GoogleTest executable, its cases discovered into CTest under the label.
-# GL and audio run headless through SDL's offscreen and dummy drivers.
+# It links the game as the static facetfall_core, or as CORE (the library
+# for a Java host). GL and audio run headless through SDL's offscreen and
+# dummy drivers.
 function(facetfall_test name)
-  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL;CORE" "SOURCES;LIBS;ENV" ${ARGN})
+  if(NOT T_CORE)
+    set(T_CORE facetfall_core)
+  endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE facetfall_core GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
+  target_link_libraries(${name} PRIVATE ${T_CORE} GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
   target_compile_definitions(${name} PRIVATE
     FACETFALL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     FACETFALL_RESOURCE_DIR="${FACETFALL_RESOURCE_DIR}")

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -24,7 +23,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kSinkClass = "com/kelvane/KVKSink";
-constexpr const char* kString = "Ljava/lang/String;";
 
 std::string Text(const HostArg& arg) { return arg.isNull ? std::string() : arg.text; }
 
@@ -36,35 +34,6 @@ struct DesktopHost::AnswerQueue {
     std::mutex lock;
     std::vector<std::function<void()>> tasks;
 };
-
-bool ParseHostSignature(const char* signature, std::string* parameters, char* result)
-{
-    if (!signature || *signature != '(') return false;
-    parameters->clear();
-    const char* p = signature + 1;
-    auto kindAt = [](const char*& q, char* kind) {
-        if (*q == 'Z') { *kind = 'z'; ++q; return true; }
-        if (*q == 'I') { *kind = 'i'; ++q; return true; }
-        if (*q == 'V') { *kind = 'v'; ++q; return true; }
-        if (std::strncmp(q, kString, std::strlen(kString)) == 0) {
-            *kind = 's';
-            q += std::strlen(kString);
-            return true;
-        }
-        return false;
-    };
-    while (*p && *p != ')') {
-        char kind;
-        if (!kindAt(p, &kind) || kind == 'v') return false;
-        parameters->push_back(kind);
-    }
-    if (*p != ')') return false;
-    ++p;
-    char kind;
-    if (!kindAt(p, &kind) || *p != '\0') return false;
-    *result = kind;
-    return true;
-}
 
 DesktopHost::DesktopHost(const DesktopHostSettings& settings)
     : mSettings(settings), mQueue(std::make_shared<AnswerQueue>()), mHostId(LoadOrCreateHostId(settings.folder))
@@ -123,15 +92,10 @@ HostValue DesktopHost::callStatic(const HostMethod& method, const HostArgs& args
     if (found == mMethods.end()) return HostValue::Void();
     std::string parameters;
     char result;
-    bool matches = ParseHostSignature(method.signature.c_str(), &parameters, &result) &&
-                   parameters.size() == args.size();
-    for (size_t i = 0; matches && i < args.size(); ++i)
-        matches = (parameters[i] == 's' && args[i].kind == HostArg::kString) ||
-                  (parameters[i] == 'z' && args[i].kind == HostArg::kBool);
-    if (!matches) {
+    if (!ParseHostSignature(method.signature.c_str(), &parameters, &result) || !HostArgsFit(parameters, args)) {
         Log("KVKSINK %s.%s called with arguments that do not fit %s", method.className.c_str(),
             method.name.c_str(), method.signature.c_str());
-        return HostValue::Void();
+        return HostValue::Failed();
     }
     return found->second(args);
 }

@@ -87,8 +87,4 @@ private:
     bool mTermsPending = false;
 };
 
-// Splits a method signature into its parameter kinds, one letter each:
-// 's' text, 'z' flag, 'i' integer; false for anything else.
-bool ParseHostSignature(const char* signature, std::string* parameters, char* result);
-
 }  // namespace platform

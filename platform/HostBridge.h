@@ -35,9 +35,18 @@ struct HostArg {
 using HostArgs = std::vector<HostArg>;
 
 // What a host method gave back: nothing (void), a flag, or a text that may
-// be null. The text is a copy, so the host's own references are gone.
+// be null. The text is a copy, so the host's own references are gone. A call
+// that did not complete (the host's method threw, or the arguments did not
+// fit its signature) is failed: callers treat it as a method that cannot be
+// found.
 struct HostValue {
     static HostValue Void() { return HostValue(); }
+    static HostValue Failed()
+    {
+        HostValue v;
+        v.failed = true;
+        return v;
+    }
     static HostValue Bool(bool flag)
     {
         HostValue v;
@@ -55,6 +64,7 @@ struct HostValue {
     bool flag = false;
     bool isNull = true;
     std::string text;
+    bool failed = false;
 };
 
 // A static method the host has: found by class, name and signature. The two
@@ -102,8 +112,17 @@ public:
 HostBridge* Host();
 void SetHost(HostBridge* host);
 
-// Finds and calls in one go; false when the method cannot be found.
+// Finds and calls in one go; false when the method cannot be found or the
+// call failed.
 bool CallHost(const char* className, const char* name, const char* signature, const HostArgs& args,
               HostValue* result);
+
+// Splits a method signature into its parameter kinds, one letter each:
+// 's' text, 'z' flag, 'i' integer, and its result ('v' for void); false for
+// anything else.
+bool ParseHostSignature(const char* signature, std::string* parameters, char* result);
+
+// Whether args fit the parameters of a parsed signature, kind by kind.
+bool HostArgsFit(const std::string& parameters, const HostArgs& args);
 
 }  // namespace platform

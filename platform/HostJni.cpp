@@ -1,27 +1,25 @@
 #include "platform/HostJni.h"
 
+#if defined(FACETFALL_JNI)
+#include "platform/jni/JniText.h"
+#endif
+
 namespace platform {
 
-#if defined(__ANDROID__)
+#if defined(FACETFALL_JNI)
 
 HostStringChars::HostStringChars(JNIEnv* env, jstring text)
-    : mEnv(env), mText(text), mChars(env && text ? env->GetStringUTFChars(text, nullptr) : nullptr)
 {
-}
-
-HostStringChars::~HostStringChars()
-{
-    if (mChars) mEnv->ReleaseStringUTFChars(mText, mChars);
+    mIsNull = !jni::ReadJavaString(env, text, &mText);
 }
 
 #else
 
-HostStringChars::HostStringChars(JNIEnv* env, jstring text)
-    : mEnv(env), mText(text), mChars(text ? text->utf8 : nullptr)
+HostStringChars::HostStringChars(JNIEnv*, jstring text)
 {
+    mIsNull = !text || !text->utf8;
+    if (!mIsNull) mText = text->utf8;
 }
-
-HostStringChars::~HostStringChars() = default;
 
 #endif
 

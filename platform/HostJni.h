@@ -1,9 +1,11 @@
 #pragma once
 
-// The types the exported host callbacks take. On the device they are JNI's
-// own; the desktop build has stand-ins of the same shape, so the callbacks
-// are the same functions in both builds.
-#if defined(__ANDROID__)
+#include <string>
+
+// The types the exported host callbacks take. In the library for a Java host
+// (FACETFALL_JNI) they are JNI's own; the desktop build has stand-ins of the
+// same shape, so the callbacks are the same functions in both builds.
+#if defined(FACETFALL_JNI)
 #include <jni.h>
 #else
 #include <cstdint>
@@ -30,16 +32,14 @@ namespace platform {
 class HostStringChars {
 public:
     HostStringChars(JNIEnv* env, jstring text);
-    ~HostStringChars();
     HostStringChars(const HostStringChars&) = delete;
     HostStringChars& operator=(const HostStringChars&) = delete;
 
-    const char* get() const { return mChars; }
+    const char* get() const { return mIsNull ? nullptr : mText.c_str(); }
 
 private:
-    JNIEnv* mEnv;
-    jstring mText;
-    const char* mChars;
+    bool mIsNull = true;
+    std::string mText;
 };
 
 // The signatures of the natives the host calls back.

@@ -121,6 +121,7 @@ TEST(DesktopHost, SignaturesAndArgumentsMustAgree)
     ASSERT_TRUE(host.findStaticMethod("com/kelvane/KVKSink", "md5", "(Ljava/lang/String;)Ljava/lang/String;", &method));
     // A flag where a text belongs is refused, not misread.
     platform::HostValue value = host.callStatic(method, {platform::HostArg::Bool(true)});
+    EXPECT_TRUE(value.failed);
     EXPECT_TRUE(value.isNull);
     value = host.callStatic(method, {platform::HostArg::String("abc")});
     EXPECT_EQ(value.text, "900150983cd24fb0d6963f7d28e17f72");

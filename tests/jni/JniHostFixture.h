@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+#include "JavaHost.h"
+#include "framework/Board.h"
+#include "framework/BoardScene.h"
+
+// A screen that notes the answers it hears.
+class AskingBoard : public Board {
+public:
+    void SystemDialogClosed(int button) override { answers.push_back("dialog " + std::to_string(button)); }
+    void InputEnded(int id, const char* text) override
+    {
+        answers.push_back("input " + std::to_string(id) + " " + (text ? text : "(null)"));
+    }
+    std::vector<std::string> answers;
+};
+
+// The test host's VM and classes, a scene with one asking screen on top,
+// and dialog callbacks that note what they hear.
+class JniHostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        java = JavaHost::Get(&error);
+        ASSERT_NE(java, nullptr) << error;
+        sink = java->hostClass("com.kelvane.KVKSink");
+        ASSERT_NE(sink, nullptr);
+        java->takeCalls(sink);
+        sAnswers.clear();
+        Board::SetBoardScene(&scene);
+        scene.setBoard(screen, false);
+    }
+    void TearDown() override
+    {
+        Board::SetBoardScene(nullptr);
+        if (java) {
+            EXPECT_FALSE(java->exceptionPending()) << "a Java exception was left pending";
+        }
+    }
+
+    static void Answer(int button) { sAnswers.push_back(button); }
+
+    JavaHost* java = nullptr;
+    jclass sink = nullptr;
+    BoardScene scene;
+    AskingBoard* screen = new AskingBoard();
+    static std::vector<int> sAnswers;
+};
