@@ -12,7 +12,7 @@ else()
   find_package(JNI REQUIRED COMPONENTS JVM)
 endif()
 
-set(_desktop_only App Window InputListener DesktopHost DesktopHostInfo)
+set(_desktop_only App Window InputListener DesktopHost DesktopHostConsent DesktopHostInfo)
 file(GLOB _jni_platform_sources CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/platform/*.cpp" "${CMAKE_SOURCE_DIR}/platform/jni/*.cpp")
 foreach(name ${_desktop_only})

@@ -71,11 +71,12 @@ bool UMPManager::ShouldShowPrivacyButton() { return ConsentFlag("privacyOptionsR
 
 void UMPManager::ShowPrivacyOptions()
 {
-    platform::HostMethod method;
-    platform::HostBridge* host = platform::Host();
-    if (!host || !host->findStaticMethod(kConsentClass, "showPrivacyOptions", "()V", &method)) return;
+    // Raised before the call, since the host may close the form during it;
+    // a host that cannot show the form (no method, or it threw) leaves the
+    // flag as it was.
+    const bool wasShowing = sPrivacyOptionsShowing;
     sPrivacyOptionsShowing = true;
-    host->callStatic(method, {});
+    if (!CallConsent("showPrivacyOptions", "()V")) sPrivacyOptionsShowing = wasShowing;
 }
 
 bool UMPManager::PrivacyOptionsShowing() { return sPrivacyOptionsShowing; }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "JniHostFixture.h"
 #include "services/DeviceBridge.h"
+#include "services/UMPManager.h"
+#include "storage/KeyStore.h"
 
 std::vector<int> JniHostTest::sAnswers;
 
@@ -33,4 +36,25 @@ TEST_F(JniMissingHostTest, MissingMethodsLeaveDefaultsAndDialogsAnswerAtOnce)
     EXPECT_EQ(screen->answers, (std::vector<std::string>{"dialog 0", "input 4 (null)"}));
     EXPECT_FALSE(java->env()->ExceptionCheck());
     EXPECT_EQ(java->takeCalls(sink), "isTablet()");
+}
+
+TEST_F(JniMissingHostTest, WithoutTheConsentHelperQueriesAreFalseAndCommandsDoNothing)
+{
+    char folder[] = "/tmp/facetfall-jni-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    Board::SetDataFolder((std::string(folder) + "/").c_str());
+    ASSERT_TRUE(UDSetInteger("tos_age", 1, true));
+
+    UMPManager::Init();
+    EXPECT_EQ(UMPManager::Age(), 1);
+    UMPManager::ShowTOSAndAgeDialog("Facetfall!", "Terms", " I am 16 years or older", "https://example.org/");
+    UMPManager::RequestConsent(false);
+    EXPECT_FALSE(UMPManager::ConsentRequestFinished());
+    EXPECT_FALSE(UMPManager::ShouldShowPrivacyButton());
+    EXPECT_FALSE(UMPManager::MayRequestAds());
+    EXPECT_FALSE(UMPManager::ConsentNotRequired());
+    UMPManager::ShowPrivacyOptions();
+    EXPECT_FALSE(UMPManager::PrivacyOptionsShowing());
+    UMPManager::ResetConsentInformation();
+    EXPECT_FALSE(java->env()->ExceptionCheck());
 }

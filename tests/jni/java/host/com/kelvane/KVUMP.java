@@ -14,6 +14,8 @@ public final class KVUMP {
     public static boolean mayRequestAds;
     public static boolean privacyOptionsRequired;
     public static boolean consentNotRequired;
+    /** The name of the method that throws instead of answering, or null. */
+    public static String throwing;
 
     private KVUMP() {}
 
@@ -25,6 +27,8 @@ public final class KVUMP {
 
     private static synchronized void note(String call) {
         calls.add(call);
+        String method = call.substring(0, call.indexOf('('));
+        if (method.equals(throwing)) throw new IllegalStateException("the test host refuses " + method);
     }
 
     public static void init() {
