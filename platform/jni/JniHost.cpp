@@ -16,6 +16,13 @@ std::string Doing(const char* what, const std::string& className, const std::str
     return std::string(what) + " " + className + "." + name;
 }
 
+// The local references made for the first count arguments, released.
+void ReleaseJavaArgs(JNIEnv* env, const HostArgs& args, const std::vector<jvalue>& values, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (args[i].kind == HostArg::kString && values[i].l) env->DeleteLocalRef(values[i].l);
+}
+
 // Java strings and flags for the arguments; false (with nothing left to
 // release) when the VM could not make a string.
 bool MakeJavaArgs(JNIEnv* env, const HostArgs& args, std::vector<jvalue>* values)
@@ -27,11 +34,9 @@ bool MakeJavaArgs(JNIEnv* env, const HostArgs& args, std::vector<jvalue>* values
             (*values)[i].z = arg.flag ? JNI_TRUE : JNI_FALSE;
             continue;
         }
-        if (arg.isNull) continue;
-        (*values)[i].l = NewJavaString(env, arg.text.c_str());
-        if (!(*values)[i].l) {
-            for (size_t j = 0; j < i; ++j)
-                if (args[j].kind == HostArg::kString && (*values)[j].l) env->DeleteLocalRef((*values)[j].l);
+        (*values)[i].l = arg.isNull ? nullptr : NewJavaString(env, arg.text.c_str());
+        if (!arg.isNull && !(*values)[i].l) {
+            ReleaseJavaArgs(env, args, *values, i);
             return false;
         }
     }
@@ -47,7 +52,8 @@ jobject ContextClassLoader(JNIEnv* env)
     if (ClearException(env, doing) || !threadClass) return nullptr;
     jobject loader = nullptr;
     jmethodID current = env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
-    jmethodID getLoader = env->GetMethodID(threadClass, "getContextClassLoader", "()Ljava/lang/ClassLoader;");
+    jmethodID getLoader =
+        current ? env->GetMethodID(threadClass, "getContextClassLoader", "()Ljava/lang/ClassLoader;") : nullptr;
     if (!ClearException(env, doing) && current && getLoader) {
         jobject thread = env->CallStaticObjectMethod(threadClass, current);
         if (!ClearException(env, doing) && thread) {
@@ -58,12 +64,6 @@ jobject ContextClassLoader(JNIEnv* env)
     }
     env->DeleteLocalRef(threadClass);
     return loader;
-}
-
-void ReleaseJavaArgs(JNIEnv* env, const HostArgs& args, const std::vector<jvalue>& values)
-{
-    for (size_t i = 0; i < args.size(); ++i)
-        if (args[i].kind == HostArg::kString && values[i].l) env->DeleteLocalRef(values[i].l);
 }
 
 }  // namespace
@@ -207,7 +207,7 @@ HostValue JniHost::callStatic(const HostMethod& method, const HostArgs& args)
         env->CallStaticVoidMethodA(hostClass, id, values.data());
         break;
     }
-    ReleaseJavaArgs(env, args, values);
+    ReleaseJavaArgs(env, args, values, args.size());
     if (ClearException(env, doing.c_str())) {
         if (text) env->DeleteLocalRef(text);
         return HostValue::Failed();
