@@ -152,7 +152,8 @@ bool JniHost::findStaticMethod(const char* className, const char* name, const ch
     char result;
     if (!ParseHostSignature(signature, &parameters, &result)) return false;
     JNIEnv* env = Env();
-    if (!env) return false;
+    // An exception already pending on this thread forbids any JNI call.
+    if (!env || ClearException(env, Doing("before looking for", className, name).c_str())) return false;
     jclass hostClass = classFor(env, className);
     if (!hostClass) {
         Log("JNI no class %s", className);
@@ -181,7 +182,8 @@ HostValue JniHost::callStatic(const HostMethod& method, const HostArgs& args)
         return HostValue::Failed();
     }
     JNIEnv* env = Env();
-    if (!env) return HostValue::Failed();
+    if (!env || ClearException(env, Doing("before calling", method.className, method.name).c_str()))
+        return HostValue::Failed();
     jclass hostClass = static_cast<jclass>(method.classRef);
     jmethodID id = static_cast<jmethodID>(method.methodRef);
     const std::string doing = Doing("calling", method.className, method.name);
@@ -223,7 +225,7 @@ HostValue JniHost::callStatic(const HostMethod& method, const HostArgs& args)
 void JniHost::registerNatives(const char* className, const HostNative* natives, int count)
 {
     JNIEnv* env = Env();
-    if (!env || !className) return;
+    if (!env || !className || ClearException(env, "before binding natives")) return;
     jclass hostClass = classFor(env, className);
     if (!hostClass) {
         Log("JNI no class %s for its natives", className);

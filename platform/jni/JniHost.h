@@ -15,9 +15,9 @@ namespace jni {
 // through JNI on the calling thread (attached to the VM when it is not).
 // Texts go to Java as strings (null stays null) and come back as UTF-8
 // copies; every local reference made for a call is released after it. A
-// class or method that does not exist, or a Java exception during the
-// lookup or the call, means the method "cannot be found": the exception is
-// cleared and logged, never passed on.
+// class or method that does not exist, or a Java exception pending before
+// or raised during the lookup or the call, means the method "cannot be
+// found": the exception is cleared and logged, never passed on.
 class JniHost : public HostBridge {
 public:
     JniHost() = default;

@@ -107,6 +107,21 @@ TEST_F(JniHostTest, TheDigestComesFromJavaInTheGamesOwnForm)
     EXPECT_NE(calls.find("md5(null)"), std::string::npos) << calls;
 }
 
+TEST_F(JniHostTest, CallsLeaveNoLocalReferencesBehind)
+{
+    // This thread never returns to Java, so every reference a call left
+    // would pile up; the VM's checks warn past a frame's capacity.
+    java->setText(sink, "uniqueId", "a1b2c3d4");
+    for (int i = 0; i < 200; ++i) {
+        char digest[33];
+        GetMD5Hash(digest, "abc");
+        ShowDialog(nullptr, "Title", "Text", "OK", nullptr, nullptr);
+        std::string id;
+        KSinkString("getUniqueID", &id, nullptr);
+    }
+    java->takeCalls(sink);
+}
+
 TEST_F(JniHostTest, TheIdentifierAndTheCodesGoIntoTheScreenStatics)
 {
     const std::string folder = NewDataFolder();
@@ -156,6 +171,14 @@ TEST_F(JniHostTest, AJavaMethodThatThrowsIsTakenAsMissing)
     EXPECT_TRUE(isTablet());
     EXPECT_TRUE(KSinkString("getUniqueID", &id, nullptr));
     EXPECT_EQ(id, "a1b2c3d4");
+
+    // An exception left pending on the thread before the call is cleared too.
+    jclass error = java->env()->FindClass("java/lang/IllegalStateException");
+    ASSERT_EQ(java->env()->ThrowNew(error, "left over"), 0);
+    java->env()->DeleteLocalRef(error);
+    EXPECT_FALSE(isTablet());
+    EXPECT_FALSE(java->env()->ExceptionCheck());
+    EXPECT_TRUE(isTablet());
 }
 
 TEST_F(JniHostTest, LookupsThatCannotSucceedAreRefused)
