@@ -127,15 +127,16 @@ GameBoard::~GameBoard()
 
 // ---- Buttons ----
 
-void GameBoard::SetHintButtonEnabled(bool enabled)
+// Only a change touches the button: it would forget that a finger is
+// pressing it.
+static void SetEnabled(AlphaButton* b, bool enabled)
 {
-    if (mHintButton) mHintButton->setDisabled(!enabled, kDisabledButtonAlpha);
+    if (b && b->disabled() == enabled) b->setDisabled(!enabled, kDisabledButtonAlpha);
 }
 
-void GameBoard::SetUndoButtonEnabled(bool enabled)
-{
-    if (mUndoButton) mUndoButton->setDisabled(!enabled, kDisabledButtonAlpha);
-}
+void GameBoard::SetHintButtonEnabled(bool enabled) { SetEnabled(mHintButton, enabled); }
+
+void GameBoard::SetUndoButtonEnabled(bool enabled) { SetEnabled(mUndoButton, enabled); }
 
 void GameBoard::ClearPieceGlints()
 {

@@ -17,7 +17,11 @@
 
 #include "GameBinary.h"
 #include "Json.h"
+#include "framework/Board.h"
+#include "storage/PlayerProfile.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,12 +33,14 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
-// Timed input, one command a line (the harness's script language).
+// Timed input, one command a line (the harness's script language). The
+// commands may be given in any order; the script lists them by frame, and
+// those of one frame in the order given.
 class Script {
 public:
     Script& At(int frame, const std::string& command)
     {
-        mText << "at " << frame << " " << command << "\n";
+        mLines.emplace_back(frame, command);
         return *this;
     }
     Script& Tap(int frame, int x, int y) { return At(frame, "tap " + Xy(x, y)); }
@@ -46,16 +52,33 @@ public:
     {
         return At(frame, "drag " + Xy(x0, y0) + " " + Xy(x1, y1) + " " + std::to_string(frames));
     }
+    // Down, one move to the end point, and up `hold` frames later: a piece
+    // that comes to rest on a cell while the finger still holds it goes on
+    // towards the finger, so the finger stays until the piece is there.
+    Script& Carry(int frame, int x0, int y0, int x1, int y1, int hold)
+    {
+        Down(frame, x0, y0);
+        Move(frame + 1, x1, y1);
+        return Up(frame + 1 + hold, x1, y1);
+    }
     Script& Key(int frame, const std::string& key) { return At(frame, "key " + key); }
     Script& Shot(int frame, const std::string& name) { return At(frame, "screenshot " + mFolder + name); }
     Script& State(int frame, const std::string& name) { return At(frame, "state " + mFolder + name); }
 
     void SetFolder(const std::string& folder) { mFolder = folder; }
-    std::string Text() const { return mText.str(); }
+    std::string Text() const
+    {
+        std::vector<std::pair<int, std::string>> lines = mLines;
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string text;
+        for (const auto& [frame, command] : lines) text += "at " + std::to_string(frame) + " " + command + "\n";
+        return text;
+    }
 
 private:
     static std::string Xy(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-    std::ostringstream mText;
+    std::vector<std::pair<int, std::string>> mLines;
     std::string mFolder;
 };
 
@@ -88,6 +111,22 @@ public:
         args.insert(args.end(), {"--frames", std::to_string(frames), "--seed", "7"});
         if (!mResources.empty()) args.insert(args.end(), {"--resources", mResources});
         return mGame.Run(script.Text(), args) == 0;
+    }
+
+    // Writes the profile the run starts with: the levels found, then what
+    // change does to the fresh profile. Call after choosing the levels.
+    template <class Change>
+    void PrepareProfile(Change change)
+    {
+        const std::string data = mGame.File("data/");
+        fs::create_directories(data);
+        Board::SetDataFolder(data.c_str());
+        Board::SetResourceFolder((mResources + "/").c_str());
+        gPlayerProfile.Load();
+        change(gPlayerProfile);
+        gPlayerProfile.Save();
+        Board::SetDataFolder("");
+        Board::SetResourceFolder("");
     }
 
     Json State(const std::string& name) const { return Json::Parse(mGame.Read(name)); }
@@ -172,18 +211,21 @@ struct LevelPlan {
         return *cx < 8;
     }
 
-    // Appends to the script the drag that carries piece p's corner to cell,
-    // starting at frame, and moves the piece in the plan.
-    void DragStep(Script& script, int frame, int p, int cell)
+    // Appends to the script the touches that carry piece p's corner to
+    // cell, starting at frame, and moves the piece in the plan. Returns the
+    // frame after the piece has been let go.
+    int DragStep(Script& script, int frame, int p, int cell)
     {
         int cx, cy;
-        if (!Corner(p, &cx, &cy)) return;
+        if (!Corner(p, &cx, &cy)) return frame;
         int gx = -1, gy = -1;  // a cell of the piece, the first in reading order
         for (int y = 0; y < 6 && gx < 0; ++y)
             for (int x = 0; x < 8 && gx < 0; ++x)
                 if (piece[x][y] == p) gx = x, gy = y;
         int dx = cell % 8 - cx, dy = cell / 8 - cy;
-        script.Drag(frame, ScreenX(gx), ScreenY(gy), ScreenX(gx + dx), ScreenY(gy + dy), 12);
+        // A piece slides about four frames a cell.
+        int hold = 4 * (std::abs(dx) + std::abs(dy)) + 6;
+        script.Carry(frame, ScreenX(gx), ScreenY(gy), ScreenX(gx + dx), ScreenY(gy + dy), hold);
         int moved[8][6] = {};
         for (int x = 0; x < 8; ++x)
             for (int y = 0; y < 6; ++y)
@@ -192,6 +234,7 @@ struct LevelPlan {
             for (int y = 0; y < 6; ++y)
                 if (piece[x][y] == p) moved[x + dx][y + dy] = p;
         std::copy(&moved[0][0], &moved[0][0] + 48, &piece[0][0]);
+        return frame + hold + 2;
     }
 };
 
