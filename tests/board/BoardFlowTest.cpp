@@ -1,0 +1,326 @@
+#include "BoardFixture.h"
+
+#include "screens/GameMenu.h"
+#include "widgets/AlphaButton.h"
+#include "widgets/AlphaButtonManager.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kBack = 6;
+constexpr float kStep = 100.0f / 60;
+
+// Ten single jewels in a row make ten fly effects.
+LevelSketch TenJewels()
+{
+    LevelSketch s;
+    s.pieces = {"", "", "ABCDEFGH", "IJ......"};
+    s.targets = {"", "", "", "", "", ".......5"};
+    return s;
+}
+
+TEST_F(BoardTest, PiecesFlyInOneAfterAnotherAndLand)
+{
+    Levels({TenJewels()});
+    Start(0);
+    ASSERT_EQ(board->mState, GameBoard::Entering);
+    ASSERT_EQ(board->mEffectCount, 10);
+    // The last piece in reading order goes first, 16 steps apart.
+    float expected = 100;
+    int piece = 10;
+    for (Traverser<PieceEffect> t(board->mFlyEffects); t.Valid(); t.Next(), expected += 16, --piece) {
+        // The scene gives a new top board one update of 0.01 steps.
+        EXPECT_NEAR(t.Value().delay, expected, 0.02);
+        EXPECT_EQ(t.Value().piece, piece);
+        EXPECT_FLOAT_EQ(t.Value().progress, 1);
+        EXPECT_NE(t.Value().image, nullptr);
+    }
+    // The last delay ends after 244 steps; then 8 frames to land.
+    int frames = FramesUntil(GameBoard::Intro);
+    EXPECT_NEAR(frames, 244 / kStep + 8, 2);
+    EXPECT_TRUE(board->mFlyEffects.IsEmpty());
+}
+
+TEST_F(BoardTest, ObstaclesFlyLastAndAnEmptyGridEntersAtOnce)
+{
+    LevelSketch one;
+    one.pieces = {"X.X", "", "..A"};
+    one.defs = {{'X', 6, 0}, {'A', 2, 0}};
+    one.targets = {"X.X"};
+    Levels({one, LevelSketch{}});
+    Start(0);
+    ASSERT_EQ(board->mFlyEffects.Count(), 3);
+    EXPECT_NE(board->mFlyEffects.First().image, nullptr);
+    EXPECT_NEAR(board->mFlyEffects.First().delay, 100, 0.02);
+    EXPECT_EQ(board->mFlyEffects.At(1)->image, nullptr);
+    EXPECT_EQ(board->mFlyEffects.At(2)->image, nullptr);
+
+    Start(1);
+    EXPECT_EQ(board->mEffectCount, 0);
+    EXPECT_EQ(FramesUntil(GameBoard::Intro, 1), 1);
+}
+
+TEST_F(BoardTest, BackKeyOpensTheMenuWithWhatCanBeAsked)
+{
+    Levels({TwoMoves()});
+    Start(0);
+    struct Case {
+        int state;
+        bool solveRequested;
+        bool canRestart, canSolve;
+    };
+    const Case cases[] = {
+        {GameBoard::Playing, false, true, true},
+        {GameBoard::SolveFlyIn, false, false, false},
+        {GameBoard::Solving, false, false, false},
+        {GameBoard::RestartFlyIn, false, false, true},
+        {GameBoard::Playing, true, false, false},
+    };
+    for (const Case& c : cases) {
+        board->mState = c.state;
+        board->mSolveRequested = c.solveRequested;
+        Key(kBack);
+        GameMenu* menu = dynamic_cast<GameMenu*>(scene.topBoard());
+        ASSERT_NE(menu, nullptr) << c.state;
+        EXPECT_EQ(!menu->Buttons()->GetButton(GameMenu::kRestart)->disabled(), c.canRestart) << c.state;
+        EXPECT_EQ(!menu->Buttons()->GetButton(GameMenu::kSolve)->disabled(), c.canSolve) << c.state;
+        scene.popBoard(0, true);
+        scene.safeDeleteBoards();
+    }
+    board->mSolveRequested = false;
+
+    // While the buttons are disabled, as during the fade that leaves, the
+    // key does nothing.
+    board->mButtons->SetDisabled(true);
+    Key(kBack);
+    EXPECT_EQ(scene.topBoard(), board);
+}
+
+TEST_F(BoardTest, RequestsWaitForPlayWithNothingInHand)
+{
+    Levels({TwoMoves()});
+    Start(0);
+    board->mState = GameBoard::Intro;
+    board->mRestartRequested = true;
+    Frames(1);
+    EXPECT_TRUE(board->mRestartRequested);
+    EXPECT_EQ(board->mState, GameBoard::Intro);
+
+    board->mState = GameBoard::Playing;
+    board->mSettled = false;  // a piece still sliding
+    board->ServeRequests();
+    EXPECT_TRUE(board->mRestartRequested);
+    board->mSettled = true;
+    board->ServeRequests();
+    EXPECT_FALSE(board->mRestartRequested);
+    EXPECT_EQ(board->mState, GameBoard::RestartFlyOut);
+    EXPECT_EQ(board->mRestarts, 1);
+    EXPECT_GT(FramesUntil(GameBoard::RestartFlyIn), 1) << "the pieces fly out first";
+    EXPECT_GT(FramesUntil(GameBoard::Playing), 1);
+    EXPECT_EQ(board->mMoves, 0);
+}
+
+TEST_F(BoardTest, SolveWithoutMovesStartsAtOnceAndCountsTheLevelAsTheComputers)
+{
+    Levels({TwoMoves(), TwoMoves()});
+    Start(0);
+    board->mState = GameBoard::Playing;
+    board->mSolveRequested = true;
+    board->ServeRequests();
+    EXPECT_EQ(board->mState, GameBoard::Solving);
+    EXPECT_EQ(gPlayerProfile.Stars(0), -1);
+    EXPECT_EQ(gPlayerProfile.Level(), 1);
+    EXPECT_EQ(gPlayerProfile.LevelsUnlocked(-1), 2);
+    int frames = FramesUntil(GameBoard::Results);
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(board->mResult, -1);
+    EXPECT_TRUE(board->mResultButtonsExist);
+}
+
+TEST_F(BoardTest, TheMoveIndicatorRollsToSilverAndItsThreshold)
+{
+    Levels({TwoMoves()}, "e1 6 2\n");
+    Start(0);
+    board->mState = GameBoard::Playing;
+    EXPECT_EQ(board->mShownThreshold, 2);
+    board->mMoves = 4;
+    Frames(120);
+    EXPECT_EQ(board->mShownMoves, 4);
+    EXPECT_FLOAT_EQ(board->mGoldAlpha, 0);
+    EXPECT_FLOAT_EQ(board->mSilverAlpha, 1);
+    EXPECT_EQ(board->mShownThreshold, 6);
+    board->mMoves = 7;
+    Frames(120);
+    EXPECT_FLOAT_EQ(board->mSilverAlpha, 0);
+    EXPECT_FLOAT_EQ(board->mBronzeAlpha, 1);
+    EXPECT_FLOAT_EQ(board->mThresholdAlpha, 0);
+}
+
+TEST_F(BoardTest, TheShadowPulsesPerFrameWhateverTheStep)
+{
+    Levels({TwoMoves()});
+    Start(0);
+    float before = board->mShadowPhase;
+    board->UpdateF(4);
+    board->UpdateF(0.5f);
+    EXPECT_NEAR(board->mShadowPhase - before, 0.2f, 1e-5);
+    for (int i = 0; i < 100; ++i) board->UpdateF(1);
+    EXPECT_LT(board->mShadowPhase, 6.2832f);
+    EXPECT_GE(board->mShadowPhase, 0);
+}
+
+// Where a finished level leads once its pieces have flown out.
+TEST_F(BoardTest, LeavingAfterTheResults)
+{
+    struct Case {
+        const char* name;
+        bool retry, finishedBefore, replay, startedWithTutorial;
+        int starsOfNext;
+        bool leaves;
+        int level;  // the level loaded, or the profile's level when leaving
+    };
+    const Case cases[] = {
+        {"retry", true, false, false, false, 0, false, 0},
+        {"first finish goes on", false, false, false, false, 0, false, 1},
+        {"replayed level back to the selection", false, true, true, false, 3, true, 0},
+        {"guided game back to the selection", false, false, false, true, 0, true, 0},
+        {"played again from the menu goes on", false, true, false, false, 3, false, 1},
+        {"next level already done", false, false, false, false, 3, true, 1},
+    };
+    for (const Case& c : cases) {
+        Levels({TwoMoves(), TwoMoves(), TwoMoves()});
+        Start(0);
+        gPlayerProfile.SetStars(1, c.starsOfNext);
+        gPlayerProfile.SetStars(0, 3);
+        gPlayerProfile.IncLevel(true);  // as the completion did
+        board->mState = GameBoard::Leaving;
+        board->mRetryRequested = c.retry;
+        board->mFinishedBefore = c.finishedBefore;
+        board->mReplay = c.replay;
+        board->mStartedWithTutorial = c.startedWithTutorial;
+        board->FinishLeaving();
+        if (c.leaves) {
+            EXPECT_EQ(board->mState, GameBoard::Gone) << c.name;
+            EXPECT_EQ(fade->GetState(), Transition::kFadingOut) << c.name;
+            EXPECT_FALSE(board->mButtons->IsEnabled()) << c.name;
+            EXPECT_EQ(gPlayerProfile.Level(), c.level) << c.name;
+        } else {
+            EXPECT_EQ(board->mState, GameBoard::Entering) << c.name;
+            EXPECT_EQ(board->mLevel, c.level) << c.name;
+            EXPECT_EQ(gPlayerProfile.Level(), c.level) << c.name;
+        }
+        fade->SetState(Transition::kIdle);
+    }
+}
+
+// On the last level the completion cannot move the profile on, so nothing
+// is taken back when the player retries or leaves.
+TEST_F(BoardTest, TheLastLevelStaysTheProfilesLevel)
+{
+    Levels({TwoMoves(), TwoMoves()});
+    Start(1, true);
+    ASSERT_FALSE(board->mHasNextLevel);
+    gPlayerProfile.SetStars(1, 3);
+    gPlayerProfile.IncLevel(false);
+    ASSERT_EQ(gPlayerProfile.Level(), 1);
+    board->mRetryRequested = true;
+    board->FinishLeaving();
+    EXPECT_EQ(board->mLevel, 1);
+    board->mFinishedBefore = true;
+    board->FinishLeaving();
+    EXPECT_EQ(board->mState, GameBoard::Gone);
+    EXPECT_EQ(gPlayerProfile.Level(), 1);
+}
+
+TEST_F(BoardTest, TheMenuComesBackWithItsMessage)
+{
+    Levels({TwoMoves()});
+    Start(0);
+    FramesUntil(GameBoard::Playing);
+    Key(kBack);
+    auto* menu = dynamic_cast<GameMenu*>(scene.topBoard());
+    ASSERT_NE(menu, nullptr);
+    Frames(5);
+    // Resume while it still slides in: it slides back from where it is.
+    ASSERT_LT(menu->mMenuProgress, 1);
+    Tap(790, 355);
+    EXPECT_EQ(menu->mMenuState, GameMenu::kClosing);
+    Key(kBack);  // ignored while closing
+    EXPECT_EQ(menu->mCloseMessage, 0);
+    Frames(8);
+    EXPECT_EQ(scene.topBoard(), board);
+
+    // Restart pops with 2; the board then asks for it.
+    Key(kBack);
+    Frames(20);
+    Tap(487, 355);
+    Frames(30);
+    ASSERT_EQ(scene.topBoard(), board);
+    EXPECT_TRUE(board->mRestartRequested || board->mState == GameBoard::RestartFlyOut);
+    EXPECT_TRUE(board->mUndoButton->disabled());
+    EXPECT_TRUE(board->mHintButton->disabled());
+}
+
+TEST_F(BoardTest, ADisabledSolveButtonCannotBePressed)
+{
+    Levels({TwoMoves()});
+    Start(0);
+    board->mState = GameBoard::Solving;
+    Key(kBack);
+    auto* menu = dynamic_cast<GameMenu*>(scene.topBoard());
+    ASSERT_NE(menu, nullptr);
+    Frames(30);
+    Tap(487, 479);
+    Frames(30);
+    EXPECT_EQ(scene.topBoard(), menu);
+    EXPECT_EQ(menu->mMenuState, GameMenu::kOpen);
+}
+
+TEST_F(BoardTest, TutorialBalloonsTakeOnlyFullyShownTaps)
+{
+    Levels({TwoMoves()});
+    gPlayerProfile.SetHasSeenTutorial(false);
+    Start(0);
+    ASSERT_TRUE(board->mTutorial);
+    FramesUntil(GameBoard::Playing);
+    ASSERT_EQ(board->mTutorialStep, 0);
+    Frames(10);
+    Tap(685, 136);  // still fading in
+    Frames(40);
+    EXPECT_EQ(board->mBalloonState, 14);
+    EXPECT_EQ(board->mTutorialStep, 0);
+    Tap(300, 300);  // outside the balloon
+    EXPECT_EQ(board->mBalloonState, 14);
+    Tap(685, 136);
+    EXPECT_EQ(board->mBalloonState, 9);
+    Frames(20);
+    EXPECT_EQ(board->mTutorialStep, 1);
+
+    // At step 3 any touch, also on an empty cell, moves on.
+    board->mTutorialStep = 3;
+    board->mBalloonState = 14;
+    Tap(27 + 96 * 7 + 48, 27 + 96 * 4 + 48);
+    EXPECT_EQ(board->mTutorialStep, 4);
+    EXPECT_EQ(board->mBalloonState, 9);
+}
+
+TEST_F(BoardTest, ABoardLeftDuringTheResultsFreesItsButtons)
+{
+    Levels({TwoMoves()});
+    Start(0);
+    board->mResult = 2;
+    board->InitResults();
+    ASSERT_TRUE(board->mResultButtonsExist);
+    EXPECT_EQ(board->mButtons->ButtonCount(), 5);
+    Frames(200);
+    EXPECT_FALSE(board->mResultButtonNext->disabled());
+    // The scene deletes the board with its buttons (the sanitiser run checks
+    // that nothing is lost or freed twice).
+    scene.setBoard(new GameBoard(false, false, false), true);
+    scene.safeDeleteBoards();
+    board = static_cast<GameBoard*>(scene.topBoard());
+    EXPECT_FALSE(board->mResultButtonsExist);
+}
+
+}  // namespace
