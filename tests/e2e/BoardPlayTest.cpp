@@ -84,12 +84,13 @@ TEST(BoardPlay, ALevelPlayedAlongItsSolutionReachesTheResults)
     s.State(60, "entering.json");
     int f = PlaySolution(s, plan, kLanding + 10);
     s.State(f + 2, "completed.json");
-    s.Shot(f + 200, "results.png").State(f + 200, "results.json");
-    s.Tap(f + 205, kNextX, kNextY);
-    s.State(f + 230, "leaving.json");
-    s.State(f + 600, "next.json");
-    s.At(f + 601, "quit");
-    ASSERT_TRUE(run.Go({"--level", "e:" + std::to_string(number)}, f + 700)) << run.Errors();
+    // Time enough for the longest merge of the pack and the panel's buttons.
+    s.Shot(f + 520, "results.png").State(f + 520, "results.json");
+    s.Tap(f + 525, kNextX, kNextY);
+    s.State(f + 550, "leaving.json");
+    s.State(f + 950, "next.json");
+    s.At(f + 951, "quit");
+    ASSERT_TRUE(run.Go({"--level", "e:" + std::to_string(number)}, f + 1000)) << run.Errors();
 
     Json entering = run.State("entering.json")["game"];
     EXPECT_EQ(entering["state"].Int(), kEntering);
