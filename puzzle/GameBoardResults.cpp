@@ -9,7 +9,7 @@
 #include "graphics/PCImage.h"
 #include "motion/QuadraticBezierCurve.h"
 #include "puzzle/JewelDrawing.h"
-#include "puzzle/RatingPrompt.h"
+#include "services/RateManager.h"
 #include "storage/TextUtils.h"
 #include "widgets/AlphaButton.h"
 #include "widgets/AlphaButtonManager.h"
@@ -91,7 +91,7 @@ void GameBoard::InitResults()
 {
     mResultButtonsExist = true;
     mPanelOffset = mResult == -1 || mResult == 1 ? -40 : -80;
-    rating::CountFinishedLevel();
+    RateManager::IncPlayCount();
     mState = Results;
     mResultsTimer = 0;
     mPanelAlpha = mStarAlpha = mRecordAlpha = mMovesTextAlpha = mResultButtonsAlpha = 0;

@@ -3,12 +3,13 @@
 // frame update is in GameBoardFlow.cpp, the drawing in GameBoardDraw.cpp.
 #include "puzzle/GameBoard.h"
 
+#include "BuildSettings.h"
 #include "framework/ResourceSets.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
 #include "screens/GameMenu.h"
 #include "screens/ScreenLinks.h"
-#include "puzzle/RatingPrompt.h"
+#include "services/RateManager.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
 #include "widgets/AlphaButtonManager.h"
@@ -188,8 +189,12 @@ void GameBoard::TouchEnded(int x, int y, unsigned int count)
             break;
         case kRetry:
         case kNext:
-            if (id == kNext && rating::Due()) {
-                rating::Ask();
+            if (id == kNext && RateManager::TimeForDialog(false)) {
+                // The player presses next again to go on.
+                RateManager::ShowNativeDialog(
+                    "Rate Facetfall!",
+                    "If you enjoy playing this game, please support us by rating it!\n\nThanks for your support!",
+                    FACETFALL_STORE_URL, true);
                 break;
             }
             SaveBoard();

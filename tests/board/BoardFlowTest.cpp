@@ -1,6 +1,8 @@
 #include "BoardFixture.h"
 
+#include "BuildSettings.h"
 #include "screens/GameMenu.h"
+#include "services/RateManager.h"
 #include "widgets/AlphaButton.h"
 #include "widgets/AlphaButtonManager.h"
 
@@ -321,6 +323,35 @@ TEST_F(BoardTest, ABoardLeftDuringTheResultsFreesItsButtons)
     scene.safeDeleteBoards();
     board = static_cast<GameBoard*>(scene.topBoard());
     EXPECT_FALSE(board->mResultButtonsExist);
+}
+
+}  // namespace
+
+namespace {
+
+// When the rating prompt is due, next asks for a rating and nothing else
+// happens; the next press goes on.
+TEST_F(BoardTest, NextAsksForARatingWhenItIsDue)
+{
+    Levels({TwoMoves(), TwoMoves()});
+    Start(0);
+    RateManager::Unload();
+    RateManager::TimeForDialog(false);  // loads the fresh state
+    RateManager::mCounter = 100;
+    RateManager::mActivations = 100;
+    RateManager::mStoreURL[0] = '\0';
+    board->mResult = 3;
+    board->InitResults();
+    Frames(130);
+    ASSERT_FALSE(board->mResultButtonNext->disabled());
+    Tap(590, 493);
+    EXPECT_EQ(board->mState, GameBoard::Results);
+    EXPECT_STREQ(RateManager::mStoreURL, FACETFALL_STORE_URL);
+
+    RateManager::mDone = true;  // answered
+    Tap(590, 493);
+    EXPECT_EQ(board->mState, GameBoard::ResultsClosing);
+    RateManager::Unload();
 }
 
 }  // namespace
