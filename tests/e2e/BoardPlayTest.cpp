@@ -3,6 +3,7 @@
 #include "BoardLevels.h"
 #include "GameRun.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -171,6 +172,20 @@ TEST(BoardPlay, StarsRetryAndTheComputersSolution)
     EXPECT_EQ(bronze["game"]["level"].Int(), 3);
     EXPECT_EQ(bronze["game"]["result"].Int(), 1);
     EXPECT_EQ(bronze["profile"]["total_solved"].Int(), 3);
+
+    // The panel's picture for each result, where it goes: a silver star
+    // (neutral and bright), the computer's bulb (its grey base) and a
+    // bronze star (orange).
+    e2e::Rgb silverStar = run.Pixel("silver.png", 423, 248);
+    EXPECT_GT(std::min({silverStar.r, silverStar.g, silverStar.b}), 180);
+    EXPECT_LT(std::max({silverStar.r, silverStar.g, silverStar.b}) - std::min({silverStar.r, silverStar.g, silverStar.b}), 30);
+    e2e::Rgb bulbBase = run.Pixel("computer.png", 423, 324);
+    EXPECT_GT(bulbBase.b, bulbBase.r);
+    EXPECT_GT(bulbBase.r, 120);
+    e2e::Rgb bronzeStar = run.Pixel("bronze.png", 423, 288);
+    EXPECT_GT(bronzeStar.r, 200);
+    EXPECT_LT(bronzeStar.g, 190);
+    EXPECT_LT(bronzeStar.b, 140);
 
     for (const char* shot : {"merge.png", "silver.png", "computer.png", "bronze.png"})
         run.Keep(shot, std::string("board-") + shot);

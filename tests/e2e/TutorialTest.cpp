@@ -86,6 +86,16 @@ TEST(Tutorial, TheWholeGuidedGameFromAFreshDataFolder)
     EXPECT_EQ(results["profile"]["total_solved"].Int(), 1);
     EXPECT_EQ(results["profile"]["unlocked"][0].Int(), 2);
 
+    // The balloon is drawn (its light paper), and the panel shows the gold
+    // star where the star goes.
+    e2e::Rgb paper = run.Pixel("balloon0.png", 600, 100);
+    EXPECT_GT(paper.r, 220);
+    EXPECT_GT(paper.g, 210);
+    e2e::Rgb star = run.Pixel("results-gold.png", 423, 248);
+    EXPECT_GT(star.r, 200);
+    EXPECT_GT(star.g, 170);
+    EXPECT_LT(star.b, 170);
+
     for (const char* shot : {"balloon0.png", "balloon1.png", "demo.png", "balloon3.png", "balloon5.png", "hint.png",
                              "balloon7.png", "results-gold.png"})
         run.Keep(shot, std::string("tutorial-") + shot);
