@@ -1,5 +1,8 @@
 #include "graphics/ImageFont.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +11,26 @@
 #include "graphics/KeyValueText.h"
 #include "graphics/PCImage.h"
 #include "storage/s3eFile.h"
+
+namespace {
+
+// The numbers of a font file are held to what any real font could hold, so
+// that a damaged file cannot make the sum of a text's width overflow.
+constexpr int kMaxFontNumber = 1 << 15;
+
+int HeldFontNumber(int value) { return std::clamp(value, -kMaxFontNumber, kMaxFontNumber); }
+
+// A measure in whole units (truncated), held to the range of int whatever
+// the scale.
+int WholeUnits(float value)
+{
+    if (value != value) return 0;  // not a number
+    if (value >= 2147483648.0f) return INT_MAX;
+    if (value <= -2147483648.0f) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+}  // namespace
 
 ImageFont::ImageFont(const char* name, bool useResExtension) { Load(name, nullptr, useResExtension); }
 
@@ -50,7 +73,7 @@ void ImageFont::ReadGlyphs(const char* file)
         for (int i = 0; i < 8; ++i) {
             char value[256] = "";
             GetValueByName(line, keys[i], value, false);
-            values[i] = atoi(value);
+            values[i] = HeldFontNumber(atoi(value));
         }
         if (values[0] < 0 || values[0] > 255) continue;
         mGlyphs[values[0]] = Glyph{values[1], values[2], values[3], values[4], values[5], values[6], values[7]};
@@ -68,6 +91,7 @@ void ImageFont::ReadSettings(const char* file)
         char word[64];
         int value = 0;
         if (sscanf(line, "%63s %d", word, &value) != 2) continue;
+        value = HeldFontNumber(value);
         if (strcmp(word, "charspacing") == 0) {
             mCharSpacing = value;
         } else if (strcmp(word, "offsetx") == 0) {
@@ -91,7 +115,7 @@ void ImageFont::SetDrawOffset(int x, int y)
     mDrawOffsetY = y;
 }
 
-int ImageFont::GetHeight() const { return static_cast<int>(mScale * mHeight * Board::GetResToVirtualY()); }
+int ImageFont::GetHeight() const { return WholeUnits(mScale * mHeight * Board::GetResToVirtualY()); }
 
 void ImageFont::SetScale(float s)
 {
@@ -120,20 +144,20 @@ const ImageFont::Glyph* ImageFont::GetGlyph(unsigned char c) const
 float ImageFont::MeasureUnscaled(const char* text, int length, bool sevenBit) const
 {
     const int limit = sevenBit ? 128 : 256;
-    int sum = 0;
+    int64_t sum = 0;
     for (int i = 0; i < length && text[i]; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < limit && mGlyphs[c].xAdvance > 0) sum += mGlyphs[c].xAdvance + mCharSpacing;
     }
     float width = static_cast<float>(sum);
-    if (mScaled) width = static_cast<float>(static_cast<int>(width * mScale));
+    if (mScaled) width = static_cast<float>(WholeUnits(width * mScale));
     return width;
 }
 
 int ImageFont::StringWidth(const char* text, int length, bool sevenBit) const
 {
     if (!text) return 0;
-    return static_cast<int>(MeasureUnscaled(text, length, sevenBit) * Board::GetResToVirtualX());
+    return WholeUnits(MeasureUnscaled(text, length, sevenBit) * Board::GetResToVirtualX());
 }
 
 int ImageFont::StringWidth(const char* text, bool sevenBit) const
@@ -143,7 +167,7 @@ int ImageFont::StringWidth(const char* text, bool sevenBit) const
 
 int ImageFont::StringWidth_(const char* text, bool sevenBit) const
 {
-    return text ? static_cast<int>(MeasureUnscaled(text, static_cast<int>(strlen(text)), sevenBit)) : 0;
+    return text ? WholeUnits(MeasureUnscaled(text, static_cast<int>(strlen(text)), sevenBit)) : 0;
 }
 
 int ImageFont::CharWidth(char c) const
@@ -152,10 +176,10 @@ int ImageFont::CharWidth(char c) const
     if (!glyph) return 0;
     float width = Board::GetResToVirtualX() * (mCharSpacing + glyph->xAdvance);
     if (mScaled) width *= mScale;
-    return static_cast<int>(width);
+    return WholeUnits(width);
 }
 
 int ImageFont::CharOffsetX(char c) const
 {
-    return static_cast<int>(Board::GetResToVirtualX() * mGlyphs[static_cast<unsigned char>(c)].xOffset);
+    return WholeUnits(Board::GetResToVirtualX() * mGlyphs[static_cast<unsigned char>(c)].xOffset);
 }

@@ -273,8 +273,8 @@ void Layout::GetUnnamedElements(LinkedList<LayoutElement*>& out)
 void Layout::Translate(int dx, int dy)
 {
     for (Traverser<LayoutElement*> t(mElements); t.Valid(); t.Next()) {
-        t.Value()->x += dx;
-        t.Value()->y += dy;
+        t.Value()->x = HeldToInt(static_cast<int64_t>(t.Value()->x) + dx);
+        t.Value()->y = HeldToInt(static_cast<int64_t>(t.Value()->y) + dy);
     }
 }
 

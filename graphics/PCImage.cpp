@@ -1,5 +1,6 @@
 #include "graphics/PCImage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,14 @@
 #include "storage/s3eFile.h"
 
 int PCImage::sRefCount = 0;
+namespace {
+
+// No texture is larger than this; atlas numbers beyond it come from a
+// damaged file and are held here, so that sizes always fit an int.
+constexpr int kMaxAtlasNumber = 1 << 16;
+
+}  // namespace
+
 char PCImage::sResExtension[16] = "";
 bool PCImage::sUseCleanResourceFolder = false;
 
@@ -206,7 +215,7 @@ bool PCImage::LoadAtlas(const char* name, bool useResExtension)
         for (int i = 0; i < 4; ++i) {
             char number[256] = "";
             GetValueByName(line, keys[i], number, true);
-            numbers[i] = static_cast<float>(atoi(number));
+            numbers[i] = static_cast<float>(std::clamp(atoi(number), -kMaxAtlasNumber, kMaxAtlasNumber));
         }
         AtlasPiece entry;
         entry.SetName(value);

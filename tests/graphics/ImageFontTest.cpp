@@ -1,5 +1,8 @@
 #include "graphics/ImageFont.h"
 
+#include <climits>
+#include <string>
+
 #include "tests/graphics/FontFixture.h"
 
 using namespace testing_gl;
@@ -83,4 +86,22 @@ TEST_F(ImageFontTest, DamagedDescriptionsAreReadWithoutHarm)
     g->SetFont(font.get());
     g->WriteString("AB", 0, 0, -1, -1);
     EXPECT_TRUE(Near(Pixel(1, 1), kWhite));
+}
+
+TEST_F(ImageFontTest, HugeNumbersInDamagedFilesAreHeldSoWidthsCannotOverflow)
+{
+    folder.Write("huge.fnt",
+                 "char id=65 x=0 y=0 width=4 height=2147483647 xoffset=-2147483648 xadvance=2147483647\n"
+                 "char id=66 x=0 y=0 width=4 height=4 xadvance=2147483647\n");
+    folder.Write("huge.txt", "charspacing 2147483647\nscale 2147483647\n");
+    auto font = Loaded("huge.fnt");
+    // Every number is held to 32768, and a scaled width to the range of int.
+    EXPECT_EQ(font->GetGlyph('A')->xAdvance, 32768);
+    EXPECT_EQ(font->CharOffsetX('A'), -32768);
+    EXPECT_EQ(font->GetCharSpacing(), 32768);
+    const std::string longText(2000, 'A');
+    EXPECT_EQ(font->StringWidth(longText.c_str(), false), INT_MAX);
+    font->RestoreScale();
+    EXPECT_EQ(font->StringWidth(longText.c_str(), false), 2000 * 2 * 32768);
+    EXPECT_EQ(font->GetHeight(), 32768);
 }

@@ -1,5 +1,6 @@
 #include "graphics/Layout.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "tests/graphics/GraphicsFixture.h"
@@ -195,4 +196,15 @@ TEST_F(LayoutTest, DamagedCountsAndLengthsAreRefused)
     }
     Layout none;
     EXPECT_FALSE(none.LoadLayout("absent.lay", 0, true));
+}
+
+TEST_F(LayoutTest, MovingElementsHoldsPositionsAtTheEndsOfTheIntRange)
+{
+    folder.Write("far.lay", LayoutFile(960, 640, {}, {}, {}, {{"", INT32_MAX - 5, INT32_MIN + 5, "far", ""}}));
+    Layout layout("far.lay", 0, false);
+    layout.Translate(100, -100);
+    EXPECT_EQ(layout.GetElement("far")->x, INT32_MAX);
+    EXPECT_EQ(layout.GetElement("far")->y, INT32_MIN);
+    layout.Translate(-10, 10);
+    EXPECT_EQ(layout.GetElement("far")->x, INT32_MAX - 10);
 }

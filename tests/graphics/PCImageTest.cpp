@@ -208,3 +208,16 @@ TEST_F(AtlasTest, MissingAndDamagedDescriptionsNeitherCrashNorInvent)
         EXPECT_LT(strlen(sheet->GetAtlasPiece(i)->mName), 64u);
     EXPECT_EQ(sheet->GetAtlasIndex("after"), sheet->GetAtlasCount() - 1);
 }
+
+TEST_F(AtlasTest, NumbersPastAnyTextureAreHeldSoPiecesKeepWholeSizes)
+{
+    folder.Write("huge.xml", "<p name=\"far\" x=\"-2147483648\" y=\"0\" width=\"2147483647\" height=\"70000\"/>\n");
+    ASSERT_TRUE(sheet->LoadAtlas("huge.xml", false));
+    const Rect rect = sheet->GetAtlasRect("far");
+    EXPECT_EQ(rect.x, -65536.0f);
+    EXPECT_EQ(rect.w, 65536.0f);
+    EXPECT_EQ(rect.h, 65536.0f);
+    EXPECT_EQ(sheet->GetAtlasPiece(0)->mCelWidth, 65536);
+    PCImage piece(sheet.get(), "far");
+    EXPECT_EQ(piece.GetRealWidth(), 65536);
+}

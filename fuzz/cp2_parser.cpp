@@ -1,0 +1,51 @@
+// The whitespace parser (downloaded text, header lines) over any text, in an
+// order of calls the input chooses: the position stays within the text and
+// moves forwards, and lines and strings are copied within their buffers.
+#include "fuzz/FuzzSupport.h"
+#include "storage/TextParser.h"
+
+#include <cstring>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::Choices choices(data, size);
+    uint8_t plan[8];
+    for (uint8_t& step : plan) step = choices.Byte();
+    const char* text = reinterpret_cast<const char*>(choices.Rest());
+    const uint64_t length = choices.RestSize();
+    if (length == 0) text = "";
+    CP_InitWithChars(text, length);
+
+    uint64_t position = 0;
+    int stuck = 0;
+    for (int step = 0; step < 1000 && stuck < 16; ++step) {
+        const uint8_t op = plan[step % 8];
+        const size_t bufferSize = 1 + plan[(step + 5) % 8] % 40;
+        std::vector<char> line(bufferSize, 'x');
+        switch (op % 5) {
+        case 0: {
+            int value = -1;
+            if (CP2_ParseInt(&value)) fuzz::Check(value >= 0, "digits give a value of 0 or more");
+            break;
+        }
+        case 1:
+            CP2_ParseLine(line.data(), line.size());
+            fuzz::Check(std::memchr(line.data(), '\0', line.size()) != nullptr, "a line is terminated in its buffer");
+            break;
+        case 2:
+        case 3:
+            CP2_ParseString(line.data(), line.size(), op % 5 == 3);
+            fuzz::Check(std::memchr(line.data(), '\0', line.size()) != nullptr, "a string is terminated in its buffer");
+            break;
+        default:
+            CP2_SkipLine();
+            break;
+        }
+        fuzz::Check(CP_Position() >= position && CP_Position() <= length, "the position moves forwards within the text");
+        stuck = CP_Position() == position ? stuck + 1 : 0;
+        position = CP_Position();
+        if (position == length) break;
+    }
+    return 0;
+}
