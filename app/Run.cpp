@@ -60,10 +60,7 @@ int RunGame(int argc, const char* const* argv)
         std::fprintf(stderr, "facetfall: %s\n", error.c_str());
         return 2;
     }
-    if (!SetUpFolders(options, &error)) {
-        std::fprintf(stderr, "facetfall: %s\n", error.c_str());
-        return 1;
-    }
+    SetUpFolders(options);
     ApplyLaunchOptions(options);
 
     GameApp game(CreateGameScene);

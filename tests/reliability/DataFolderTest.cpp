@@ -1,0 +1,92 @@
+#include "tests/reliability/GameRun.h"
+#include "tests/reliability/SavedFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+using reliability::GameRun;
+using reliability::RunResult;
+
+namespace {
+
+// Touches, keys, the terms answer, background and foreground: the moments at
+// which the game writes its files.
+const char kBusyScript[] =
+    "at 30 answer-terms 1\n"
+    "at 40 tap 480 320\n"
+    "at 80 tap 700 500\n"
+    "at 120 key back\n"
+    "at 140 background\n"
+    "at 150 foreground\n"
+    "at 170 drag 200 200 600 200 10\n"
+    "at 200 key menu\n"
+    "at 230 key back\n"
+    "at 290 quit\n";
+
+std::map<std::string, std::string> FilesIn(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        files[entry.path().filename().string()] = bytes.str();
+    }
+    return files;
+}
+
+}  // namespace
+
+// A data folder that cannot be made (its parent is a file): the game still
+// runs to the end, and says why nothing will be saved, once.
+TEST(DataFolderTest, AFolderThatCannotBeMadeIsReportedOnceAndTheGameRuns)
+{
+    GameRun run;
+    run.Write("in-the-way", "a file where the folder should go");
+    run.Write("busy.txt", kBusyScript);
+    const RunResult result = run.Run({"--frames", "300", "--script", run.File("busy.txt"), "--data-dir",
+                                      run.File("in-the-way/data"), "--cache-dir", run.File("cache")});
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.Lines("cannot make the data folder"), 1) << result.errors;
+    EXPECT_EQ(result.Lines("FOLDERS:"), 1) << result.errors;
+}
+
+// A data folder the game may not write to: it runs, says so once, and every
+// one of the player's files stays exactly as it was. As root (who may write
+// anywhere) the game runs as the unprivileged user instead.
+TEST(DataFolderTest, AFolderThatCannotBeWrittenIsReportedOnceAndItsFilesStayUntouched)
+{
+    GameRun run;
+    const std::string data = run.File("data/");
+    {
+        GameFolders folders;
+        reliability::Prepare(folders);
+        for (const reliability::SavedFile& file : reliability::SavedFiles()) file.save(7);
+        fs::create_directories(data);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folders.Data().Path()))
+            fs::copy_file(entry.path(), data + entry.path().filename().string());
+    }
+    const std::map<std::string, std::string> before = FilesIn(data);
+    ASSERT_GE(before.size(), reliability::SavedFiles().size());
+
+    const bool asRoot = geteuid() == 0;
+    chmod(data.c_str(), asRoot ? 0755 : 0555);
+    fs::create_directories(run.File("cache"));
+    chmod(run.File("cache").c_str(), 0777);
+    run.Write("busy.txt", kBusyScript);
+    const RunResult result = run.Run({"--frames", "300", "--script", run.File("busy.txt"), "--data-dir", data,
+                                      "--cache-dir", run.File("cache")},
+                                     120, asRoot ? reliability::kNobody : 0);
+    chmod(data.c_str(), 0755);
+
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.Lines("cannot write to the data folder"), 1) << result.errors;
+    EXPECT_EQ(FilesIn(data), before) << "the player's files changed, or files were added";
+}

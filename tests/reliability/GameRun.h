@@ -1,0 +1,120 @@
+#pragma once
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Runs the facetfall binary headless in a folder of its own, optionally as
+// another user, and keeps what it wrote to standard error.
+namespace reliability {
+
+constexpr uid_t kNobody = 65534;
+
+struct RunResult {
+    int exitCode = -1;   // -1 when the game did not exit by itself
+    int signal = 0;      // the signal that ended it, if any
+    bool timedOut = false;
+    std::string errors;  // standard error
+
+    // How many lines of standard error contain the text.
+    int Lines(const std::string& text) const
+    {
+        std::istringstream in(errors);
+        int count = 0;
+        for (std::string line; std::getline(in, line);) count += line.find(text) != std::string::npos;
+        return count;
+    }
+};
+
+class GameRun {
+public:
+    GameRun()
+    {
+        char pattern[] = "/tmp/facetfall-run-XXXXXX";
+        if (mkdtemp(pattern)) mFolder = std::string(pattern) + "/";
+        // Open to every user, so that a run as another user can use it.
+        chmod(mFolder.c_str(), 0777);
+    }
+    ~GameRun()
+    {
+        std::error_code ignored;
+        if (!mFolder.empty()) std::filesystem::remove_all(mFolder, ignored);
+    }
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    const std::string& Folder() const { return mFolder; }
+    std::string File(const std::string& name) const { return mFolder + name; }
+
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(File(name)) << text; }
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(File(name), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Runs the game headless with the arguments; a run longer than the
+    // limit is killed. With a user id, the game runs as that user (the
+    // caller must be root).
+    RunResult Run(std::vector<std::string> args, int limitSeconds = 120, uid_t user = 0) const
+    {
+        args.insert(args.begin(), {FACETFALL_BINARY, "--headless"});
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+
+        const std::string errorsFile = File("stderr.txt");
+        const int errors = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        RunResult result;
+        if (errors < 0) return result;
+        pid_t child = fork();
+        if (child == 0) {
+            dup2(errors, 2);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+            if (user != 0 && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) _exit(126);
+            execv(FACETFALL_BINARY, argv.data());
+            _exit(127);
+        }
+        close(errors);
+        if (child < 0) return result;
+
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                result.timedOut = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+        result.errors = Read("stderr.txt");
+        return result;
+    }
+
+private:
+    std::string mFolder;
+};
+
+}  // namespace reliability
