@@ -89,6 +89,7 @@ public:
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+            setenv("FACETFALL_URL_OPENER", "true", 1);  // pages the game opens go nowhere
             if (user != 0 && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) _exit(126);
             execv(FACETFALL_BINARY, argv.data());
             _exit(127);
