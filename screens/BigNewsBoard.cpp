@@ -1,5 +1,8 @@
 #include "screens/BigNewsBoard.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -49,7 +52,9 @@ int BigNewsBoard::NewsOnline()
 {
     NewsText news;
     if (!ProviderNews(&news) || !news.hasOnlineNumber) return 0;
-    return news.onlineNumber - UDGetInteger(kOnlineKey);
+    // A damaged key store may hold any number: the difference is held to int.
+    const int64_t difference = static_cast<int64_t>(news.onlineNumber) - UDGetInteger(kOnlineKey);
+    return static_cast<int>(std::clamp<int64_t>(difference, INT_MIN, INT_MAX));
 }
 
 void BigNewsBoard::SynchWithNewsOnline()

@@ -1,5 +1,6 @@
 #include "services/RateManager.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "framework/Board.h"
@@ -41,6 +42,13 @@ int32_t GetInt32(const unsigned char* p)
     uint32_t v = 0;
     for (int i = 0; i < 4; i++) v |= static_cast<uint32_t>(p[i]) << (8 * i);
     return static_cast<int32_t>(v);
+}
+
+// One more, held at the largest count, so that a damaged file's count
+// cannot overflow.
+void CountOne(int32_t& count)
+{
+    if (count < INT32_MAX) count++;
 }
 
 }  // namespace
@@ -91,11 +99,13 @@ void RateManager::OnResume()
     if (mDone) return;
     const int today = Board::GetDate();
     if (today == mLastDate) {
-        if (mLaunchesToday++ < kActivationsPerDay) mActivations++;
+        const bool counted = mLaunchesToday < kActivationsPerDay;
+        CountOne(mLaunchesToday);
+        if (counted) CountOne(mActivations);
     } else {
         mLastDate = today;
         mLaunchesToday = 1;
-        mActivations++;
+        CountOne(mActivations);
     }
     SaveData();
 }
@@ -108,7 +118,7 @@ void RateManager::OnPause()
 void RateManager::IncPlayCount()
 {
     EnsureLoaded();
-    mCounter++;
+    CountOne(mCounter);
     SaveData();
 }
 
@@ -117,7 +127,7 @@ bool RateManager::TimeForDialog(bool count)
     EnsureLoaded();
     if (mDone) return false;
     if (count) {
-        mCounter++;
+        CountOne(mCounter);
         SaveData();
     }
     platform::Log("RATEMANAGER count = %d, activations = %d\n", mCounter, mActivations);
@@ -172,7 +182,7 @@ void RateManager::RateLater()
     EnsureLoaded();
     mCounter = kLevelsAfterLater;
     mActivations = kActivationsAfterLater;
-    mLaterCount++;
+    CountOne(mLaterCount);
     SaveData();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using reliability::GameRun;
 
@@ -11,10 +12,15 @@ using reliability::GameRun;
 // to report in the sanitizer build.
 TEST(Soak, AShortRandomRunEndsCleanly)
 {
-    for (unsigned seed : {11u, 12u}) {
-        SCOPED_TRACE(seed);
+    struct Case {
+        unsigned seed;
+        std::vector<std::string> start;  // the game's own start, or straight into a level
+    };
+    const Case cases[] = {{11, {}}, {12, {"--level", "e:1"}}, {13, {"--level", "n:5"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
         GameRun run;
-        const reliability::SoakRun soak = reliability::RunMonkey(run, seed, 2500);
+        const reliability::SoakRun soak = reliability::RunMonkey(run, c.seed, 2500, c.start);
         EXPECT_EQ(soak.result.exitCode, 0) << reliability::Tail(soak.result.errors);
         EXPECT_EQ(reliability::TroubleLines(soak.result), 0) << reliability::Tail(soak.result.errors);
         EXPECT_NE(soak.endState.find("\"frame\": 2500"), std::string::npos) << soak.endState;

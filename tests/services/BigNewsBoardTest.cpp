@@ -1,5 +1,6 @@
 #include "screens/BigNewsBoard.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,12 @@ TEST_F(BigNewsBoardTest, OnlineNumberCountsFromTheLastSynchronised)
     BigNewsBoard::SynchWithNewsOnline();
     EXPECT_EQ(UDGetInteger("olnews"), 4);
     EXPECT_EQ(BigNewsBoard::NewsOnline(), 0);
+
+    // A damaged store's number does not make the difference overflow.
+    UDSetInteger("olnews", INT32_MIN, true);
+    const std::string far = "1\nhttp://a/p.png\nhttp://a/l\n2147483647\n";
+    SetNewsData(far.c_str(), static_cast<int>(far.size()));
+    EXPECT_EQ(BigNewsBoard::NewsOnline(), INT32_MAX);
 }
 
 TEST_F(BigNewsBoardTest, PictureSlidesInAndATapOnItOpensTheLink)

@@ -251,3 +251,24 @@ TEST_F(RateManagerTest, SeenAndNoButtonFollowTheLaterCount)
 }
 
 }  // namespace
+
+TEST_F(RateManagerTest, CountsFromADamagedFileStopAtTheLargestInt)
+{
+    const int32_t most = INT32_MAX;
+    Store({false, most, most - 1, 2, today, most});
+    RateManager::OnResume();  // the third start today: counted
+    RateManager::OnResume();  // past three a day: not counted, but no overflow either
+    RateManager::IncPlayCount();
+    EXPECT_TRUE(RateManager::TimeForDialog(true));
+    RateFile r = Stored();
+    EXPECT_EQ(r.counter, most);
+    EXPECT_EQ(r.activations, most);
+    EXPECT_EQ(r.launchesToday, 4);
+
+    Store({false, 1, 1, most, today, most});
+    RateManager::OnResume();
+    RateManager::NativeRateDialogCallback(3);  // "Not now" counts one more later
+    r = Stored();
+    EXPECT_EQ(r.launchesToday, most);
+    EXPECT_EQ(r.laterCount, most);
+}
