@@ -1,6 +1,10 @@
 #include "platform/TextureCache.h"
 
 #include "platform/Texture2D.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
 #include "tests/common/GLTestWindow.h"
 
 using platform::Color4F;
@@ -107,4 +111,27 @@ TEST_F(TextureCacheTest, AStaleTextureComesBackOnItsNextRequest)
     ASSERT_TRUE(window.RecreateContext());
     EXPECT_EQ(cache.AddImage(path.c_str()), texture);
     EXPECT_TRUE(texture->IsLive());
+}
+
+// Pictures are PNG files of a size the game can hold: anything else is
+// refused before its pixels are decoded, so a damaged or hostile download
+// cannot make the game decode gigabytes.
+TEST_F(TextureCacheTest, OnlyPngPicturesOfASizeTheGameCanHoldLoad)
+{
+    auto white = [](int, int) { return Rgba{255, 255, 255, 255}; };
+    folder.WritePNG("widest.png", 8192, 1, white);
+    folder.WritePNG("too-wide.png", 8193, 1, white);
+    folder.WritePNG("too-tall.png", 1, 8193, white);
+    // A header that claims 100000 x 100000 pixels over almost no data.
+    std::ifstream in(folder.File("pic.png"), std::ios::binary);
+    std::string bomb((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const unsigned char side[4] = {0x00, 0x01, 0x86, 0xa0};
+    bomb.replace(16, 4, reinterpret_cast<const char*>(side), 4);
+    bomb.replace(20, 4, reinterpret_cast<const char*>(side), 4);
+    folder.Write("bomb.png", bomb);
+    folder.Write("not-a-png.png", "GIF89a this is no PNG at all");
+
+    EXPECT_NE(cache.AddImage(folder.File("widest.png").c_str()), nullptr);
+    for (const char* refused : {"too-wide.png", "too-tall.png", "bomb.png", "not-a-png.png"})
+        EXPECT_EQ(cache.AddImage(folder.File(refused).c_str()), nullptr) << refused;
 }
