@@ -24,7 +24,11 @@ namespace {
 class SaveFailureTest : public ::testing::Test {
 protected:
     void SetUp() override { reliability::Prepare(mFolders); }
-    void TearDown() override { faults::Disarm(); }
+    void TearDown() override
+    {
+        faults::Disarm();
+        Board::SetCacheFolder("");
+    }
 
     std::string Read(const SavedFile& file) const { return mFolders.Data().Read(file.name); }
     bool TemporaryLeft(const SavedFile& file) const { return mFolders.Data().Exists(std::string(file.name) + ".tmp"); }
@@ -107,8 +111,9 @@ TEST_F(SaveFailureTest, AFullDiskKeepsTheLastFilesAndSavingResumesWhenThereIsRoo
         ~Unmount() { umount2(path.c_str(), MNT_DETACH); }
     } unmount{disk.Path()};
 
-    const std::string oldData = Board::GetDataFolder();
+    const std::string oldData = Board::GetDataFolder(), oldCache = Board::GetCacheFolder();
     Board::SetDataFolder(disk.Path().c_str());
+    Board::SetCacheFolder(disk.Path().c_str());
     std::vector<std::string> before;
     for (const SavedFile& file : SavedFiles()) {
         file.save(1);
@@ -139,6 +144,7 @@ TEST_F(SaveFailureTest, AFullDiskKeepsTheLastFilesAndSavingResumesWhenThereIsRoo
         EXPECT_EQ(file.load(), 3);
     }
     Board::SetDataFolder(oldData.c_str());
+    Board::SetCacheFolder(oldCache.c_str());
 }
 
 // Killed at any moment of endless saving, the file always holds a whole

@@ -2,19 +2,23 @@
 
 #include "framework/Board.h"
 #include "puzzle/GameBoard.h"
+#include "services/HighScores.h"
+#include "services/RateManager.h"
 #include "storage/KeyStore.h"
+#include "storage/s3eFile.h"
 #include "storage/PlayerProfile.h"
 #include "tests/puzzle/LevelSketch.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
-// Every file the game keeps in its data folder, each with a way to save it
-// through the game holding a generation number and to load it back through
-// the game: a failed or interrupted save must leave the last generation that
-// was saved whole, and a load of 0 means the player's data is gone.
+// Every file the game keeps in its data and cache folders, each with a way
+// to save it through the game holding a generation number and to load it
+// back through the game: a failed or interrupted save must leave the last
+// generation that was saved whole, and a load of 0 means the data is gone.
 namespace reliability {
 
 struct SavedFile {
@@ -94,11 +98,56 @@ inline int LoadIdentity()
     return std::atoi(device.c_str() + 7);
 }
 
+inline void SaveRatings(int generation)
+{
+    RateManager::Unload();
+    RateManager::LoadData();
+    RateManager::mCounter = generation;
+    RateManager::SaveData();
+}
+
+inline int LoadRatings()
+{
+    RateManager::Unload();
+    RateManager::LoadData();
+    return RateManager::mCounter;
+}
+
+inline void SaveName(int generation) { SaveHighScoreName(("player-" + std::to_string(generation)).c_str()); }
+
+inline int LoadName()
+{
+    char name[kHighScoreNameSize];
+    LoadHighScoreName(name);
+    return std::strncmp(name, "player-", 7) == 0 ? std::atoi(name + 7) : 0;
+}
+
+// A news picture goes to the cache folder the way the news screen writes it.
+inline std::string NewsPicturePath() { return std::string(Board::GetCacheFolder()) + "newsb7.png"; }
+
+inline void SaveNewsPicture(int generation)
+{
+    const std::string bytes = "picture of generation " + std::to_string(generation);
+    s3eFileWriteReplacing(NewsPicturePath().c_str(), bytes.data(), static_cast<int>(bytes.size()));
+}
+
+inline int LoadNewsPicture()
+{
+    s3eFile* file = s3eFileOpen(NewsPicturePath().c_str(), "rb");
+    if (!file) return 0;
+    std::string bytes(static_cast<size_t>(s3eFileGetSize(file)), '\0');
+    s3eFileRead(&bytes[0], 1, static_cast<int>(bytes.size()), file);
+    s3eFileClose(file);
+    const std::string prefix = "picture of generation ";
+    return bytes.compare(0, prefix.size(), prefix) == 0 ? std::atoi(bytes.c_str() + prefix.size()) : 0;
+}
+
 // Levels, a profile and the global profile loaded over them, as the game has
 // them before it saves anything else.
 inline void Prepare(const GameFolders& folders)
 {
     AddTheLevel(folders);
+    Board::SetCacheFolder(folders.Data().Path().c_str());  // news pictures beside the rest
     SaveProfile(1);
     gPlayerProfile.Load();
 }
@@ -110,6 +159,9 @@ inline const std::vector<SavedFile>& SavedFiles()
         {"board.bin", SaveGame, LoadGame},
         {"ud.bin", SaveKeyStore, LoadKeyStore},
         {"dot.gif", SaveIdentity, LoadIdentity},
+        {"rd.bin", SaveRatings, LoadRatings},
+        {"hname.bin", SaveName, LoadName},
+        {"newsb7.png", SaveNewsPicture, LoadNewsPicture},
     };
     return files;
 }
