@@ -14,12 +14,26 @@ namespace app {
 namespace {
 
 constexpr double kFrameInterval = 1.0 / 60.0;
+constexpr const char* kViewName = "kvframework";
+
+platform::Scene* RunningScene() { return platform::Director::Get().GetRunningScene(); }
 
 }  // namespace
 
 GameApp::~GameApp()
 {
     if (platform::Host() == mHost.get()) platform::SetHost(nullptr);
+}
+
+platform::GLContextAttributes GameApp::InitGLContextAttrs()
+{
+    platform::GLContextAttributes gl;
+    gl.redBits = gl.greenBits = gl.blueBits = 8;
+    gl.alphaBits = 0;
+    gl.depthBits = 24;
+    gl.stencilBits = 8;
+    gl.multisamplingCount = 0;
+    return gl;
 }
 
 bool GameApp::ApplicationDidFinishLaunching()
@@ -35,6 +49,8 @@ bool GameApp::ApplicationDidFinishLaunching()
     InitKSink();
 
     platform::Director& director = platform::Director::Get();
+    if (!director.GetOpenGLView()) director.SetOpenGLView(&GetWindow(), kViewName);
+    // The platform draws no frame statistics, so there is none to switch off.
     director.SetAnimationInterval(kFrameInterval);
     platform::Scene* scene = mMakeScene ? mMakeScene() : nullptr;
     platform::Log("APP__LAUNCH");
@@ -44,13 +60,16 @@ bool GameApp::ApplicationDidFinishLaunching()
 void GameApp::ApplicationDidEnterBackground()
 {
     platform::Log("APP__BG");
+    // The player may never come back: the top screen saves the profile and
+    // the game in progress first.
+    if (platform::Scene* scene = RunningScene()) scene->appWillTerminate();
     // Pause, resume, pause: audio ends up paused whatever state it was in.
     platform::AudioEngine::PauseAll();
     platform::AudioEngine::ResumeAll();
     platform::AudioEngine::PauseAll();
     platform::Director::Get().StopAnimation();
     PauseKSink();
-    if (platform::Scene* scene = platform::Director::Get().GetRunningScene()) scene->appDidEnterBackground();
+    if (platform::Scene* scene = RunningScene()) scene->appDidEnterBackground();
 }
 
 void GameApp::ApplicationWillEnterForeground()
@@ -59,7 +78,12 @@ void GameApp::ApplicationWillEnterForeground()
     platform::Director::Get().StartAnimation();
     platform::AudioEngine::ResumeAll();
     ResumeKSink();
-    if (platform::Scene* scene = platform::Director::Get().GetRunningScene()) scene->appWillEnterForeground();
+    if (platform::Scene* scene = RunningScene()) scene->appWillEnterForeground();
+}
+
+void GameApp::ApplicationWillTerminate()
+{
+    if (platform::Scene* scene = RunningScene()) scene->appWillTerminate();
 }
 
 }  // namespace app

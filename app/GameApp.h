@@ -11,9 +11,11 @@ class Scene;
 
 namespace app {
 
-// The game's application object: at launch it sets the frame interval and
-// runs the game's one scene; it pauses audio and animation when the game
-// goes to the background and starts them again when it comes back.
+// The game's application object: at launch it starts the device bridge,
+// makes the window the director's GL view, sets the frame interval and runs
+// the game's one scene; it pauses audio and animation when the game goes to
+// the background and starts them again when it comes back. Going to the
+// background and quitting both let the top screen save first.
 class GameApp : public platform::App {
 public:
     using SceneFactory = platform::Scene* (*)();
@@ -21,9 +23,11 @@ public:
     explicit GameApp(SceneFactory makeScene) : mMakeScene(makeScene) {}
     ~GameApp() override;
 
+    platform::GLContextAttributes InitGLContextAttrs() override;
     bool ApplicationDidFinishLaunching() override;
     void ApplicationDidEnterBackground() override;
     void ApplicationWillEnterForeground() override;
+    void ApplicationWillTerminate() override;
 
 private:
     SceneFactory mMakeScene;

@@ -2,7 +2,7 @@
 
 #include "app/LevelStart.h"
 #include "framework/BoardScene.h"
-#include "framework/FadeDemoBoard.h"
+#include "framework/Loader.h"
 #include "platform/LaunchOptions.h"
 #include "puzzle/PuzzleStateSections.h"
 
@@ -10,14 +10,13 @@ namespace app {
 
 namespace {
 
+// The start-up loader, or with --level the puzzle board at once.
 Board* FirstBoard()
 {
     AddPuzzleStateSections();
     const platform::LaunchOptions& launch = platform::Launch();
     if (launch.startDifficulty >= 0) return StartOnLevel(launch.startDifficulty, launch.startLevel);
-    // Until the start-up loader is written the first screen is the fading
-    // demo page.
-    return FadeDemoBoard::Create();
+    return Loader::Create();
 }
 
 }  // namespace

@@ -447,6 +447,11 @@ void BoardScene::appDidEnterBackground()
     RateManager::OnPause();
 }
 
+void BoardScene::appWillTerminate()
+{
+    if (mTopBoard) mTopBoard->WillTerminate();
+}
+
 void BoardScene::appWillEnterForeground()
 {
     std::printf("=== APP WILL ENTER FOREGROUND ===\n");

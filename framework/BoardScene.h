@@ -42,6 +42,8 @@ public:
     void onKeyReleased(int keyCode) override;
     void appDidEnterBackground() override;
     void appWillEnterForeground() override;
+    // The top board saves what it must (WillTerminate).
+    void appWillTerminate() override;
     void windowSizeChanged(int pixelWidth, int pixelHeight) override;
 
     // The frame update: dt in seconds, turned into a step of hundredths of a

@@ -73,6 +73,9 @@ int App::Run(const AppSettings& settings)
         if (mSettings.maxFrames > 0 && mFrame >= mSettings.maxFrames) break;
         if (!mSettings.headless) WaitForNextFrame(frameStart);
     }
+    // However the frames ended (a closed window, a quit, the frame limit),
+    // the game hears of it while its scene still lives.
+    ApplicationWillTerminate();
     if (mAtExit) mAtExit(mFrame);
     Close();
     return 0;
@@ -90,6 +93,7 @@ bool App::Open()
     window.height = mSettings.windowHeight;
     window.visible = !mSettings.headless;
     window.vsync = !mSettings.headless;
+    window.gl = InitGLContextAttrs();
     if (!mWindow.Open(window)) return false;
 
     mRenderer.reset(new Renderer(&Director::Get().GetMatrixStack()));
@@ -97,7 +101,6 @@ bool App::Open()
         Log("APP: cannot set up drawing");
         return false;
     }
-    Director::Get().SetWindow(&mWindow);
     Director::Get().SetWinSizeInPixels(mWindow.PixelWidth(), mWindow.PixelHeight());
     AudioEngine::Init();  // without a device the game runs silent
     return true;

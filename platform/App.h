@@ -30,7 +30,8 @@ struct AppSettings {
 // events), the before-update hook, the scene's update and drawing (while the
 // director animates), the after-draw hook, the picture shown. The window
 // being minimised or losing focus sends the application to the background,
-// restoring or focusing it brings it back; closing it quits.
+// restoring or focusing it brings it back; closing it quits. Every end of the
+// run is announced to the application before the scene goes.
 class App {
 public:
     // frame: the number of the frame that runs, from 0.
@@ -41,11 +42,16 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
+    // Asked once, before the window and its context are made.
+    virtual GLContextAttributes InitGLContextAttrs() { return GLContextAttributes(); }
     // The window, renderer and audio exist when it is called; false ends
-    // the run at once.
+    // the run at once. The window is not yet the director's GL view: the
+    // launch makes it one (Director::SetOpenGLView).
     virtual bool ApplicationDidFinishLaunching() = 0;
     virtual void ApplicationDidEnterBackground() = 0;
     virtual void ApplicationWillEnterForeground() = 0;
+    // Once, when the frames have ended, while the scene still runs.
+    virtual void ApplicationWillTerminate() {}
 
     // Opens everything, launches and runs frames until quit. 0 after a run,
     // 1 when the window could not open or the launch failed.

@@ -1,5 +1,7 @@
 #include "platform/Director.h"
 
+#include <cstdio>
+
 #include "platform/Scene.h"
 
 namespace platform {
@@ -24,6 +26,13 @@ Director::Director()
       mAnimating(true),
       mEnding(false)
 {
+    mViewName[0] = '\0';
+}
+
+void Director::SetOpenGLView(Window* window, const char* name)
+{
+    mWindow = window;
+    std::snprintf(mViewName, sizeof mViewName, "%s", window && name ? name : "");
 }
 
 bool Director::RunWithScene(Scene* scene)
@@ -58,7 +67,7 @@ void Director::SetAnimationInterval(double seconds)
 void Director::Reset()
 {
     PurgeScene();
-    mWindow = nullptr;
+    SetOpenGLView(nullptr, nullptr);
     mSizeInPixels = Size{0, 0};
     mAnimationInterval = kDefaultInterval;
     mAnimating = true;

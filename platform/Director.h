@@ -26,9 +26,11 @@ public:
     // Deletes the running scene.
     void PurgeScene();
 
-    // The GL view; null until the application has opened its window.
-    void SetWindow(Window* window) { mWindow = window; }
-    Window* GetWindow() const { return mWindow; }
+    // The GL view: the window the scene draws into, under the name the
+    // application gave it. Null until the application's launch sets it.
+    void SetOpenGLView(Window* window, const char* name);
+    Window* GetOpenGLView() const { return mWindow; }
+    const char* GetViewName() const { return mViewName; }
 
     // The drawable size in pixels, kept up to date by the application.
     void SetWinSizeInPixels(int width, int height);
@@ -57,6 +59,7 @@ private:
 
     Scene* mScene;
     Window* mWindow;
+    char mViewName[64];
     Size mSizeInPixels;
     double mAnimationInterval;
     bool mAnimating;

@@ -33,6 +33,8 @@ public:
 
     virtual void appDidEnterBackground() {}
     virtual void appWillEnterForeground() {}
+    // The application is about to end: the last chance to save.
+    virtual void appWillTerminate() {}
 
     // The window's drawable size changed (a desktop window was resized). The
     // picture is stretched to the new size and touches arrive in its pixels.

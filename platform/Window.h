@@ -4,6 +4,14 @@ struct SDL_Window;
 
 namespace platform {
 
+// What the GL context is asked for: colour, depth and stencil bits, and
+// multisampling (0 samples: none).
+struct GLContextAttributes {
+    int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 0;
+    int depthBits = 24, stencilBits = 8;
+    int multisamplingCount = 0;
+};
+
 struct WindowSettings {
     const char* title = "Facetfall!";
     int width = 960;   // window size in screen coordinates
@@ -11,10 +19,12 @@ struct WindowSettings {
     bool visible = true;   // tests open hidden windows
     bool resizable = true;
     bool vsync = true;
+    GLContextAttributes gl;
 };
 
-// The SDL window and its OpenGL ES 2 context: 8/8/8 colour bits, no alpha,
-// 24 depth, 8 stencil, no multisampling, high-DPI aware. Works under X11 and
+// The SDL window and its OpenGL ES 2 context with the attributes of its
+// settings (by default 8/8/8 colour bits, no alpha, 24 depth, 8 stencil, no
+// multisampling), high-DPI aware. Works under X11 and
 // with SDL_VIDEODRIVER=offscreen (EGL on Mesa, no display needed).
 //
 // The window does not run events; the application forwards resize events to
@@ -64,6 +74,7 @@ private:
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
     bool mVsync = true;
+    GLContextAttributes mAttributes;
     int mWidth = 0, mHeight = 0;
     int mPixelWidth = 0, mPixelHeight = 0;
 };

@@ -105,7 +105,7 @@ TEST_F(Binary, StateOutIsWrittenWhenTheFramesRunOut)
     ASSERT_EQ(Run({"--headless", "--seed", "7", "--frames", "12", "--state-out", state}), 0) << mErrors;
     // The run's frame count leads; the scene host adds its boards.
     const std::string json = Read(state);
-    EXPECT_EQ(json.rfind("{\"frame\": 12, \"top_board\": \"FadeDemoBoard\", \"stack\": [], ", 0), 0u) << json;
+    EXPECT_EQ(json.rfind("{\"frame\": 12, \"top_board\": \"Loader\", \"stack\": [], ", 0), 0u) << json;
     EXPECT_EQ(json.find("\"frame\"", 2), std::string::npos) << json;
 }
 

@@ -1,0 +1,129 @@
+#include "screens/CreditsBoard.h"
+
+#include "framework/ResourceSets.h"
+#include "framework/Resources.h"
+#include "framework/Transition.h"
+#include "graphics/Graphics.h"
+#include "graphics/PCImage.h"
+#include "screens/ScreenButtons.h"
+#include "widgets/AlphaButton.h"
+
+CreditsBoard::CreditsBoard() : mDragging(false), mDragLastY(0)
+{
+    LoadOtherResources(false);
+    LoadCreditsResources(false);
+    mButtons.AddButton(MakeSheetButton(kBackButton, &IMAGE_BUTTONS_1, 0, 2, 317, 474));
+    BuildCredits();
+    if (Transition* t = GetTransition()) t->FadeIn(this, 0);
+}
+
+CreditsBoard::~CreditsBoard() = default;
+
+void CreditsBoard::BuildCredits()
+{
+    CreditScroller& s = mScroller;
+    s.AddTopic(IMAGE_CB_KELVANE);
+    s.AddSpace(48);
+    s.AddTopic(IMAGE_CB_CONCEPT);
+    s.AddPerson(IMAGE_CB_PERSON_3);
+    s.AddTopic(IMAGE_CB_PROGRAMMER);
+    s.AddPerson(IMAGE_CB_PERSON_2);
+    s.AddTopic(IMAGE_CB_GRAPHICS);
+    s.AddPerson(IMAGE_CB_PERSON_3);
+    s.AddTopic(IMAGE_CB_LEVEL_DESIGN);
+    s.AddPerson(IMAGE_CB_PERSON_3);
+    s.AddPerson(IMAGE_CB_PERSON_2);
+    s.AddTopic(IMAGE_CB_AUDIO);
+    s.AddPerson(IMAGE_CB_PERSON_3);
+    s.AddTopic(IMAGE_CB_QUALITY);
+    s.AddPerson(IMAGE_CB_PERSON_4);
+    s.AddPerson(IMAGE_CB_PERSON_1);
+    s.AddPerson(IMAGE_CB_PERSON_5);
+    s.AddPerson(IMAGE_CB_PERSON_6);
+    s.AddPerson(IMAGE_CB_PERSON_7);
+    // The pictures overlap their neighbours a little.
+    s.SetSpacing(32, -24, -24);
+    s.SetRect(0, 177, 960, 279);
+    s.SetSpeed(kScrollSpeed);
+    s.Build();
+    s.Move(-32);
+}
+
+Board* CreditsBoard::UpdateF(float step)
+{
+    mSlide.Update(step);
+    if (AlphaButton* back = mButtons.GetButton(kBackButton))
+        back->setOffset(0, static_cast<int>(300 * mSlide.Distance()));
+    mButtons.UpdateF(step);
+    if (!mDragging) mScroller.UpdateF(step);
+    return nullptr;
+}
+
+void CreditsBoard::Draw(Graphics* g)
+{
+    g->DrawImage(IMAGE_BG, 0, 0);
+    if (mSlide.mSlideState == ScreenSlide::kSlidingOut) {
+        const float scale = 1 - 0.75f * mSlide.Distance();
+        g->SetColorizeImages(true);
+        g->SetColor(255, 255, 255, static_cast<uint8_t>(mSlide.Alpha()));
+        g->SetScale(scale, scale, 480, 320);
+        mScroller.Draw(g);
+        g->ResetScale();
+        g->SetColorizeImages(false);
+        g->SetColor(255, 255, 255, 255);
+    } else {
+        mScroller.Draw(g);
+    }
+    g->DrawImage(IMAGE_CB_TOP_FADE, 200, 173);
+    g->DrawImage(IMAGE_CB_BOTTOM_FADE, 200, 412);
+    if (IMAGE_CB_HEADER) DrawSlidingHeader(g, mSlide, IMAGE_CB_HEADER, (960 - IMAGE_CB_HEADER->GetWidth()) / 2, 69);
+    mButtons.Draw(g);
+}
+
+void CreditsBoard::TouchBegan(int x, int y, unsigned int count)
+{
+    Board::TouchBegan(x, y, count);
+    if (mButtons.TouchBegan(x, y, count) != 0) return;
+    mDragging = true;
+    mDragLastY = y;
+}
+
+void CreditsBoard::TouchMoved(int x, int y, unsigned int count)
+{
+    Board::TouchMoved(x, y, count);
+    mButtons.TouchMoved(x, y, count);
+    if (!mDragging) return;
+    mScroller.Move(static_cast<float>(y - mDragLastY));
+    mDragLastY = y;
+}
+
+void CreditsBoard::TouchEnded(int x, int y, unsigned int count)
+{
+    Board::TouchEnded(x, y, count);
+    if (mButtons.TouchEnded(x, y, count) == kBackButton) Leave();
+    mDragging = false;
+}
+
+void CreditsBoard::Leave()
+{
+    PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);
+    if (Transition* t = GetTransition()) t->FadeOut(this, 0, 0);
+    mSlide.SlideOut();
+    mButtons.SetDisabled(true);
+}
+
+void CreditsBoard::BackButtonPressed()
+{
+    if (mButtons.IsEnabled()) Leave();
+}
+
+void CreditsBoard::MenuButtonPressed() {}
+
+void CreditsBoard::FadeOutCompleted(int)
+{
+    DeleteOtherResources(false);
+    DeleteCreditsResources(false);
+    PopBoard(0, true);
+}
+
+void CreditsBoard::FadeInCompleted(int) {}

@@ -1,0 +1,115 @@
+#include "screens/HelpBoard.h"
+
+#include "framework/ResourceSets.h"
+#include "framework/Resources.h"
+#include "framework/Transition.h"
+#include "graphics/Graphics.h"
+#include "graphics/PCImage.h"
+#include "puzzle/GameBoard.h"
+#include "screens/ScreenButtons.h"
+#include "storage/PlayerProfile.h"
+#include "widgets/AlphaButton.h"
+
+HelpBoard::HelpBoard() : mDifficulty(gPlayerProfile.Difficulty()), mLevel(gPlayerProfile.Level())
+{
+    LoadOtherResources(false);
+    LoadHelpResources(false);
+    mButtons.AddButton(MakeSheetButton(kBackButton, &IMAGE_BUTTONS_1, 0, 2, 492, 474));
+    mButtons.AddButton(MakeSheetButton(kTutorialButton, &IMAGE_BUTTONS_1, 2, 1, 154, 474));
+    if (Transition* t = GetTransition()) t->FadeIn(this, 0);
+}
+
+HelpBoard::~HelpBoard() = default;
+
+Board* HelpBoard::UpdateF(float step)
+{
+    mSlide.Update(step);
+    const int side = static_cast<int>(450 * mSlide.Distance());
+    if (AlphaButton* back = mButtons.GetButton(kBackButton)) back->setOffset(side, 0);
+    if (AlphaButton* tutorial = mButtons.GetButton(kTutorialButton)) tutorial->setOffset(-side, 0);
+    mButtons.UpdateF(step);
+    return nullptr;
+}
+
+void HelpBoard::Draw(Graphics* g)
+{
+    g->DrawImage(IMAGE_BG, 0, 0);
+    if (IMAGE_HELP) {
+        const int x = (960 - IMAGE_HELP->GetWidth()) / 2;
+        const int y = (640 - IMAGE_HELP->GetHeight()) / 2 - 16;
+        if (mSlide.Still()) {
+            g->DrawImage(IMAGE_HELP, x, y);
+        } else {
+            const float scale = 1 - 0.75f * mSlide.Distance();
+            g->SetColorizeImages(true);
+            g->SetColor(255, 255, 255, static_cast<uint8_t>(mSlide.Alpha()));
+            g->SetScale(scale, scale, 480, 320);
+            g->DrawImage(IMAGE_HELP, x, y);
+            g->ResetScale();
+            g->SetColorizeImages(false);
+            g->SetColor(255, 255, 255, 255);
+        }
+    }
+    if (IMAGE_HELP_HEADER) DrawSlidingHeader(g, mSlide, IMAGE_HELP_HEADER, (960 - IMAGE_HELP_HEADER->GetWidth()) / 2, 53);
+    mButtons.Draw(g);
+}
+
+void HelpBoard::TouchBegan(int x, int y, unsigned int count)
+{
+    Board::TouchBegan(x, y, count);
+    mButtons.TouchBegan(x, y, count);
+}
+
+void HelpBoard::TouchMoved(int x, int y, unsigned int count)
+{
+    Board::TouchMoved(x, y, count);
+    mButtons.TouchMoved(x, y, count);
+}
+
+void HelpBoard::TouchEnded(int x, int y, unsigned int count)
+{
+    Board::TouchEnded(x, y, count);
+    const int id = mButtons.TouchEnded(x, y, count);
+    if (id != 0) Leave(id);
+}
+
+void HelpBoard::Leave(int message)
+{
+    PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);
+    mButtons.SetDisabled(true);
+    if (Transition* t = GetTransition()) t->FadeOut(this, message, 0);
+    mSlide.SlideOut();
+}
+
+void HelpBoard::BackButtonPressed()
+{
+    if (mButtons.IsEnabled()) Leave(kBackButton);
+}
+
+void HelpBoard::MenuButtonPressed() {}
+
+void HelpBoard::FadeOutCompleted(int message)
+{
+    DeleteOtherResources(false);
+    DeleteHelpResources(false);
+    if (message == kBackButton) {
+        PopBoard(0, true);
+        return;
+    }
+    PushBoard();
+    SetBoard(new GameBoard(false, false, true), false);
+}
+
+void HelpBoard::FadeInCompleted(int) {}
+
+void HelpBoard::Popped(int)
+{
+    LoadOtherResources(false);
+    LoadHelpResources(false);
+    mButtons.SetDisabled(false);
+    if (Transition* t = GetTransition()) t->FadeIn(this, 0);
+    mSlide.SlideIn();
+    // The tutorial plays the first easy level; the player's own place comes back.
+    gPlayerProfile.SetDifficulty(mDifficulty);
+    gPlayerProfile.SetLevel(mLevel);
+}

@@ -1,0 +1,146 @@
+#include "screens/OptionsBoard.h"
+
+#include "BuildSettings.h"
+#include "framework/ResourceSets.h"
+#include "framework/Resources.h"
+#include "framework/Transition.h"
+#include "graphics/Graphics.h"
+#include "screens/CreditsBoard.h"
+#include "screens/FunStatsBoard.h"
+#include "screens/HelpBoard.h"
+#include "screens/HighScoresBoard.h"
+#include "screens/LevelBoard.h"
+#include "screens/ScreenButtons.h"
+#include "screens/SettingsBoard.h"
+#include "widgets/AlphaButton.h"
+
+OptionsBoard::OptionsBoard(bool fromMainMenu) : mFromMainMenu(fromMainMenu), mScoresReset(false)
+{
+    LoadOtherResources(false);
+    mButtons.AddButton(MakeSheetButton(kSettingsButton, &IMAGE_BUTTONS_1, 1, 0, 154, 122));
+    mButtons.AddButton(MakeSheetButton(kHelpButton, &IMAGE_BUTTONS_1, 1, 1, 492, 122));
+    mButtons.AddButton(MakeSheetButton(kStatisticsButton, &IMAGE_BUTTONS_1, 0, 0, 84, 236));
+    mButtons.AddButton(MakeSheetButton(kCreditsButton, &IMAGE_BUTTONS_1, 2, 0, 562, 236));
+    mButtons.AddButton(MakePictureButton(kHighScoresButton, &IMAGE_HIGH_SCORES_BUTTON, 154, 350));
+    mButtons.AddButton(MakePictureButton(kNewsButton, &IMAGE_KELVANE_NEWS_BUTTON, 492, 350));
+    mButtons.AddButton(MakeSheetButton(kBackButton, &IMAGE_BUTTONS_1, 0, 2, 317, 476));
+    if (Transition* t = GetTransition()) t->FadeIn(this, 0);
+}
+
+OptionsBoard::~OptionsBoard() = default;
+
+Board* OptionsBoard::UpdateF(float step)
+{
+    mSlide.Update(step);
+    const float c = mSlide.Distance();
+    ForEachButton(mButtons, [c](AlphaButton* b) {
+        const int side = static_cast<int>(450 * c);
+        switch (b->id()) {
+        case kSettingsButton:
+        case kStatisticsButton:
+        case kHighScoresButton:
+            b->setOffset(-side, 0);
+            break;
+        case kBackButton:
+            b->setOffset(0, static_cast<int>(420 * c));
+            break;
+        default:
+            b->setOffset(side, 0);
+            break;
+        }
+    });
+    mButtons.UpdateF(step);
+    return nullptr;
+}
+
+void OptionsBoard::Draw(Graphics* g)
+{
+    g->DrawImage(IMAGE_BG, 0, 0);
+    DrawSlidingHeader(g, mSlide, IMAGE_OPTIONS_HEADER, 101, 45);
+    g->ResetDraw();
+    mButtons.Draw(g);
+}
+
+void OptionsBoard::TouchBegan(int x, int y, unsigned int count)
+{
+    Board::TouchBegan(x, y, count);
+    mButtons.TouchBegan(x, y, count);
+}
+
+void OptionsBoard::TouchMoved(int x, int y, unsigned int count)
+{
+    Board::TouchMoved(x, y, count);
+    mButtons.TouchMoved(x, y, count);
+}
+
+void OptionsBoard::TouchEnded(int x, int y, unsigned int count)
+{
+    Board::TouchEnded(x, y, count);
+    const int id = mButtons.TouchEnded(x, y, count);
+    if (id == 0) return;
+    PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);
+    if (id == kNewsButton) OpenURL(FACETFALL_NEWS_URL);
+    else Leave(id);
+}
+
+void OptionsBoard::Leave(int message)
+{
+    mButtons.SetDisabled(true);
+    if (Transition* t = GetTransition()) t->FadeOut(this, message, 0);
+    mSlide.SlideOut();
+}
+
+void OptionsBoard::BackButtonPressed()
+{
+    if (mButtons.IsEnabled()) Leave(kBackButton);
+}
+
+void OptionsBoard::MenuButtonPressed() { BackButtonPressed(); }
+
+void OptionsBoard::FadeOutCompleted(int message)
+{
+    Board* sub = nullptr;
+    switch (message) {
+    case kSettingsButton:
+        sub = new SettingsBoard();
+        break;
+    case kHelpButton:
+        sub = new HelpBoard();
+        break;
+    case kStatisticsButton:
+        sub = new FunStatsBoard();
+        break;
+    case kCreditsButton:
+        sub = new CreditsBoard();
+        break;
+    case kHighScoresButton:
+        sub = new HighScoresBoard();
+        break;
+    case kBackButton:
+        DeleteOtherResources(false);
+        if (mFromMainMenu || !mScoresReset) {
+            PopBoard(0, true);
+        } else {
+            // The game beneath belongs to scores that are gone: the player
+            // starts again from the level selection.
+            PopAllBoards(true);
+            SetBoard(new LevelBoard(), false);
+        }
+        return;
+    default:
+        return;
+    }
+    PushBoard();
+    SetBoard(sub, false);
+}
+
+void OptionsBoard::FadeInCompleted(int) {}
+
+void OptionsBoard::Popped(int message)
+{
+    if (!OtherResourcesLoaded()) LoadOtherResources(false);
+    if (Transition* t = GetTransition()) t->FadeIn(this, 0);
+    mButtons.SetDisabled(false);
+    mSlide.SlideIn();
+    if (message == kScoresResetMessage) mScoresReset = true;
+}

@@ -1,0 +1,42 @@
+#include "screens/ScreenSlide.h"
+
+#include <algorithm>
+
+#include "graphics/Graphics.h"
+#include "motion/QuadraticBezierCurve.h"
+
+namespace {
+
+constexpr float kSlidePerStep = 0.03f;
+
+}  // namespace
+
+void ScreenSlide::Update(float step)
+{
+    if (mSlideState == kSlidingIn) {
+        mSlideProgress = std::min(mSlideProgress + kSlidePerStep * step, 1.0f);
+        if (mSlideProgress >= 1) mSlideState = kStill;
+    } else if (mSlideState == kSlidingOut) {
+        mSlideProgress = std::max(mSlideProgress - kSlidePerStep * step, 0.0f);
+    }
+}
+
+float ScreenSlide::Distance() const { return QuadraticBezierCurve1D::oneToZero(mSlideProgress); }
+
+int ScreenSlide::Alpha() const { return static_cast<int>(QuadraticBezierCurve1D::zeroToOne(mSlideProgress) * 255); }
+
+void DrawSlidingHeader(Graphics* g, const ScreenSlide& slide, PCImage* header, int x, int y)
+{
+    if (slide.Still()) {
+        g->DrawImage(header, x, y);
+        return;
+    }
+    const float scale = 2 * slide.Distance() + 1;
+    g->SetColorizeImages(true);
+    g->SetColor(255, 255, 255, static_cast<uint8_t>(slide.Alpha()));
+    g->SetScale(scale, scale, 480, 320);
+    g->DrawImage(header, x, y);
+    g->ResetScale();
+    g->SetColorizeImages(false);
+    g->SetColor(255, 255, 255, 255);
+}

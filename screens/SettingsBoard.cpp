@@ -1,0 +1,174 @@
+#include "screens/SettingsBoard.h"
+
+#include "BuildSettings.h"
+#include "framework/ResourceSets.h"
+#include "framework/Resources.h"
+#include "framework/Transition.h"
+#include "framework/TwoButtonDialog.h"
+#include "graphics/Graphics.h"
+#include "graphics/PCImage.h"
+#include "puzzle/GameBoard.h"
+#include "screens/ScreenButtons.h"
+#include "services/UMPManager.h"
+#include "storage/PlayerProfile.h"
+#include "widgets/AlphaButton.h"
+
+namespace {
+
+// The labels' place beside the boxes, and where they slide in from.
+constexpr int kLabelX = 231;
+constexpr int kLabelSlide = 724;
+// Cels of the dialog's buttons in IMAGE_BUTTONS_2: "Reset" and "Cancel".
+constexpr int kDialogResetCel = 4;
+constexpr int kDialogCancelCel = 5;
+
+}  // namespace
+
+SettingsBoard::SettingsBoard() : mSoundsBox(nullptr), mShadowsBox(nullptr), mScoresReset(false)
+{
+    LoadOtherResources(false);
+    mSoundsBox = MakeCheckbox(kSoundsButton, gPlayerProfile.SoundsOn(), 180, 199);
+    mShadowsBox = MakeCheckbox(kShadowsButton, gPlayerProfile.ShowShadows(), 180, 269);
+    const int celWidth = IMAGE_BUTTONS_1 ? IMAGE_BUTTONS_1->GetCelWidth(0) : 0;
+    mButtons.AddButton(MakeSheetButton(kResetButton, &IMAGE_BUTTONS_1, 2, 2, 480 - celWidth / 2 - 196, 352));
+    mButtons.AddButton(MakePictureButton(kPrivacyButton, &IMAGE_PRIVACY_BUTTON, 145, 481));
+    mButtons.AddButton(MakeSheetButton(kBackButton, &IMAGE_BUTTONS_1, 0, 2, 521, 473));
+    if (Transition* t = GetTransition()) t->FadeIn(this, 0);
+}
+
+SettingsBoard::~SettingsBoard() = default;
+
+AlphaButton* SettingsBoard::MakeCheckbox(int id, bool checked, int x, int y)
+{
+    AlphaButton* b = new AlphaButton(id);
+    b->setImage(&IMAGE_CHECKBOX, true);
+    b->setPressedImage(&IMAGE_CHECKBOX_CHECKED);
+    b->setIsCheckbox(true);
+    b->setChecked(checked);
+    b->setPosition(x, y);
+    mButtons.AddButton(b);
+    return b;
+}
+
+Board* SettingsBoard::UpdateF(float step)
+{
+    mSlide.Update(step);
+    const float c = mSlide.Distance();
+    ForEachButton(mButtons, [c](AlphaButton* b) {
+        switch (b->id()) {
+        case kSoundsButton:
+        case kShadowsButton:
+            b->setOffset(-static_cast<int>(300 * c), 0);
+            break;
+        case kResetButton:
+            b->setOffset(-static_cast<int>(500 * c), static_cast<int>(200 * c));
+            break;
+        case kPrivacyButton:
+            b->setOffset(-static_cast<int>(200 * c), static_cast<int>(300 * c));
+            break;
+        default:
+            b->setOffset(static_cast<int>(200 * c), static_cast<int>(300 * c));
+            break;
+        }
+    });
+    mButtons.UpdateF(step);
+    return nullptr;
+}
+
+void SettingsBoard::Draw(Graphics* g)
+{
+    g->DrawImage(IMAGE_BG, 0, 0);
+    DrawSlidingHeader(g, mSlide, IMAGE_SETTINGS_HEADER, 231, 69);
+    const int x = mSlide.Still() ? kLabelX : kLabelX + static_cast<int>(kLabelSlide * mSlide.Distance());
+    g->DrawImage(IMAGE_SOUNDS_TEXT, x, 196);
+    g->DrawImage(IMAGE_SHADOWS_TEXT, x, 264);
+    mButtons.Draw(g);
+}
+
+void SettingsBoard::TouchBegan(int x, int y, unsigned int count)
+{
+    const int id = mButtons.TouchBegan(x, y, count);
+    Board::TouchBegan(x, y, count);
+    if (id == kShadowsButton) {
+        const bool on = mShadowsBox->checked();
+        PlaySound(on ? SOUND_CHECKBOX_ON : SOUND_CHECKBOX_OFF, 0.4f, 0, 1);
+        gPlayerProfile.SetShowShadows(on);
+    } else if (id == kSoundsButton) {
+        const bool on = mSoundsBox->checked();
+        gPlayerProfile.SetSoundsOn(on);
+        // Switching sound off makes no click: there is no sound any more.
+        if (on) PlaySound(SOUND_CHECKBOX_ON, 0.4f, 0, 1);
+    }
+}
+
+void SettingsBoard::TouchMoved(int x, int y, unsigned int count)
+{
+    Board::TouchMoved(x, y, count);
+    mButtons.TouchMoved(x, y, count);
+}
+
+void SettingsBoard::TouchEnded(int x, int y, unsigned int count)
+{
+    Board::TouchEnded(x, y, count);
+    const int id = mButtons.TouchEnded(x, y, count);
+    if (id == 0) return;
+    PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);
+    if (id == kResetButton) AskToReset();
+    else if (id == kPrivacyButton) OpenPrivacyOptions();
+    else if (id == kBackButton) Leave();
+}
+
+void SettingsBoard::AskToReset()
+{
+    // The settings wait under the question; Popped brings the answer.
+    mButtons.SetDisabled(true);
+    TwoButtonDialog* dialog = new TwoButtonDialog(&IMAGE_DIALOG, &IMAGE_RESET_SCORES_HEADER, &IMAGE_RESET_SCORES,
+                                                  &IMAGE_BUTTONS_2, kDialogResetCel, &IMAGE_BUTTONS_2,
+                                                  kDialogCancelCel);
+    dialog->AdjustHeader(0, 60);
+    dialog->AdjustText(0, -32);
+    dialog->AdjustLeftButton(60, -50);
+    dialog->AdjustRightButton(12, -50);
+    PushBoard();
+    SetBoard(dialog, false);
+}
+
+void SettingsBoard::OpenPrivacyOptions()
+{
+    if (UMPManager::ShouldShowPrivacyButton()) UMPManager::ShowPrivacyOptions();
+    else OpenURL(FACETFALL_PRIVACY_URL);
+}
+
+void SettingsBoard::Leave()
+{
+    mSlide.SlideOut();
+    if (Transition* t = GetTransition()) t->FadeOut(this, 0, 0);
+    mButtons.SetDisabled(true);
+}
+
+void SettingsBoard::BackButtonPressed()
+{
+    if (mButtons.IsEnabled()) Leave();
+}
+
+void SettingsBoard::MenuButtonPressed() {}
+
+void SettingsBoard::FadeOutCompleted(int)
+{
+    DeleteOtherResources(false);
+    gPlayerProfile.Save();
+    PopBoard(mScoresReset ? 1 : 0, true);
+}
+
+void SettingsBoard::FadeInCompleted(int) {}
+
+void SettingsBoard::Popped(int message)
+{
+    mButtons.SetDisabled(false);
+    if (message != kResetConfirmed) return;
+    gPlayerProfile.Clear();
+    GameBoard::ResetProgress();
+    mScoresReset = true;
+}
+
+void SettingsBoard::WillTerminate() { gPlayerProfile.Save(); }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/Board.h"
+#include "screens/ScreenSlide.h"
+#include "widgets/AlphaButtonManager.h"
+
+class AlphaButton;
+
+// The settings, pushed over the options: two switches (sound effects; show
+// where a lifted piece started), resetting every score after a question,
+// and the privacy options. Pops back with 1 when the scores were reset.
+class SettingsBoard : public Board {
+public:
+    enum ButtonID {
+        kSoundsButton = 1,
+        kShadowsButton = 2,
+        kResetButton = 3,
+        kPrivacyButton = 5,
+        kBackButton = 6,
+    };
+    // The reset question's answer that confirms it.
+    static constexpr int kResetConfirmed = 1;
+
+    SettingsBoard();
+    ~SettingsBoard() override;
+
+    Board* UpdateF(float step) override;
+    void Draw(Graphics* g) override;
+    void TouchBegan(int x, int y, unsigned int count) override;
+    void TouchMoved(int x, int y, unsigned int count) override;
+    void TouchEnded(int x, int y, unsigned int count) override;
+    void BackButtonPressed() override;
+    void MenuButtonPressed() override;
+    void FadeOutCompleted(int message) override;
+    void FadeInCompleted(int message) override;
+    void Popped(int message) override;
+    void WillTerminate() override;
+
+    AlphaButtonManager mButtons;
+    AlphaButton* mSoundsBox;
+    AlphaButton* mShadowsBox;
+    bool mScoresReset;
+    ScreenSlide mSlide;
+
+private:
+    AlphaButton* MakeCheckbox(int id, bool checked, int x, int y);
+    void AskToReset();
+    void OpenPrivacyOptions();
+    void Leave();
+};
