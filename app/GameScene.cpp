@@ -5,15 +5,18 @@
 #include "framework/Loader.h"
 #include "platform/LaunchOptions.h"
 #include "puzzle/PuzzleStateSections.h"
+#include "screens/ScreenStateSection.h"
 
 namespace app {
 
 namespace {
 
-// The start-up loader, or with --level the puzzle board at once.
+// The start-up loader, or with --level the puzzle board at once. The
+// automation state tells of the game, the profile and the menu screens.
 Board* FirstBoard()
 {
     AddPuzzleStateSections();
+    AddScreenStateSection();
     const platform::LaunchOptions& launch = platform::Launch();
     if (launch.startDifficulty >= 0) return StartOnLevel(launch.startDifficulty, launch.startLevel);
     return Loader::Create();
