@@ -47,6 +47,7 @@ public:
     void onKeyReleased(int keyCode) override { calls.push_back("key " + std::to_string(keyCode)); }
     void appDidEnterBackground() override { calls.push_back("background"); }
     void appWillEnterForeground() override { calls.push_back("foreground"); }
+    void appWillTerminate() override { calls.push_back("will terminate"); }
     void windowSizeChanged(int w, int h) override
     {
         width = w;

@@ -19,6 +19,7 @@
 #include "platform/AudioEngine.h"
 #include "platform/Automation.h"
 #include "platform/CachePath.h"
+#include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/LaunchOptions.h"
 #include "tests/common/AudioFiles.h"
@@ -106,6 +107,28 @@ TEST_F(GameRun, ScriptDrivesTheSceneThroughTheListenersAndHooks)
     EXPECT_EQ(json.str(), "{\"frame\": 9, \"top_board\": \"Recording\"}\n");
 }
 
+TEST_F(GameRun, LaunchMakesTheWindowTheViewAtSixtyFramesASecond)
+{
+    app::GameApp game(MakeRecordingScene);
+    platform::Window* view = nullptr;
+    std::string name;
+    double interval = 0;
+    game.SetFrameHooks(
+        [&](long) {
+            view = platform::Director::Get().GetOpenGLView();
+            name = platform::Director::Get().GetViewName();
+            interval = platform::Director::Get().GetAnimationInterval();
+        },
+        nullptr);
+    platform::AppSettings settings;
+    settings.headless = true;
+    settings.maxFrames = 1;
+    ASSERT_EQ(game.Run(settings), 0);
+    EXPECT_EQ(view, &game.GetWindow());
+    EXPECT_EQ(name, "kvframework");
+    EXPECT_DOUBLE_EQ(interval, 1.0 / 60);
+}
+
 TEST_F(GameRun, BackgroundStopsTheSceneAndTheMusicUntilTheForeground)
 {
     const std::string tune = dir.File("tune.wav");
@@ -131,12 +154,13 @@ TEST_F(GameRun, BackgroundStopsTheSceneAndTheMusicUntilTheForeground)
     settings.headless = true;
     ASSERT_EQ(game.Run(settings), 0);
 
-    // Frames 0-2 and 6-8 update; 3-5 lie in the background.
+    // Frames 0-2 and 6-8 update; 3-5 lie in the background. The scene may
+    // save before it goes to the background, and before the game ends.
     std::vector<std::string> expected = {"init"};
     for (int f = 0; f < 3; ++f) expected.insert(expected.end(), {"update", "draw"});
-    expected.push_back("background");
-    expected.push_back("foreground");
+    expected.insert(expected.end(), {"will terminate", "background", "foreground"});
     for (int f = 6; f <= 8; ++f) expected.insert(expected.end(), {"update", "draw"});
+    expected.push_back("will terminate");
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(musicHeard, (std::vector<bool>{true, true, true, false, false, false, true, true, true}));
 }

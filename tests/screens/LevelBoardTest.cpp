@@ -113,6 +113,7 @@ TEST_F(LevelBoardTest, ScrollButtonsTurnPagesAndAreOffAtTheEnds)
     EXPECT_TRUE(board->mScrollLeft->disabled());
     EXPECT_FALSE(board->mScrollRight->disabled());
 
+    WaitForSilence();
     Tap(930, 300);  // right
     EXPECT_GT(Playing(), 0) << "the wooden click";
     Tap(930, 300);  // pressed again while it turns: one page further
@@ -186,6 +187,7 @@ TEST_F(LevelBoardTest, SwitchingDifficultyRebuildsWithASoundButTheSameOneDoesNot
     LevelBoard* board = Open();
     AlphaButton* first = LevelButton(board, 1);
 
+    WaitForSilence();
     Tap(267, 54);  // easy: already chosen
     EXPECT_EQ(Playing(), 0);
     EXPECT_EQ(LevelButton(board, 1), first) << "not rebuilt";

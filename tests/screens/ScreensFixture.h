@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -186,8 +188,13 @@ protected:
     }
     void Key(int code) { scene.onKeyReleased(code); }
 
-    // Sounds started since the audio engine came up (they last a moment).
+    // Sound effects playing now. They play in real time, so a test that
+    // counts the sounds of an action waits for silence first.
     static int Playing() { return platform::AudioEngine::PlayingEffectCount(); }
+    static void WaitForSilence()
+    {
+        for (int i = 0; i < 300 && Playing() > 0; ++i) SDL_Delay(10);
+    }
 
     // The class names of the top board and of the stack, nearest first.
     std::string Top() const { return Name(scene.topBoard()); }
