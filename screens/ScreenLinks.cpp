@@ -1,5 +1,7 @@
 #include "screens/ScreenLinks.h"
 
-// The level selection and the options are not written yet.
-Board* NewLevelBoard() { return nullptr; }
-Board* NewOptionsBoard(bool) { return nullptr; }
+#include "screens/LevelBoard.h"
+#include "screens/OptionsBoard.h"
+
+Board* NewLevelBoard() { return new LevelBoard(); }
+Board* NewOptionsBoard(bool fromGame) { return new OptionsBoard(!fromGame); }

@@ -11,6 +11,7 @@
 #include "screens/MainMenu.h"
 #include "screens/OptionsBoard.h"
 #include "screens/SettingsBoard.h"
+#include "services/UMPManager.h"
 #include "widgets/AlphaButton.h"
 
 namespace {
@@ -72,5 +73,9 @@ void AddScreenStateSection()
         json += Field("transition", Number(fade ? fade->mState : 0));
         if (top) json += TopBoardFields(top);
         return json + "}";
+    });
+    AddStateSection("consent", []() {
+        return "{\"age\": " + Number(UMPManager::Age()) + Field("finished", Flag(UMPManager::ConsentRequestFinished())) +
+               "}";
     });
 }
