@@ -4,8 +4,6 @@
 // over, and where each screen's buttons are (their centres, virtual units).
 
 #include "GameRun.h"
-#include "framework/Board.h"
-#include "storage/PlayerProfile.h"
 
 namespace e2e {
 
@@ -74,21 +72,15 @@ inline void NewScript(GameRun& run)
     run.script.SetFolder(RunFolder(run));
 }
 
-// Writes the profile the run starts with, after UsePack: a player who has
-// played the guided game, with the change applied.
+// The profile the run starts with (after UsePack): a player who has played
+// the guided game, with the change applied.
 template <class Change>
 void PreparePlayer(GameRun& run, Change change)
 {
-    const std::string data = run.DataFile("");
-    fs::create_directories(data);
-    Board::SetDataFolder(data.c_str());
-    Board::SetResourceFolder((RunFolder(run) + "resources/").c_str());
-    gPlayerProfile.Load();
-    gPlayerProfile.SetHasSeenTutorial(true);
-    change(gPlayerProfile);
-    gPlayerProfile.Save();
-    Board::SetDataFolder("");
-    Board::SetResourceFolder("");
+    run.PrepareProfile([&](PlayerProfile& p) {
+        p.SetHasSeenTutorial(true);
+        change(p);
+    });
 }
 
 }  // namespace e2e
