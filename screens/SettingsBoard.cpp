@@ -120,8 +120,11 @@ void SettingsBoard::TouchEnded(int x, int y, unsigned int count)
 
 void SettingsBoard::AskToReset()
 {
-    // The settings wait under the question; Popped brings the answer.
+    // The settings wait under the question; Popped brings the answer. The
+    // switches are saved first: the question cannot save them if the game
+    // ends while it is open.
     mButtons.SetDisabled(true);
+    gPlayerProfile.Save();
     TwoButtonDialog* dialog = new TwoButtonDialog(&IMAGE_DIALOG, &IMAGE_RESET_SCORES_HEADER, &IMAGE_RESET_SCORES,
                                                   &IMAGE_BUTTONS_2, kDialogResetCel, &IMAGE_BUTTONS_2,
                                                   kDialogCancelCel);

@@ -252,8 +252,13 @@ TEST_F(LevelBoardTest, NewsIsShownOverTheScreenWhichWaitsForIt)
     ASSERT_EQ(Top(), "BigNewsBoard");
     EXPECT_EQ(Stack(), std::vector<std::string>{"LevelBoard"});
 
-    scene.popBoard(kNewsClosedMessage, true);
-    scene.safeDeleteBoards();
+    // Nothing answers at that address: the news screen closes itself.
+    for (int i = 0; i < 300 && Top() != "LevelBoard"; ++i) {
+        Frames(1);
+        SDL_Delay(10);
+    }
+    ASSERT_EQ(Top(), "LevelBoard");
+    EXPECT_EQ(GetDownloadCount(), 0);
     EXPECT_TRUE(board->mFixedButtons.IsEnabled());
     EXPECT_TRUE(board->mLevelButtons.IsEnabled());
     SetNewsData(nullptr, 0);

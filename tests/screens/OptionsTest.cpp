@@ -263,15 +263,25 @@ TEST_F(OptionsTest, PrivacyButtonOpensTheFormOrThePolicyPage)
     EXPECT_EQ(opened, std::vector<std::vector<std::string>>{{FACETFALL_PRIVACY_URL}});
 }
 
-TEST_F(OptionsTest, SettingsSaveTheProfileWhenTheGameEnds)
+// The game may end on the settings or on their reset question.
+TEST_F(OptionsTest, SwitchesAreSavedWhenTheGameEnds)
 {
-    OpenOptions(true);
-    OpenSettings();
-    Tap(kShadowsBoxX, kShadowsBoxY);
-    scene.appWillTerminate();
-    gPlayerProfile.SetShowShadows(false);
-    gPlayerProfile.Load();
-    EXPECT_TRUE(gPlayerProfile.ShowShadows());
+    for (bool questionOpen : {false, true}) {
+        SCOPED_TRACE(questionOpen);
+        OpenOptions(true);
+        OpenSettings();
+        Tap(kShadowsBoxX, kShadowsBoxY);
+        if (questionOpen) Tap(kResetX, kResetY);
+        scene.appWillTerminate();
+        gPlayerProfile.SetShowShadows(false);
+        gPlayerProfile.Load();
+        EXPECT_TRUE(gPlayerProfile.ShowShadows());
+        gPlayerProfile.SetShowShadows(false);
+        gPlayerProfile.Save();
+        scene.popAllBoards(true);
+        scene.silentPopBoard(true);
+        scene.safeDeleteBoards();
+    }
 }
 
 }  // namespace
