@@ -1,5 +1,6 @@
 #include "tools/monkey/MonkeyScript.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -35,6 +36,25 @@ Point CellCentre(Dice& dice)
     return {kGridX + kCell * dice.Below(kGridColumns) + kCell / 2, kGridY + kCell * dice.Below(kGridRows) + kCell / 2};
 }
 
+// Where the screens keep their buttons (top-left corners of the button
+// pictures): a tap a little inside one of them presses it on whichever
+// screen has a button there, which takes the monkey from screen to screen.
+const Point kButtons[] = {
+    {10, 10},   {101, 45},  {114, 395}, {130, 330}, {145, 481}, {152, 252}, {154, 122}, {154, 350}, {167, 87},
+    {168, 72},  {180, 199}, {181, 69},  {192, 19},  {200, 173}, {200, 412}, {221, 45},  {231, 69},  {241, 241},
+    {251, 251}, {27, 300},  {29, 29},   {301, 251}, {317, 474}, {330, 178}, {330, 300}, {330, 424}, {331, 395},
+    {364, 550}, {381, 40},  {400, 304}, {405, 308}, {416, 406}, {431, 280}, {434, 245}, {465, 51},  {48, 47},
+    {480, 320}, {492, 122}, {492, 350}, {506, 330}, {521, 473}, {562, 236}, {615, 384}, {63, 176},  {633, 300},
+    {65, 384},  {813, 264}, {817, 169}, {826, 340}, {826, 437}, {826, 534}, {83, 69},   {84, 236},  {886, 228},
+    {886, 326},
+};
+
+Point OnAButton(Dice& dice)
+{
+    const Point corner = kButtons[dice.Below(static_cast<int>(sizeof kButtons / sizeof kButtons[0]))];
+    return {std::min(corner.x + dice.Between(10, 50), kWidth - 1), std::min(corner.y + dice.Between(10, 40), kHeight - 1)};
+}
+
 // The lower third and the corners hold most screens' buttons.
 Point ButtonArea(Dice& dice)
 {
@@ -55,12 +75,13 @@ using Timeline = std::multimap<long, std::string>;
 long Act(Dice& dice, long frame, Timeline& out)
 {
     const int roll = dice.Below(100);
-    if (roll < 30) {
-        const Point p = dice.Below(2) ? AnyPoint(dice) : ButtonArea(dice);
+    if (roll < 40) {
+        const int where = dice.Below(10);
+        const Point p = where < 5 ? OnAButton(dice) : where < 8 ? ButtonArea(dice) : AnyPoint(dice);
         out.emplace(frame, At(frame) + "tap " + Text(p));
         return 2;
     }
-    if (roll < 55) {
+    if (roll < 60) {
         // Pieces: from one cell to another, in one or two straight lines.
         const Point from = CellCentre(dice);
         Point to = CellCentre(dice);
@@ -69,32 +90,32 @@ long Act(Dice& dice, long frame, Timeline& out)
         out.emplace(frame, At(frame) + "drag " + Text(from) + " " + Text(to) + " " + std::to_string(steps));
         return steps + 2;
     }
-    if (roll < 65) {
+    if (roll < 68) {
         const Point from = AnyPoint(dice), to = AnyPoint(dice);
         const int steps = dice.Between(2, 20);
         out.emplace(frame, At(frame) + "drag " + Text(from) + " " + Text(to) + " " + std::to_string(steps));
         return steps + 2;
     }
-    if (roll < 73) {
+    if (roll < 76) {
         out.emplace(frame, At(frame) + "key back");
         return 1;
     }
-    if (roll < 77) {
+    if (roll < 80) {
         out.emplace(frame, At(frame) + "key menu");
         return 1;
     }
-    if (roll < 80) {
+    if (roll < 83) {
         const long back = frame + dice.Between(1, 40);
         out.emplace(frame, At(frame) + "background");
         out.emplace(back, At(back) + "foreground");
         return back - frame + 1;
     }
-    if (roll < 90) {
+    if (roll < 93) {
         // Cancel or close whatever asks: a quit question is never answered yes.
         out.emplace(frame, At(frame) + "answer-dialog " + std::to_string(dice.Below(2) ? 0 : 2));
         return 1;
     }
-    if (roll < 95) {
+    if (roll < 97) {
         out.emplace(frame, At(frame) + "answer-terms " + std::to_string(dice.Below(4) ? 1 : 0));
         return 1;
     }
