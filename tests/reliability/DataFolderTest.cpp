@@ -83,7 +83,7 @@ TEST(DataFolderTest, AFolderThatCannotBeWrittenIsReportedOnceAndItsFilesStayUnto
     run.Write("busy.txt", kBusyScript);
     const RunResult result = run.Run({"--frames", "300", "--script", run.File("busy.txt"), "--data-dir", data,
                                       "--cache-dir", run.File("cache")},
-                                     120, asRoot ? reliability::kNobody : 0);
+                                     std::chrono::seconds(120), asRoot ? reliability::kNobody : 0);
     chmod(data.c_str(), 0755);
 
     EXPECT_EQ(result.exitCode, 0) << result.errors;

@@ -68,9 +68,10 @@ public:
     }
 
     // Runs the game headless with the arguments; a run longer than the
-    // limit is killed. With a user id, the game runs as that user (the
-    // caller must be root).
-    RunResult Run(std::vector<std::string> args, int limitSeconds = 120, uid_t user = 0) const
+    // limit is killed (SIGKILL, as the system would). With a user id, the
+    // game runs as that user (the caller must be root).
+    RunResult Run(std::vector<std::string> args, std::chrono::milliseconds limit = std::chrono::seconds(120),
+                  uid_t user = 0) const
     {
         args.insert(args.begin(), {FACETFALL_BINARY, "--headless"});
         std::vector<char*> argv;
@@ -98,7 +99,7 @@ public:
         if (child < 0) return result;
 
         int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         while (waitpid(child, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > deadline) {
                 kill(child, SIGKILL);
@@ -106,7 +107,7 @@ public:
                 result.timedOut = true;
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
         if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);

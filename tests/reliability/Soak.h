@@ -28,7 +28,7 @@ inline SoakRun RunMonkey(GameRun& run, unsigned seed, long frames, const std::ve
                                      "--state-out", run.File("end.json")};
     args.insert(args.end(), extra.begin(), extra.end());
     SoakRun soak;
-    soak.result = run.Run(args, 900);
+    soak.result = run.Run(args, std::chrono::seconds(900));
     soak.endState = run.Read("end.json");
     return soak;
 }
