@@ -7,6 +7,7 @@
 #include "screens/CreditsBoard.h"
 #include "screens/FunStatsBoard.h"
 #include "screens/HelpBoard.h"
+#include "screens/HighScoresBoard.h"
 #include "screens/LevelBoard.h"
 #include "screens/MainMenu.h"
 #include "screens/OptionsBoard.h"
@@ -59,6 +60,9 @@ std::string TopBoardFields(const Board* top)
         return Field("scroll", Number(static_cast<int>(b->mScroller.ScrollPos()))) +
                Field("dragging", Flag(b->mDragging));
     if (auto* b = dynamic_cast<const HelpBoard*>(top)) return Field("buttons_enabled", Flag(b->mButtons.IsEnabled()));
+    if (auto* b = dynamic_cast<const HighScoresBoard*>(top))
+        return Field("score", Number(b->mScore)) + Field("shown_score", Number(b->mShownScore)) +
+               Field("name", JsonString(b->mName)) + Field("buttons_enabled", Flag(b->mButtons->IsEnabled()));
     return "";
 }
 
