@@ -14,7 +14,7 @@ constexpr long kLargestWindowSide = 16384;
 bool NeedsValue(const std::string& name)
 {
     static const char* const kWithValue[] = {"--frames", "--seed", "--script", "--window", "--level",
-                                             "--resources", "--data-dir", "--cache-dir", "--state-out"};
+                                             "--resources", "--data-dir", "--cache-dir", "--state-out", "--stats-out"};
     for (const char* option : kWithValue)
         if (name == option) return true;
     return false;
@@ -59,6 +59,8 @@ bool Apply(const std::string& name, const std::string& value, Options* o, std::s
         o->cacheDir = value;
     } else if (name == "--state-out") {
         o->stateOut = value;
+    } else if (name == "--stats-out") {
+        o->statsOut = value;
     }
     return true;
 }
@@ -108,12 +110,16 @@ bool ParseOptions(int argc, const char* const* argv, Options* out, std::string* 
 
         if (name == "--help" || name == "-h") {
             o.help = true;
-        } else if (name == "--headless" || name == "--fixed-step") {
+        } else if (name == "--headless" || name == "--fixed-step" || name == "--no-batching" ||
+                   name == "--no-packing") {
             if (hasValue) {
                 *error = name + " takes no value";
                 return false;
             }
-            (name == "--headless" ? o.headless : o.fixedStep) = true;
+            if (name == "--headless") o.headless = true;
+            else if (name == "--fixed-step") o.fixedStep = true;
+            else if (name == "--no-batching") o.batching = false;
+            else o.packing = false;
         } else if (NeedsValue(name)) {
             if (!hasValue) {
                 if (i + 1 >= argc) {
@@ -146,6 +152,9 @@ const char* UsageText()
            "  --data-dir DIR        where the player's files are kept\n"
            "  --cache-dir DIR       where downloads are kept\n"
            "  --state-out FILE      write the game's state as JSON when the run ends\n"
+           "  --stats-out FILE      write each frame's draw calls, CPU and wall time (CSV)\n"
+           "  --no-batching         one draw call per picture, for comparison\n"
+           "  --no-packing          every picture in a texture of its own, for comparison\n"
            "  --help                this text\n";
 }
 

@@ -21,6 +21,12 @@ struct Options {
     std::string dataDir;       // --data-dir DIR
     std::string cacheDir;      // --cache-dir DIR
     std::string stateOut;      // --state-out FILE
+    // For the benchmarks: the cost of every frame, and the switches that
+    // turn the renderer's batching and the packing of pictures into shared
+    // textures off.
+    std::string statsOut;      // --stats-out FILE
+    bool batching = true;      // --no-batching
+    bool packing = true;       // --no-packing
 };
 
 // Reads argv[1..argc-1]. Options take their value as the next argument or

@@ -38,6 +38,8 @@ platform::AppSettings SettingsFor(const Options& o)
     settings.headless = o.headless;
     settings.fixedStep = o.fixedStep;
     settings.maxFrames = o.frames;
+    settings.batching = o.batching;
+    settings.statsPath = o.statsOut;
     return settings;
 }
 

@@ -62,6 +62,9 @@ int App::Run(const AppSettings& settings)
     unsigned long long last = SDL_GetPerformanceCounter();
     while (!mQuit && !Director::Get().IsEnding()) {
         const unsigned long long frameStart = SDL_GetPerformanceCounter();
+        FrameTimer timer;
+        timer.Begin();
+        const long long drawCallsBefore = mRenderer->TotalDrawCalls();
         PollEvents();
         if (mQuit) break;
         // After a pause the first step is one frame, not the time away.
@@ -69,6 +72,10 @@ int App::Run(const AppSettings& settings)
         const double dt = fixedStep ? Director::Get().GetAnimationInterval() : Seconds(frameStart - last);
         last = frameStart;
         RunFrame(dt);
+        // The driver may still be drawing the frame; its time belongs here.
+        if (mStats.IsOpen()) mRenderer->Finish();
+        mLastCost = timer.End(mFrame, static_cast<int>(mRenderer->TotalDrawCalls() - drawCallsBefore));
+        mStats.Write(mLastCost);
         ++mFrame;
         if (mSettings.maxFrames > 0 && mFrame >= mSettings.maxFrames) break;
         if (!mSettings.headless) WaitForNextFrame(frameStart);
@@ -77,8 +84,10 @@ int App::Run(const AppSettings& settings)
     // the game hears of it while its scene still lives.
     ApplicationWillTerminate();
     if (mAtExit) mAtExit(mFrame);
+    const bool statsWritten = mStats.Close();
+    if (!statsWritten) Log("APP: the frame statistics could not be written");
     Close();
-    return 0;
+    return statsWritten ? 0 : 1;
 }
 
 bool App::Open()
@@ -101,6 +110,8 @@ bool App::Open()
         Log("APP: cannot set up drawing");
         return false;
     }
+    mRenderer->SetBatching(mSettings.batching);
+    if (!mSettings.statsPath.empty() && !mStats.Open(mSettings.statsPath)) return false;
     Director::Get().SetWinSizeInPixels(mWindow.PixelWidth(), mWindow.PixelHeight());
     AudioEngine::Init();  // without a device the game runs silent
     return true;

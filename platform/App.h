@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "platform/FrameStats.h"
 #include "platform/InputListener.h"
 #include "platform/Window.h"
 
@@ -20,6 +22,11 @@ struct AppSettings {
     bool fixedStep = false;
     // Quit after this many frames; 0 runs until the window is closed.
     long maxFrames = 0;
+    // false draws every primitive with its own draw call, for comparison.
+    bool batching = true;
+    // When set, the cost of every frame is written to this file (see
+    // FrameStats.h); each frame then waits for GL to finish its drawing.
+    std::string statsPath;
 };
 
 // The application: the window and its GL context, the renderer, the audio
@@ -65,6 +72,9 @@ public:
     // live, with the number of frames run.
     void SetExitHook(FrameHook atExit) { mAtExit = std::move(atExit); }
     long Frame() const { return mFrame; }
+    // What the last finished frame cost; its draw calls are counted also
+    // without a stats file.
+    const FrameCost& LastFrameCost() const { return mLastCost; }
     // Ends the run after the frame.
     void Quit() { mQuit = true; }
 
@@ -94,6 +104,8 @@ private:
     InputListener mInput;
     FrameHook mBeforeUpdate, mAfterDraw, mAtExit;
     long mFrame = 0;
+    FrameCost mLastCost;
+    FrameStatsFile mStats;
     bool mQuit = false;
     bool mInBackground = false;
 };

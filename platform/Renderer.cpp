@@ -26,29 +26,46 @@ constexpr size_t kMaxBatchVertices = 65535;
 const char* kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec4 a_color;
-attribute vec2 a_texCoord;
-varying mediump vec4 v_color;
-varying mediump vec2 v_texCoord;
+attribute vec2 a_texel;
+attribute vec3 a_origin;
+varying vec4 v_color;
+varying vec2 v_texel;
+varying vec3 v_origin;
 void main()
 {
     gl_Position = vec4(a_position, 0.0, 1.0);
     v_color = a_color;
-    v_texCoord = a_texCoord;
+    v_texel = a_texel;
+    v_origin = a_origin;
 }
 )";
 
+// Texel positions arrive relative to the picture's own origin, so a picture
+// gets the same values wherever it lies in its texture. They are snapped to
+// the 1/256-texel steps the sampler weighs texels in (a quarter step past
+// the step, so rounding in the sampler cannot tip it), and only then moved
+// to the picture's place: a picture in a shared page and the same picture
+// in a texture of its own sample the same texels with the same weights.
+// Pictures drawn with the nearest texel are sampled at texel centres.
 const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
-varying mediump vec4 v_color;
-varying mediump vec2 v_texCoord;
+uniform vec2 u_texelSize;
+varying vec4 v_color;
+varying vec2 v_texel;
+varying vec3 v_origin;
 void main()
 {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+    vec2 at = v_origin.z > 0.5 ? floor(v_texel) + 0.5 : (floor(v_texel * 256.0 + 0.5) + 0.25) / 256.0;
+    gl_FragColor = texture2D(u_texture, (v_origin.xy + at) * u_texelSize) * v_color;
 }
 )";
 
-enum Attribute { kPosition = 0, kColor = 1, kTexCoord = 2 };
+enum Attribute { kPosition = 0, kColor = 1, kTexel = 2, kOrigin = 3 };
 
 GLuint CompileShader(GLenum kind, const char* source)
 {
@@ -81,7 +98,8 @@ GLuint LinkProgram()
     glAttachShader(program, fragment);
     glBindAttribLocation(program, kPosition, "a_position");
     glBindAttribLocation(program, kColor, "a_color");
-    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program, kTexel, "a_texel");
+    glBindAttribLocation(program, kOrigin, "a_origin");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -104,6 +122,7 @@ GLuint LinkProgram()
 bool Renderer::State::SameAs(const State& o) const
 {
     if (texture != o.texture || scissorOn != o.scissorOn) return false;
+    if (texelSize[0] != o.texelSize[0] || texelSize[1] != o.texelSize[1]) return false;
     if (memcmp(blend, o.blend, sizeof blend) != 0 || memcmp(mask, o.mask, sizeof mask) != 0) return false;
     // The box only matters while the test is on.
     return !scissorOn || memcmp(scissor, o.scissor, sizeof scissor) == 0;
@@ -139,6 +158,7 @@ bool Renderer::Init()
     mIndices.clear();
     mTargets.clear();
     mProgram = LinkProgram();
+    mTexelSizeUniform = mProgram ? glGetUniformLocation(mProgram, "u_texelSize") : -1;
     glGenBuffers(1, &mVertexBuffer);
     glGenBuffers(1, &mIndexBuffer);
 
@@ -181,6 +201,12 @@ void Renderer::EndFrame()
 {
     Flush();
     mLastFrameDrawCalls = mDrawCalls;
+}
+
+void Renderer::Finish()
+{
+    Flush();
+    if (mGeneration != 0 && mGeneration == CurrentGLGeneration()) glFinish();
 }
 
 void Renderer::SetBlendFunc(unsigned source, unsigned destination)
@@ -226,46 +252,58 @@ const Mat4& Renderer::ClipMatrix()
     return mClip;
 }
 
-void Renderer::MakeVertex(Vertex* out, float x, float y, const Color4F& c, float u, float v)
+void Renderer::MakeVertex(Vertex* out, float x, float y, const Color4F& c, float s, float t,
+                          const Sampling& sampling)
 {
     ClipMatrix().TransformPoint(x, y, &out->x, &out->y);
     out->r = c.r;
     out->g = c.g;
     out->b = c.b;
     out->a = c.a;
-    out->u = u;
-    out->v = v;
+    out->s = s;
+    out->t = t;
+    out->ox = sampling.ox;
+    out->oy = sampling.oy;
+    out->nearest = sampling.nearest;
+}
+
+Renderer::Sampling Renderer::SamplingOf(const Texture2D* texture)
+{
+    return Sampling{static_cast<float>(texture->OriginX()), static_cast<float>(texture->OriginY()),
+                    texture->HasNearestFilter() ? 1.0f : 0.0f};
 }
 
 void Renderer::DrawSolidRect(float x0, float y0, float x1, float y1, const Color4F& colour)
 {
     if (!EnsureReady()) return;
+    const Sampling centre{0, 0, 0};
     Vertex quad[4];
-    MakeVertex(&quad[0], x0, y0, colour, 0.5f, 0.5f);
-    MakeVertex(&quad[1], x1, y0, colour, 0.5f, 0.5f);
-    MakeVertex(&quad[2], x0, y1, colour, 0.5f, 0.5f);
-    MakeVertex(&quad[3], x1, y1, colour, 0.5f, 0.5f);
-    Submit(mWhite->Name(), quad, 4, false);
+    MakeVertex(&quad[0], x0, y0, colour, 0.5f, 0.5f, centre);
+    MakeVertex(&quad[1], x1, y0, colour, 0.5f, 0.5f, centre);
+    MakeVertex(&quad[2], x0, y1, colour, 0.5f, 0.5f, centre);
+    MakeVertex(&quad[3], x1, y1, colour, 0.5f, 0.5f, centre);
+    Submit(mWhite, quad, 4, false);
 }
 
 void Renderer::DrawAtPoint(const Texture2D* texture, float x, float y, const TexelRect& source,
                            const Color4F& colour, bool flip)
 {
     if (!EnsureReady() || !texture || !texture->IsLive()) return;
-    const float pw = static_cast<float>(texture->PixelWidth());
-    const float ph = static_cast<float>(texture->PixelHeight());
-    const float ua = source.x / pw, ub = ua + source.w / pw;
-    const float va = source.y / ph, vb = va + source.h / ph;
+    // The texel rectangle, counted from the texture's first stored row;
+    // dividing by the pixel size is left to the shader, after the origin.
+    const float sa = source.x, sb = sa + source.w;
+    const float ta = source.y, tb = ta + source.h;
     // Without flip the quad's bottom gets the later rows, so the first stored
     // row shows at the top.
-    const float vBottom = flip ? va : vb;
-    const float vTop = flip ? vb : va;
+    const float tBottom = flip ? ta : tb;
+    const float tTop = flip ? tb : ta;
+    const Sampling sampling = SamplingOf(texture);
     Vertex quad[4];
-    MakeVertex(&quad[0], x, y, colour, ua, vBottom);
-    MakeVertex(&quad[1], x + source.w, y, colour, ub, vBottom);
-    MakeVertex(&quad[2], x, y + source.h, colour, ua, vTop);
-    MakeVertex(&quad[3], x + source.w, y + source.h, colour, ub, vTop);
-    Submit(texture->Name(), quad, 4, false);
+    MakeVertex(&quad[0], x, y, colour, sa, tBottom, sampling);
+    MakeVertex(&quad[1], x + source.w, y, colour, sb, tBottom, sampling);
+    MakeVertex(&quad[2], x, y + source.h, colour, sa, tTop, sampling);
+    MakeVertex(&quad[3], x + source.w, y + source.h, colour, sb, tTop, sampling);
+    Submit(texture->Storage(), quad, 4, false);
 }
 
 void Renderer::DrawAtPoint(const Texture2D* texture, float x, float y, const Color4F& colour, bool flip)
@@ -282,20 +320,23 @@ void Renderer::DrawTriangleFan(const Texture2D* texture, int count, const float*
     if (!EnsureReady() || !texture || !texture->IsLive()) return;
     const float pw = static_cast<float>(texture->PixelWidth());
     const float ph = static_cast<float>(texture->PixelHeight());
+    const Sampling sampling = SamplingOf(texture);
     Vertex fan[kMaxFanVertices];
     for (int i = 0; i < count; ++i) {
+        MakeVertex(&fan[i], positions[2 * i], positions[2 * i + 1], colour, texCoords[2 * i], texCoords[2 * i + 1],
+                   sampling);
         texCoords[2 * i] /= pw;
         texCoords[2 * i + 1] /= ph;
-        MakeVertex(&fan[i], positions[2 * i], positions[2 * i + 1], colour, texCoords[2 * i],
-                   texCoords[2 * i + 1]);
     }
-    Submit(texture->Name(), fan, count, true);
+    Submit(texture->Storage(), fan, count, true);
 }
 
-void Renderer::Submit(unsigned texture, const Vertex* vertices, int count, bool fan)
+void Renderer::Submit(const Texture2D* storage, const Vertex* vertices, int count, bool fan)
 {
     State wanted = mCurrent;
-    wanted.texture = texture;
+    wanted.texture = storage->Name();
+    wanted.texelSize[0] = 1.0f / static_cast<float>(storage->PixelWidth());
+    wanted.texelSize[1] = 1.0f / static_cast<float>(storage->PixelHeight());
 
     if (!mBatching) {
         ApplyState(wanted);
@@ -348,6 +389,8 @@ void Renderer::ApplyState(const State& s)
         glDisable(GL_DITHER);
     }
     if (all || s.texture != mApplied.texture) glBindTexture(GL_TEXTURE_2D, s.texture);
+    if (all || s.texelSize[0] != mApplied.texelSize[0] || s.texelSize[1] != mApplied.texelSize[1])
+        glUniform2f(mTexelSizeUniform, s.texelSize[0], s.texelSize[1]);
     if (all || memcmp(s.blend, mApplied.blend, sizeof s.blend) != 0)
         glBlendFuncSeparate(s.blend[0], s.blend[1], s.blend[2], s.blend[3]);
     if (all || s.scissorOn != mApplied.scissorOn) {
@@ -371,13 +414,16 @@ void Renderer::UploadAndDraw(const Vertex* vertices, int count, const unsigned s
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Vertex) * count), vertices, GL_STREAM_DRAW);
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kColor);
-    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kTexel);
+    glEnableVertexAttribArray(kOrigin);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, s)));
+    glVertexAttribPointer(kOrigin, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, ox)));
     if (indices) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(unsigned short) * indexCount),
@@ -387,6 +433,7 @@ void Renderer::UploadAndDraw(const Vertex* vertices, int count, const unsigned s
         glDrawArrays(mode, 0, count);
     }
     ++mDrawCalls;
+    ++mTotalDrawCalls;
 }
 
 void Renderer::SetBatching(bool on)

@@ -29,8 +29,9 @@ struct TexelRect {
 };
 
 // The one drawing pipeline: a shader that multiplies each texel by the vertex
-// colour (position 2, colour 4, texture coordinate 2 floats a vertex), the
-// blend, scissor and colour-mask state, and a vertex batch.
+// colour (a vertex carries its position, colour, texel position and where
+// the picture lies in the texture that holds it: see Texture2D::Storage),
+// the blend, scissor and colour-mask state, and a vertex batch.
 //
 // Every primitive is transformed by the projection and the current
 // model-view matrix when it is added, so matrices may change freely between
@@ -100,6 +101,13 @@ public:
 
     int DrawCalls() const { return mDrawCalls; }            // this frame so far
     int LastFrameDrawCalls() const { return mLastFrameDrawCalls; }
+    // Every draw call since the renderer was made, drawing into render
+    // textures outside a frame included.
+    long long TotalDrawCalls() const { return mTotalDrawCalls; }
+
+    // Draws what the batch holds and waits until GL has finished all
+    // drawing, so that the time it takes is counted where it was asked for.
+    void Finish();
 
     // GL state was changed behind the renderer's back (a texture bound, a
     // framebuffer cleared): everything is set again before the next draw.
@@ -109,11 +117,20 @@ private:
     struct Vertex {
         float x, y;
         float r, g, b, a;
-        float u, v;
+        float s, t;        // texel position relative to the origin
+        float ox, oy;      // the picture's origin in the texture that holds it
+        float nearest;     // 1: sample at texel centres
+    };
+
+    // How a primitive's texels are found: see Texture2D::Storage().
+    struct Sampling {
+        float ox, oy;
+        float nearest;
     };
 
     struct State {
         unsigned texture = 0;
+        float texelSize[2] = {1, 1};  // one over the texture's pixel size
         unsigned blend[4] = {kBlendSrcAlpha, kBlendOneMinusSrcAlpha, kBlendSrcAlpha, kBlendOneMinusSrcAlpha};
         bool scissorOn = false;
         int scissor[4] = {0, 0, 0, 0};
@@ -131,10 +148,12 @@ private:
     bool EnsureReady();
     void DefaultState();
     const Mat4& ClipMatrix();
-    void MakeVertex(Vertex* out, float x, float y, const Color4F& c, float u, float v);
+    void MakeVertex(Vertex* out, float x, float y, const Color4F& c, float s, float t, const Sampling& sampling);
+    static Sampling SamplingOf(const Texture2D* texture);
     // Appends (or draws at once without batching) the vertices of one
-    // primitive: a strip of 4 or a fan of count.
-    void Submit(unsigned texture, const Vertex* vertices, int count, bool fan);
+    // primitive: a strip of 4 or a fan of count, whose texels the storage
+    // texture holds.
+    void Submit(const Texture2D* storage, const Vertex* vertices, int count, bool fan);
     void ApplyState(const State& s);
     void UploadAndDraw(const Vertex* vertices, int count, const unsigned short* indices, int indexCount,
                        unsigned mode);
@@ -143,6 +162,7 @@ private:
     MatrixStack* mMatrices;
     unsigned mGeneration = 0;
     unsigned mProgram = 0;
+    int mTexelSizeUniform = -1;
     unsigned mVertexBuffer = 0, mIndexBuffer = 0;
     Texture2D* mWhite = nullptr;
 
@@ -161,6 +181,7 @@ private:
 
     int mDrawCalls = 0;
     int mLastFrameDrawCalls = 0;
+    long long mTotalDrawCalls = 0;
 };
 
 }  // namespace platform

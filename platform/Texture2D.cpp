@@ -1,89 +1,23 @@
 #include "platform/Texture2D.h"
 
 #include <GLES2/gl2.h>
-#include <SDL.h>
-#include <SDL_image.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "platform/GLContext.h"
 #include "platform/Log.h"
+#include "platform/PictureFile.h"
 #include "platform/Renderer.h"
+#include "platform/TexturePage.h"
 
 namespace platform {
-
-namespace {
-
-// No picture of the game comes near this size. A file that claims more (a
-// damaged file, or a download built to exhaust memory) is refused before its
-// pixels are decoded.
-constexpr uint32_t kMaxPictureSide = 8192;
-
-// Whether the file is a PNG picture whose header gives a size the game can
-// hold; otherwise SDL's error says why not.
-bool AcceptablePicture(const char* path)
-{
-    unsigned char header[24];
-    std::FILE* file = std::fopen(path, "rb");
-    const bool read = file && std::fread(header, 1, sizeof header, file) == sizeof header;
-    if (file) std::fclose(file);
-    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!read || std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) {
-        SDL_SetError("not a PNG picture");
-        return false;
-    }
-    auto bigEndian = [&header](int at) {
-        return static_cast<uint32_t>(header[at]) << 24 | static_cast<uint32_t>(header[at + 1]) << 16 |
-               static_cast<uint32_t>(header[at + 2]) << 8 | header[at + 3];
-    };
-    const uint32_t width = bigEndian(16), height = bigEndian(20);
-    if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
-        SDL_SetError("a picture of %u x %u is larger than any the game shows", width, height);
-        return false;
-    }
-    return true;
-}
-
-// Reads a PNG picture file into RGBA bytes, top row first.
-bool ReadPicture(const char* path, int* width, int* height, std::vector<unsigned char>* rgba)
-{
-    static bool started = false;
-    if (!started) {
-        IMG_Init(IMG_INIT_PNG);
-        started = true;
-    }
-    if (!AcceptablePicture(path)) return false;
-    SDL_Surface* loaded = IMG_Load(path);
-    if (!loaded) return false;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) return false;
-
-    *width = converted->w;
-    *height = converted->h;
-    const size_t rowBytes = static_cast<size_t>(converted->w) * 4;
-    rgba->resize(rowBytes * converted->h);
-    SDL_LockSurface(converted);
-    for (int row = 0; row < converted->h; ++row)
-        memcpy(rgba->data() + rowBytes * row,
-               static_cast<const unsigned char*>(converted->pixels) + static_cast<size_t>(converted->pitch) * row,
-               rowBytes);
-    SDL_UnlockSurface(converted);
-    SDL_FreeSurface(converted);
-    return true;
-}
-
-}  // namespace
 
 Texture2D* Texture2D::LoadFile(const char* path)
 {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
-    if (!ReadPicture(path, &width, &height, &rgba)) {
-        Log("TEXTURE: cannot load %s: %s", path, IMG_GetError());
+    if (!ReadPictureFile(path, &width, &height, &rgba)) {
+        Log("TEXTURE: cannot load %s: %s", path, PictureError());
         return nullptr;
     }
     Texture2D* texture = new Texture2D();
@@ -106,16 +40,42 @@ Texture2D* Texture2D::FromPixels(int width, int height, const unsigned char* rgb
     return texture;
 }
 
-Texture2D::~Texture2D() { DeleteGLObject(); }
+Texture2D* Texture2D::InPage(TexturePage* page, int x, int y, int width, int height, const char* path)
+{
+    Texture2D* texture = new Texture2D();
+    texture->mPage = page;
+    page->Retain();
+    texture->mOriginX = x;
+    texture->mOriginY = y;
+    texture->mPixelWidth = width;
+    texture->mPixelHeight = height;
+    texture->mPath = path ? path : "";
+    texture->mGeneration = CurrentGLGeneration();
+    return texture;
+}
+
+Texture2D::~Texture2D()
+{
+    if (mPage) {
+        mPage->GiveBack(mOriginX, mOriginY);
+        mPage->Release();
+        return;
+    }
+    DeleteGLObject();
+}
 
 void Texture2D::Release()
 {
     if (--mRefCount == 0) delete this;
 }
 
+const Texture2D* Texture2D::Storage() const { return mPage ? mPage->Storage() : this; }
+
 unsigned Texture2D::Name() const
 {
-    return (mName != 0 && mGeneration == CurrentGLGeneration()) ? mName : 0;
+    if (mGeneration == 0 || mGeneration != CurrentGLGeneration()) return 0;
+    if (mPage) return mPage->Storage() ? mPage->Storage()->Name() : 0;
+    return mName;
 }
 
 bool Texture2D::Upload(int width, int height, const unsigned char* rgba)
@@ -143,12 +103,26 @@ bool Texture2D::Upload(int width, int height, const unsigned char* rgba)
     return true;
 }
 
+bool Texture2D::WriteRect(int x, int y, int width, int height, const unsigned char* rgba)
+{
+    if (mPage || Name() == 0 || width <= 0 || height <= 0) return false;
+    if (x < 0 || y < 0 || x + width > mPixelWidth || y + height > mPixelHeight) return false;
+    // Drawing held back may still read the texels that change.
+    if (Renderer* renderer = Renderer::Current()) renderer->Flush();
+    glBindTexture(GL_TEXTURE_2D, mName);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (Renderer* renderer = Renderer::Current()) renderer->ForgetGLState();
+    return true;
+}
+
 void Texture2D::SetNearestFilter(bool nearest)
 {
     if (mNearest == nearest) return;
-    if (Renderer* renderer = Renderer::Current()) renderer->Flush();
     mNearest = nearest;
-    if (Name() == 0) return;
+    // A picture in a page only marks how the renderer samples it.
+    if (mPage || Name() == 0) return;
+    if (Renderer* renderer = Renderer::Current()) renderer->Flush();
     glBindTexture(GL_TEXTURE_2D, mName);
     ApplyFilter();
     if (Renderer* renderer = Renderer::Current()) renderer->ForgetGLState();
@@ -163,14 +137,33 @@ void Texture2D::ApplyFilter()
 
 bool Texture2D::Reload()
 {
+    if (mPage) return ReloadIntoPage();
     if (mPath.empty()) return Upload(mPixelWidth, mPixelHeight, nullptr);
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
-    if (!ReadPicture(mPath.c_str(), &width, &height, &rgba)) {
-        Log("TEXTURE: cannot reload %s: %s", mPath.c_str(), IMG_GetError());
+    if (!ReadPictureFile(mPath.c_str(), &width, &height, &rgba)) {
+        Log("TEXTURE: cannot reload %s: %s", mPath.c_str(), PictureError());
         return false;
     }
     return Upload(width, height, rgba.data());
+}
+
+bool Texture2D::ReloadIntoPage()
+{
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    if (!ReadPictureFile(mPath.c_str(), &width, &height, &rgba)) {
+        Log("TEXTURE: cannot reload %s: %s", mPath.c_str(), PictureError());
+        return false;
+    }
+    // Its place in the page has the size the picture had.
+    if (width != mPixelWidth || height != mPixelHeight) {
+        Log("TEXTURE: %s is now %dx%d, not %dx%d", mPath.c_str(), width, height, mPixelWidth, mPixelHeight);
+        return false;
+    }
+    if (!mPage->Write(mOriginX, mOriginY, width, height, rgba.data())) return false;
+    mGeneration = CurrentGLGeneration();
+    return true;
 }
 
 void Texture2D::DeleteGLObject()

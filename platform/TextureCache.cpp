@@ -1,10 +1,18 @@
 #include "platform/TextureCache.h"
 
 #include "platform/FileUtils.h"
+#include "platform/Log.h"
+#include "platform/PictureFile.h"
 
 namespace platform {
 
-TextureCache::~TextureCache() { RemoveAllTextures(); }
+TextureCache::~TextureCache()
+{
+    RemoveAllTextures();
+    // Pictures still held elsewhere keep their pages; those no longer have
+    // a list to leave.
+    for (TexturePage* page : mPages) page->SetOwner(nullptr);
+}
 
 TextureCache& TextureCache::Shared()
 {
@@ -28,9 +36,42 @@ Texture2D* TextureCache::AddImage(const char* path)
         if (!found->IsLive()) found->Reload();
         return found;
     }
-    Texture2D* texture = Texture2D::LoadFile(key.c_str());
+    Texture2D* texture = mPacking ? LoadPacked(key) : Texture2D::LoadFile(key.c_str());
     if (texture) mTextures[key] = texture;
     return texture;
+}
+
+Texture2D* TextureCache::LoadPacked(const std::string& path)
+{
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    if (!ReadPictureFile(path.c_str(), &width, &height, &rgba)) {
+        Log("TEXTURE: cannot load %s: %s", path.c_str(), PictureError());
+        return nullptr;
+    }
+    if (width > TexturePage::kLargestPicture || height > TexturePage::kLargestPicture)
+        return Texture2D::LoadFile(path.c_str());
+    // The first page with room, else a new one.
+    for (TexturePage* page : mPages)
+        if (Texture2D* picture = page->Place(path.c_str(), width, height, rgba.data())) return picture;
+    TexturePage* page = new TexturePage();
+    Texture2D* picture = page->Place(path.c_str(), width, height, rgba.data());
+    if (!picture) {
+        delete page;
+        return Texture2D::LoadFile(path.c_str());
+    }
+    page->SetOwner(this);
+    mPages.push_back(page);
+    return picture;
+}
+
+void TextureCache::ForgetPage(TexturePage* page)
+{
+    for (auto it = mPages.begin(); it != mPages.end(); ++it)
+        if (*it == page) {
+            mPages.erase(it);
+            return;
+        }
 }
 
 Texture2D* TextureCache::Find(const char* path) const

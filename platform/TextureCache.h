@@ -2,8 +2,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Texture2D.h"
+#include "platform/TexturePage.h"
 
 namespace platform {
 
@@ -12,6 +14,11 @@ namespace platform {
 // up along the file utilities' search path first, so a name and its full path
 // share one texture. The cache keeps one reference of its own on every
 // texture it holds.
+//
+// With packing on (the default) a picture that is not too large is placed
+// in a page that many pictures share (TexturePage.h) instead of a texture
+// of its own; what it hands out behaves the same either way, and draws the
+// same texels. Pictures one after another then draw with one draw call.
 class TextureCache {
 public:
     TextureCache() = default;
@@ -37,10 +44,22 @@ public:
     // holds is loaded from its file again. Returns how many reloaded.
     int ReloadAllTextures();
 
+    // Whether pictures loaded from now on go into shared pages.
+    void SetPacking(bool on) { mPacking = on; }
+    bool Packing() const { return mPacking; }
+    // The shared pages that hold pictures now.
+    int PageCount() const { return static_cast<int>(mPages.size()); }
+
+    // A page that goes takes itself off the list.
+    void ForgetPage(TexturePage* page);
+
 private:
     static std::string Key(const char* path);
+    Texture2D* LoadPacked(const std::string& path);
 
     std::map<std::string, Texture2D*> mTextures;
+    std::vector<TexturePage*> mPages;  // kept alive by their pictures
+    bool mPacking = true;
 };
 
 }  // namespace platform

@@ -27,6 +27,9 @@ TEST(Options, DefaultsWithoutArguments)
     EXPECT_EQ(o.windowHeight, 640);
     EXPECT_EQ(o.levelDifficulty, -1);
     EXPECT_TRUE(o.script.empty());
+    EXPECT_TRUE(o.statsOut.empty());
+    EXPECT_TRUE(o.batching);
+    EXPECT_TRUE(o.packing);
 }
 
 TEST(Options, EveryOptionTakesEffect)
@@ -35,7 +38,8 @@ TEST(Options, EveryOptionTakesEffect)
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--frames", "900", "--fixed-step", "--seed=7", "--script", "run.txt",
                        "--window", "1280x800", "--level", "n:12", "--resources", "res", "--data-dir=data dir",
-                       "--cache-dir", "cache", "--state-out", "state.json"},
+                       "--cache-dir", "cache", "--state-out", "state.json", "--stats-out", "frames.csv",
+                       "--no-batching", "--no-packing"},
                       &o, &error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -52,6 +56,9 @@ TEST(Options, EveryOptionTakesEffect)
     EXPECT_EQ(o.dataDir, "data dir");
     EXPECT_EQ(o.cacheDir, "cache");
     EXPECT_EQ(o.stateOut, "state.json");
+    EXPECT_EQ(o.statsOut, "frames.csv");
+    EXPECT_FALSE(o.batching);
+    EXPECT_FALSE(o.packing);
 }
 
 TEST(Options, LevelLetters)
@@ -87,6 +94,8 @@ TEST(Options, BadCommandLinesAreRejectedNamingTheFault)
         {{"--level", "e3"}, "not 'e3'"},
         {{"--script="}, "--script needs a non-empty value"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--no-packing=1"}, "--no-packing takes no value"},
+        {{"--stats-out"}, "--stats-out needs a value"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"run.txt"}, "unknown option 'run.txt'"},
     };

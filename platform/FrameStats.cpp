@@ -1,0 +1,72 @@
+#include "platform/FrameStats.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+
+long long Micros(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+}  // namespace
+
+long long ProcessCpuMicros() { return Micros(CLOCK_PROCESS_CPUTIME_ID); }
+
+long long MonotonicMicros() { return Micros(CLOCK_MONOTONIC); }
+
+FrameStatsFile::~FrameStatsFile() { Close(); }
+
+bool FrameStatsFile::Open(const std::string& path)
+{
+    Close();
+    mFile = fopen(path.c_str(), "w");
+    if (!mFile) {
+        Log("STATS: cannot write %s: %s", path.c_str(), strerror(errno));
+        return false;
+    }
+    mFailed = fputs("frame,draw_calls,cpu_us,wall_us,end_us\n", mFile) < 0;
+    return true;
+}
+
+void FrameStatsFile::Write(const FrameCost& c)
+{
+    if (!mFile) return;
+    if (fprintf(mFile, "%ld,%d,%lld,%lld,%lld\n", c.frame, c.drawCalls, c.cpuMicros, c.wallMicros, c.endMicros) < 0)
+        mFailed = true;
+}
+
+bool FrameStatsFile::Close()
+{
+    if (!mFile) return !mFailed;
+    if (fclose(mFile) != 0) mFailed = true;
+    mFile = nullptr;
+    return !mFailed;
+}
+
+void FrameTimer::Begin()
+{
+    mCpuStart = ProcessCpuMicros();
+    mWallStart = MonotonicMicros();
+}
+
+FrameCost FrameTimer::End(long frame, int drawCalls) const
+{
+    FrameCost cost;
+    cost.frame = frame;
+    cost.drawCalls = drawCalls;
+    cost.cpuMicros = ProcessCpuMicros() - mCpuStart;
+    cost.endMicros = MonotonicMicros();
+    cost.wallMicros = cost.endMicros - mWallStart;
+    return cost;
+}
+
+}  // namespace platform
