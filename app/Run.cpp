@@ -13,6 +13,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateOutput.h"
 #include "platform/LaunchOptions.h"
+#include "platform/TextureCache.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ void ApplyLaunchOptions(const Options& o)
     launch.seed = o.seed;
     launch.headless = o.headless;
     launch.scripted = !o.script.empty();
+    platform::TextureCache::Shared().SetPacking(o.packing);
     platform::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
 }
 

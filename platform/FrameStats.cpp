@@ -21,6 +21,8 @@ long long Micros(clockid_t clock)
 
 long long ProcessCpuMicros() { return Micros(CLOCK_PROCESS_CPUTIME_ID); }
 
+long long ThreadCpuMicros() { return Micros(CLOCK_THREAD_CPUTIME_ID); }
+
 long long MonotonicMicros() { return Micros(CLOCK_MONOTONIC); }
 
 FrameStatsFile::~FrameStatsFile() { Close(); }
@@ -33,14 +35,15 @@ bool FrameStatsFile::Open(const std::string& path)
         Log("STATS: cannot write %s: %s", path.c_str(), strerror(errno));
         return false;
     }
-    mFailed = fputs("frame,draw_calls,cpu_us,wall_us,end_us\n", mFile) < 0;
+    mFailed = fputs("frame,draw_calls,cpu_us,main_cpu_us,wall_us,end_us\n", mFile) < 0;
     return true;
 }
 
 void FrameStatsFile::Write(const FrameCost& c)
 {
     if (!mFile) return;
-    if (fprintf(mFile, "%ld,%d,%lld,%lld,%lld\n", c.frame, c.drawCalls, c.cpuMicros, c.wallMicros, c.endMicros) < 0)
+    if (fprintf(mFile, "%ld,%d,%lld,%lld,%lld,%lld\n", c.frame, c.drawCalls, c.cpuMicros, c.mainCpuMicros,
+                c.wallMicros, c.endMicros) < 0)
         mFailed = true;
 }
 
@@ -55,6 +58,7 @@ bool FrameStatsFile::Close()
 void FrameTimer::Begin()
 {
     mCpuStart = ProcessCpuMicros();
+    mThreadCpuStart = ThreadCpuMicros();
     mWallStart = MonotonicMicros();
 }
 
@@ -64,6 +68,7 @@ FrameCost FrameTimer::End(long frame, int drawCalls) const
     cost.frame = frame;
     cost.drawCalls = drawCalls;
     cost.cpuMicros = ProcessCpuMicros() - mCpuStart;
+    cost.mainCpuMicros = ThreadCpuMicros() - mThreadCpuStart;
     cost.endMicros = MonotonicMicros();
     cost.wallMicros = cost.endMicros - mWallStart;
     return cost;

@@ -7,23 +7,29 @@ namespace platform {
 
 // What one frame cost, for the benchmarks: the draw calls it took, the CPU
 // time the whole process spent on it (every thread, the GL driver's
-// rasteriser threads included) and its wall-clock time.
+// rasteriser threads included), the CPU time of the thread that runs the
+// game (the game, and the driver's work on the calls it is given, without
+// the rasterising that a phone's graphics processor does) and its
+// wall-clock time.
 struct FrameCost {
     long frame = 0;
     int drawCalls = 0;
     long long cpuMicros = 0;
+    long long mainCpuMicros = 0;
     long long wallMicros = 0;
     // The monotonic clock when the frame was finished, in microseconds; the
     // clock a script that started the process can compare with.
     long long endMicros = 0;
 };
 
-// The process's CPU time and the monotonic clock, in microseconds.
+// The process's CPU time, the calling thread's, and the monotonic clock, in
+// microseconds.
 long long ProcessCpuMicros();
+long long ThreadCpuMicros();
 long long MonotonicMicros();
 
 // Writes one line per frame to a file as comma-separated values:
-//   frame,draw_calls,cpu_us,wall_us,end_us
+//   frame,draw_calls,cpu_us,main_cpu_us,wall_us,end_us
 // after a header line naming the columns.
 class FrameStatsFile {
 public:
@@ -53,6 +59,7 @@ public:
 
 private:
     long long mCpuStart = 0;
+    long long mThreadCpuStart = 0;
     long long mWallStart = 0;
 };
 

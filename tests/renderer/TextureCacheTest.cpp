@@ -1,10 +1,12 @@
 #include "platform/TextureCache.h"
 
-#include "platform/Texture2D.h"
-
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include "platform/Texture2D.h"
+#include "platform/TexturePage.h"
 #include "tests/common/GLTestWindow.h"
 
 using platform::Color4F;
@@ -13,11 +15,14 @@ using platform::TextureCache;
 using testing_gl::Near;
 using testing_gl::Rgba;
 
-class TextureCacheTest : public testing_gl::GLTest {
+// Everything the cache promises holds with pictures in shared pages (packing
+// on) and in textures of their own.
+class TextureCacheTest : public testing_gl::GLTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
         GLTest::SetUp();
+        cache.SetPacking(GetParam());
         // 3 x 2, left column red, the rest blue; top row half transparent.
         folder.WritePNG("pic.png", 3, 2, [](int x, int y) {
             return x == 0 ? Rgba{255, 0, 0, y == 0 ? 128 : 255} : Rgba{0, 0, 255, 255};
@@ -27,7 +32,10 @@ protected:
     TextureCache cache;
 };
 
-TEST_F(TextureCacheTest, LoadsOnceAndSharesByPath)
+INSTANTIATE_TEST_SUITE_P(PackedAndOwn, TextureCacheTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Packed" : "Own"; });
+
+TEST_P(TextureCacheTest, LoadsOnceAndSharesByPath)
 {
     const std::string path = folder.File("pic.png");
     Texture2D* first = cache.AddImage(path.c_str());
@@ -38,12 +46,13 @@ TEST_F(TextureCacheTest, LoadsOnceAndSharesByPath)
     EXPECT_EQ(first->PixelHeight(), 2);
     EXPECT_FLOAT_EQ(first->ContentWidth(), 3);
     EXPECT_EQ(first->Path(), path);
+    EXPECT_EQ(first->IsInPage(), GetParam());
 
     EXPECT_EQ(cache.AddImage(folder.File("missing.png").c_str()), nullptr);
     EXPECT_EQ(cache.Count(), 1);
 }
 
-TEST_F(TextureCacheTest, DroppingAPathKeepsRetainedTexturesAndLoadsAnewLater)
+TEST_P(TextureCacheTest, DroppingAPathKeepsRetainedTexturesAndLoadsAnewLater)
 {
     const std::string path = folder.File("pic.png");
     Texture2D* kept = cache.AddImage(path.c_str());
@@ -58,7 +67,7 @@ TEST_F(TextureCacheTest, DroppingAPathKeepsRetainedTexturesAndLoadsAnewLater)
     kept->Release();
 }
 
-TEST_F(TextureCacheTest, TexelsAreStraightRGBATopRowFirst)
+TEST_P(TextureCacheTest, TexelsAreStraightRGBATopRowFirst)
 {
     Texture2D* texture = cache.AddImage(folder.File("pic.png").c_str());
     texture->SetNearestFilter(true);
@@ -71,7 +80,7 @@ TEST_F(TextureCacheTest, TexelsAreStraightRGBATopRowFirst)
     EXPECT_TRUE(Near(Pixel(25, 64 - 5), {0, 0, 255, 255}));
 }
 
-TEST_F(TextureCacheTest, FilteringIsLinearUnlessNearestIsAsked)
+TEST_P(TextureCacheTest, FilteringIsLinearUnlessNearestIsAsked)
 {
     folder.WritePNG("stripes.png", 2, 1, [](int x, int) { return x == 0 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255}; });
     Texture2D* texture = cache.AddImage(folder.File("stripes.png").c_str());
@@ -86,7 +95,7 @@ TEST_F(TextureCacheTest, FilteringIsLinearUnlessNearestIsAsked)
     EXPECT_EQ(sharp, 0);
 }
 
-TEST_F(TextureCacheTest, ReloadsEveryTextureAfterTheContextIsLost)
+TEST_P(TextureCacheTest, ReloadsEveryTextureAfterTheContextIsLost)
 {
     Texture2D* texture = cache.AddImage(folder.File("pic.png").c_str());
     texture->SetNearestFilter(true);
@@ -104,7 +113,7 @@ TEST_F(TextureCacheTest, ReloadsEveryTextureAfterTheContextIsLost)
     EXPECT_TRUE(Near(Pixel(5, 64 - 5), {255, 0, 0, 255}));
 }
 
-TEST_F(TextureCacheTest, AStaleTextureComesBackOnItsNextRequest)
+TEST_P(TextureCacheTest, AStaleTextureComesBackOnItsNextRequest)
 {
     const std::string path = folder.File("pic.png");
     Texture2D* texture = cache.AddImage(path.c_str());
@@ -116,7 +125,7 @@ TEST_F(TextureCacheTest, AStaleTextureComesBackOnItsNextRequest)
 // Pictures are PNG files of a size the game can hold: anything else is
 // refused before its pixels are decoded, so a damaged or hostile download
 // cannot make the game decode gigabytes.
-TEST_F(TextureCacheTest, OnlyPngPicturesOfASizeTheGameCanHoldLoad)
+TEST_P(TextureCacheTest, OnlyPngPicturesOfASizeTheGameCanHoldLoad)
 {
     auto white = [](int, int) { return Rgba{255, 255, 255, 255}; };
     folder.WritePNG("widest.png", 8192, 1, white);
@@ -134,4 +143,84 @@ TEST_F(TextureCacheTest, OnlyPngPicturesOfASizeTheGameCanHoldLoad)
     EXPECT_NE(cache.AddImage(folder.File("widest.png").c_str()), nullptr);
     for (const char* refused : {"too-wide.png", "too-tall.png", "bomb.png", "not-a-png.png"})
         EXPECT_EQ(cache.AddImage(folder.File(refused).c_str()), nullptr) << refused;
+}
+
+using TexturePages = testing_gl::GLTest;
+
+TEST_F(TexturePages, PicturesShareAPageThatGoesWithTheLastOfThem)
+{
+    testing_gl::TempFolder folder;
+    folder.WritePNG("a.png", 5, 4, [](int, int) { return Rgba{255, 0, 0, 255}; });
+    folder.WritePNG("b.png", 3, 6, [](int, int) { return Rgba{0, 255, 0, 255}; });
+    TextureCache cache;
+    Texture2D* a = cache.AddImage(folder.File("a.png").c_str());
+    Texture2D* b = cache.AddImage(folder.File("b.png").c_str());
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Storage(), b->Storage());
+    EXPECT_FALSE(a->OriginX() == b->OriginX() && a->OriginY() == b->OriginY());
+    EXPECT_EQ(a->Name(), b->Name());
+    EXPECT_EQ(a->PixelWidth(), 5);  // each behaves as a texture of its own size
+    EXPECT_EQ(b->PixelHeight(), 6);
+    EXPECT_EQ(cache.PageCount(), 1);
+
+    // A picture held elsewhere keeps the page after the cache drops both.
+    b->Retain();
+    cache.RemoveAllTextures();
+    EXPECT_EQ(cache.PageCount(), 1);
+    EXPECT_TRUE(b->IsLive());
+    b->Release();
+    EXPECT_EQ(cache.PageCount(), 0);
+}
+
+TEST_F(TexturePages, NearestSamplingIsEachPicturesOwn)
+{
+    testing_gl::TempFolder folder;
+    const auto stripes = [](int x, int) { return x == 0 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255}; };
+    folder.WritePNG("sharp.png", 2, 1, stripes);
+    folder.WritePNG("smooth.png", 2, 1, stripes);
+    TextureCache cache;
+    Texture2D* sharp = cache.AddImage(folder.File("sharp.png").c_str());
+    Texture2D* smooth = cache.AddImage(folder.File("smooth.png").c_str());
+    ASSERT_EQ(sharp->Storage(), smooth->Storage());
+    sharp->SetNearestFilter(true);
+    EXPECT_FALSE(smooth->HasNearestFilter());
+    matrices.Scale(32, 32, 1);
+    renderer.DrawAtPoint(sharp, 0, 0, Color4F{1, 1, 1, 1}, false);
+    renderer.DrawAtPoint(smooth, 0, 1, Color4F{1, 1, 1, 1}, false);
+    EXPECT_EQ(Pixel(30, 48).r, 0);  // lower quad: the black texel, whole
+    const int blended = Pixel(30, 16).r;
+    EXPECT_GT(blended, 64);
+    EXPECT_LT(blended, 192);
+}
+
+TEST_F(TexturePages, PicturesTooLargeForAPageGetATextureOfTheirOwn)
+{
+    testing_gl::TempFolder folder;
+    folder.WritePNG("wide.png", platform::TexturePage::kLargestPicture + 1, 2,
+                    [](int, int) { return Rgba{1, 2, 3, 255}; });
+    TextureCache cache;
+    Texture2D* wide = cache.AddImage(folder.File("wide.png").c_str());
+    ASSERT_NE(wide, nullptr);
+    EXPECT_FALSE(wide->IsInPage());
+    EXPECT_EQ(cache.PageCount(), 0);
+}
+
+TEST_F(TexturePages, APageFullOfPicturesOpensAnother)
+{
+    testing_gl::TempFolder folder;
+    const int side = platform::TexturePage::kLargestPicture;
+    TextureCache cache;
+    std::vector<Texture2D*> pictures;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "big" + std::to_string(i) + ".png";
+        folder.WritePNG(name, side - 2, side - 2, [i](int, int) { return Rgba{40 * i, 0, 0, 255}; });
+        pictures.push_back(cache.AddImage(folder.File(name).c_str()));
+        ASSERT_NE(pictures.back(), nullptr);
+    }
+    // Four fill a page, borders included; the fifth starts the next.
+    EXPECT_EQ(cache.PageCount(), 2);
+    EXPECT_EQ(pictures[0]->Storage(), pictures[3]->Storage());
+    EXPECT_NE(pictures[0]->Storage(), pictures[4]->Storage());
+    cache.RemoveTexture(pictures[4]);
+    EXPECT_EQ(cache.PageCount(), 1);
 }
