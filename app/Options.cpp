@@ -14,7 +14,7 @@ constexpr long kLargestWindowSide = 16384;
 bool NeedsValue(const std::string& name)
 {
     static const char* const kWithValue[] = {"--frames", "--seed", "--script", "--window", "--level",
-                                             "--resources", "--data-dir", "--cache-dir", "--state-out", "--stats-out"};
+                                             "--resources", "--data-dir", "--cache-dir", "--state-out", "--stats-out", "--callgrind-frames"};
     for (const char* option : kWithValue)
         if (name == option) return true;
     return false;
@@ -39,6 +39,11 @@ bool Apply(const std::string& name, const std::string& value, Options* o, std::s
     } else if (name == "--window") {
         if (!ParseWindowSize(value, &o->windowWidth, &o->windowHeight)) {
             *error = "--window needs WIDTHxHEIGHT in pixels (such as 1280x800), not '" + value + "'";
+            return false;
+        }
+    } else if (name == "--callgrind-frames") {
+        if (!ParseFrameRange(value, &o->callgrindFirst, &o->callgrindLast)) {
+            *error = "--callgrind-frames needs FIRST-LAST frame numbers (such as 300-899), not '" + value + "'";
             return false;
         }
     } else if (name == "--level") {
@@ -78,6 +83,19 @@ bool ParseLevel(const std::string& text, int* difficulty, int* level)
     if (which < 0 || !ParseWholeNumber(text.substr(2), 1, INT_MAX, &number)) return false;
     *difficulty = which;
     *level = static_cast<int>(number);
+    return true;
+}
+
+bool ParseFrameRange(const std::string& text, long* first, long* last)
+{
+    size_t dash = text.find('-');
+    if (dash == std::string::npos) return false;
+    long a = 0, b = 0;
+    if (!ParseWholeNumber(text.substr(0, dash), 0, LONG_MAX, &a) ||
+        !ParseWholeNumber(text.substr(dash + 1), 0, LONG_MAX, &b) || b < a)
+        return false;
+    *first = a;
+    *last = b;
     return true;
 }
 
@@ -155,6 +173,7 @@ const char* UsageText()
            "  --stats-out FILE      write each frame's draw calls, CPU and wall time (CSV)\n"
            "  --no-batching         one draw call per picture, for comparison\n"
            "  --no-packing          every picture in a texture of its own, for comparison\n"
+           "  --callgrind-frames A-B  under callgrind (--instr-atstart=no), instrument frames A to B only\n"
            "  --help                this text\n";
 }
 

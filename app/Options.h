@@ -27,6 +27,8 @@ struct Options {
     std::string statsOut;      // --stats-out FILE
     bool batching = true;      // --no-batching
     bool packing = true;       // --no-packing
+    long callgrindFirst = -1;  // --callgrind-frames FIRST-LAST
+    long callgrindLast = -1;
 };
 
 // Reads argv[1..argc-1]. Options take their value as the next argument or
@@ -36,6 +38,8 @@ bool ParseOptions(int argc, const char* const* argv, Options* out, std::string* 
 
 // Parses "e:3", "n:12", "x:1" into a difficulty (0, 1, 2) and a level (1-based).
 bool ParseLevel(const std::string& text, int* difficulty, int* level);
+// Parses "300-899" into a first and a last frame, first <= last.
+bool ParseFrameRange(const std::string& text, long* first, long* last);
 // Parses "1280x800" into a width and a height of 1 to 16384 pixels.
 bool ParseWindowSize(const std::string& text, int* width, int* height);
 

@@ -42,6 +42,8 @@ platform::AppSettings SettingsFor(const Options& o)
     settings.maxFrames = o.frames;
     settings.batching = o.batching;
     settings.statsPath = o.statsOut;
+    settings.instrumentFirst = o.callgrindFirst;
+    settings.instrumentLast = o.callgrindLast;
     return settings;
 }
 

@@ -2,6 +2,14 @@
 
 #include <SDL.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS
+#endif
+
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
 #include "platform/Log.h"
@@ -62,6 +70,7 @@ int App::Run(const AppSettings& settings)
     unsigned long long last = SDL_GetPerformanceCounter();
     while (!mQuit && !Director::Get().IsEnding()) {
         const unsigned long long frameStart = SDL_GetPerformanceCounter();
+        if (mFrame == mSettings.instrumentFirst) CALLGRIND_START_INSTRUMENTATION;
         FrameTimer timer;
         timer.Begin();
         const long long drawCallsBefore = mRenderer->TotalDrawCalls();
@@ -71,11 +80,16 @@ int App::Run(const AppSettings& settings)
         if (!Director::Get().IsAnimating()) last = frameStart;
         const double dt = fixedStep ? Director::Get().GetAnimationInterval() : Seconds(frameStart - last);
         last = frameStart;
-        RunFrame(dt);
+        const bool drawn = RunFrame(dt);
+        timer.MarkSubmitted();
+        if (drawn) mWindow.Swap();
         // The driver may still be drawing the frame; its time belongs here.
         if (mStats.IsOpen()) mRenderer->Finish();
         mLastCost = timer.End(mFrame, static_cast<int>(mRenderer->TotalDrawCalls() - drawCallsBefore));
         mStats.Write(mLastCost);
+        // One profile a frame, so that each frame's cost can be told.
+        if (mFrame >= mSettings.instrumentFirst && mFrame <= mSettings.instrumentLast) CALLGRIND_DUMP_STATS;
+        if (mFrame == mSettings.instrumentLast) CALLGRIND_STOP_INSTRUMENTATION;
         ++mFrame;
         if (mSettings.maxFrames > 0 && mFrame >= mSettings.maxFrames) break;
         if (!mSettings.headless) WaitForNextFrame(frameStart);
@@ -193,7 +207,7 @@ void App::EnterForeground()
     ApplicationWillEnterForeground();
 }
 
-void App::RunFrame(double dt)
+bool App::RunFrame(double dt)
 {
     if (mBeforeUpdate) mBeforeUpdate(mFrame);
     Scene* scene = Director::Get().GetRunningScene();
@@ -210,7 +224,7 @@ void App::RunFrame(double dt)
         mRenderer->EndFrame();
     }
     if (mAfterDraw) mAfterDraw(mFrame);
-    if (animating && scene) mWindow.Swap();
+    return animating && scene;
 }
 
 void App::WaitForNextFrame(unsigned long long frameStart)

@@ -27,6 +27,11 @@ struct AppSettings {
     // When set, the cost of every frame is written to this file (see
     // FrameStats.h); each frame then waits for GL to finish its drawing.
     std::string statsPath;
+    // Under callgrind started with --instr-atstart=no, only frames first to
+    // last (counted from 0) are instrumented, and each writes a profile of
+    // its own. -1: none.
+    long instrumentFirst = -1;
+    long instrumentLast = -1;
 };
 
 // The application: the window and its GL context, the renderer, the audio
@@ -94,8 +99,8 @@ private:
     void PollEvents();
     void HandleWindowEvent(int windowEvent);
     void WindowResized();
-    // One frame; dt in seconds.
-    void RunFrame(double dt);
+    // One frame; dt in seconds. True when a picture was drawn, to be shown.
+    bool RunFrame(double dt);
     void WaitForNextFrame(unsigned long long frameStart);
 
     AppSettings mSettings;

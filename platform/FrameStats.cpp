@@ -62,13 +62,15 @@ void FrameTimer::Begin()
     mWallStart = MonotonicMicros();
 }
 
+void FrameTimer::MarkSubmitted() { mThreadCpuSubmitted = ThreadCpuMicros(); }
+
 FrameCost FrameTimer::End(long frame, int drawCalls) const
 {
     FrameCost cost;
     cost.frame = frame;
     cost.drawCalls = drawCalls;
     cost.cpuMicros = ProcessCpuMicros() - mCpuStart;
-    cost.mainCpuMicros = ThreadCpuMicros() - mThreadCpuStart;
+    cost.mainCpuMicros = (mThreadCpuSubmitted >= 0 ? mThreadCpuSubmitted : ThreadCpuMicros()) - mThreadCpuStart;
     cost.endMicros = MonotonicMicros();
     cost.wallMicros = cost.endMicros - mWallStart;
     return cost;

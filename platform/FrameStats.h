@@ -8,9 +8,10 @@ namespace platform {
 // What one frame cost, for the benchmarks: the draw calls it took, the CPU
 // time the whole process spent on it (every thread, the GL driver's
 // rasteriser threads included), the CPU time of the thread that runs the
-// game (the game, and the driver's work on the calls it is given, without
-// the rasterising that a phone's graphics processor does) and its
-// wall-clock time.
+// game until the frame is handed over to be shown (events, update, drawing
+// and the driver's work on the calls it is given, without showing the
+// picture and without the rasterising a phone's graphics processor does)
+// and its wall-clock time.
 struct FrameCost {
     long frame = 0;
     int drawCalls = 0;
@@ -50,16 +51,18 @@ private:
     bool mFailed = false;
 };
 
-// Times frames: Begin at the start of a frame, End when it has been drawn
-// and shown.
+// Times frames: Begin at the start of a frame, MarkSubmitted when it has
+// been drawn and is about to be shown, End when it has been shown.
 class FrameTimer {
 public:
     void Begin();
+    void MarkSubmitted();
     FrameCost End(long frame, int drawCalls) const;
 
 private:
     long long mCpuStart = 0;
     long long mThreadCpuStart = 0;
+    long long mThreadCpuSubmitted = -1;
     long long mWallStart = 0;
 };
 

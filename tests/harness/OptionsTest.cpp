@@ -39,7 +39,7 @@ TEST(Options, EveryOptionTakesEffect)
     ASSERT_TRUE(Parse({"--headless", "--frames", "900", "--fixed-step", "--seed=7", "--script", "run.txt",
                        "--window", "1280x800", "--level", "n:12", "--resources", "res", "--data-dir=data dir",
                        "--cache-dir", "cache", "--state-out", "state.json", "--stats-out", "frames.csv",
-                       "--no-batching", "--no-packing"},
+                       "--no-batching", "--no-packing", "--callgrind-frames", "300-899"},
                       &o, &error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -59,6 +59,8 @@ TEST(Options, EveryOptionTakesEffect)
     EXPECT_EQ(o.statsOut, "frames.csv");
     EXPECT_FALSE(o.batching);
     EXPECT_FALSE(o.packing);
+    EXPECT_EQ(o.callgrindFirst, 300);
+    EXPECT_EQ(o.callgrindLast, 899);
 }
 
 TEST(Options, LevelLetters)
@@ -96,6 +98,9 @@ TEST(Options, BadCommandLinesAreRejectedNamingTheFault)
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--no-packing=1"}, "--no-packing takes no value"},
         {{"--stats-out"}, "--stats-out needs a value"},
+        {{"--callgrind-frames", "300"}, "--callgrind-frames needs FIRST-LAST"},
+        {{"--callgrind-frames", "9-3"}, "not '9-3'"},
+        {{"--callgrind-frames", "-3-9"}, "not '-3-9'"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"run.txt"}, "unknown option 'run.txt'"},
     };
