@@ -17,9 +17,13 @@ function(facetfall_test name)
     FACETFALL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     FACETFALL_RESOURCE_DIR="${FACETFALL_RESOURCE_DIR}")
   facetfall_warnings(${name})
+  # Mesa's software rasteriser starts a thread per CPU the machine shows;
+  # two are plenty for a test's small pictures, and with many more the leak
+  # checker's thread suspender has been seen to crash at exit.
   set(_env
     SDL_VIDEODRIVER=offscreen
     SDL_AUDIODRIVER=dummy
+    LP_NUM_THREADS=2
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
     ${T_ENV})
   gtest_discover_tests(${name}

@@ -21,8 +21,8 @@ namespace {
 // any change in which texels are read, or how they are weighed, shows.
 Rgba Noise(int x, int y, int seed)
 {
-    unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663) ^
-                 static_cast<unsigned>(seed * 83492791);
+    unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u ^
+                 static_cast<unsigned>(seed) * 83492791u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;
