@@ -44,7 +44,6 @@ public:
     {
         Write(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
     }
-    void Remove(const std::string& path) const { std::remove(path.c_str()); }
 
 private:
     Folders()
