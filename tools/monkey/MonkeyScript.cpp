@@ -71,6 +71,26 @@ std::string Text(Point p) { return std::to_string(p.x) + " " + std::to_string(p.
 // Commands keyed by frame, kept in order; a frame may hold several.
 using Timeline = std::multimap<long, std::string>;
 
+// The options screen's buttons (settings, help, statistics, credits, high
+// scores): the screens random taps rarely reach.
+const Point kOptionsButtons[] = {{154, 122}, {492, 122}, {84, 236}, {562, 236}, {154, 350}};
+
+// Back to the main menu (the back key climbs every screen, and the quit
+// question it ends with is cancelled), then into the options and one of
+// their screens. Returns the frames it takes.
+long Excursion(Dice& dice, long frame, Timeline& out)
+{
+    long at = frame;
+    for (int i = 0; i < 4; ++i, at += 70) out.emplace(at, At(at) + "key back");
+    out.emplace(at, At(at) + "answer-dialog 2");
+    at += 40;
+    out.emplace(at, At(at) + "tap 655 414");  // the main menu's options button
+    at += 90;
+    const Point button = kOptionsButtons[dice.Below(5)];
+    out.emplace(at, At(at) + "tap " + Text({button.x + 40, button.y + 30}));
+    return at - frame + 2;
+}
+
 // One action starting at frame; returns the frames it takes.
 long Act(Dice& dice, long frame, Timeline& out)
 {
@@ -115,10 +135,11 @@ long Act(Dice& dice, long frame, Timeline& out)
         out.emplace(frame, At(frame) + "answer-dialog " + std::to_string(dice.Below(2) ? 0 : 2));
         return 1;
     }
-    if (roll < 97) {
+    if (roll < 96) {
         out.emplace(frame, At(frame) + "answer-terms " + std::to_string(dice.Below(4) ? 1 : 0));
         return 1;
     }
+    if (roll < 98) return Excursion(dice, frame, out);
     if (dice.Below(2)) {
         static const char* const kNames[] = {"Ann", "Zoë Ünal", "a name far too long for the field", "x&y=1 %20"};
         out.emplace(frame, At(frame) + "answer-input " + kNames[dice.Below(4)]);
