@@ -225,3 +225,25 @@ TEST_F(Images, NumberFontsSitOnTheirLineAndKeepDigitsEven) {
     }
   }
 }
+
+TEST_F(Images, TitleScreenKeepsItsButtonsClear) {
+  // The loose jewels lie round the buttons the main menu draws over the
+  // picture, never half under one. The night sky there is a dim, greyish
+  // violet; a jewel is a strong colour.
+  Picture menu = loadPicture(kDir + "/main_menu.png");
+  ASSERT_TRUE(menu.ok());
+  struct Area {
+    const char* button;
+    int x0, y0, x1, y1;
+  } areas[] = {{"More games", 65, 384, 345, 484}, {"Play", 301, 251, 659, 367}, {"Options", 615, 384, 895, 484}};
+  for (const Area& a : areas) {
+    int strongest = 0;
+    for (int y = a.y0; y < a.y1; ++y)
+      for (int x = a.x0; x < a.x1; ++x) {
+        Rgba8 p = menu.at(x, y);
+        int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
+        strongest = std::max(strongest, hi - lo);
+      }
+    EXPECT_LT(strongest, 120) << "a decoration lies under the " << a.button << " button";
+  }
+}

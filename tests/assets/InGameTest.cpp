@@ -44,20 +44,34 @@ class InGame : public testing_gl::GLTest {
   // region of the frame.
   struct Box {
     int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+    double middleY() const { return (top + bottom) / 2.0; }
   };
-  Box brightBox(int x0, int y0, int x1, int y1) {
+  Box brightBox(int x0, int y0, int x1, int y1) { return boxOf(x0, y0, x1, y1, 200, true); }
+  // Everything lit above the black frame: the colour of a star as well as
+  // the white of the digits, without their dark outlines and shadows.
+  Box inkBox(int x0, int y0, int x1, int y1) { return boxOf(x0, y0, x1, y1, 60, false); }
+  Box boxOf(int x0, int y0, int x1, int y1, int level, bool allChannels) {
     renderer.Flush();
     std::vector<unsigned char> f = Frame();
     Box b;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
         const unsigned char* p = &f[(static_cast<size_t>(y) * width + x) * 4];  // rows top first
-        if (p[0] > 200 && p[1] > 200 && p[2] > 200) {
+        bool lit = allChannels ? p[0] > level && p[1] > level && p[2] > level
+                               : p[0] > level || p[1] > level || p[2] > level;
+        if (lit) {
           b.left = std::min(b.left, x), b.right = std::max(b.right, x);
           b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
         }
       }
     return b;
+  }
+  std::unique_ptr<ImageFont> smallFont() {
+    auto f = std::make_unique<ImageFont>("GameResources/fonts/bank34.fnt", true);
+    f->SetCharSpacing(-43);
+    f->SetDrawOffset(-10, -26);
+    return f;
   }
   Rgba at(int x, int y) {
     renderer.Flush();
@@ -145,5 +159,62 @@ TEST_F(InGame, JewelSpritesJoinIntoOnePiece) {
   for (auto [x, y] : std::vector<std::pair<int, int>>{{27 + 96 * 3 - 3, 27 + 40}, {27 + 96 * 2 + 3, 27 + 40}, {27 + 40, 27 + 192 + 2}}) {
     Rgba p = at(x, y);
     EXPECT_LT(p.r + p.g + p.b, 30) << x << "," << y << " should be empty";
+  }
+}
+
+// The small stars stand beside a number on two screens: the level selection
+// writes the level number and draws the star 15 (gold 13) units before the
+// number's end, its top at y 82; the board's move indicator draws the star
+// with its top at y 228 at full opacity, but centres and scales it about
+// (w/2, w/2) below that while it fades, taking the width for the height.
+TEST_F(InGame, RowStarsStandBesideTheirNumbersOnBothScreens) {
+  auto small = smallFont();
+  ASSERT_TRUE(small->GetImage() && small->GetImage()->IsValid());
+  struct Case {
+    const char* name;
+    int adjust;  // where the level selection puts it, from the number's end
+  };
+  for (Case star : {Case{"bronze", -15}, Case{"silver", -15}, Case{"gold", -13}}) {
+    SCOPED_TRACE(star.name);
+    PCImage image(("GameResources/images/choose_level_" + std::string(star.name) + "_star.png").c_str(), 0, true);
+    ASSERT_TRUE(image.IsValid());
+    const int w = image.GetWidth();
+    ASSERT_EQ(image.GetHeight(), w) << "the move indicator takes the width for the height";
+
+    // Level selection: the number with its star, as the thumbnail caption.
+    const char* number = "10";  // a round last digit reaches furthest right
+    const int nw = small->StringWidth(number, false);
+    const int e = 81 - (nw + w - 28) / 2;
+    BeginFrame();
+    g->SetFont(small.get());
+    g->WriteString(number, e, 117, -1, -1);
+    Box digits = inkBox(0, 0, 300, 200);
+    BeginFrame();
+    g->DrawImage(&image, e + nw + star.adjust, 82);
+    Box mark = inkBox(0, 0, 300, 200);
+    ASSERT_FALSE(digits.empty() || mark.empty());
+    EXPECT_GE(mark.left - digits.right, 3) << "the star must not touch the number";
+    EXPECT_NEAR(mark.middleY(), digits.middleY(), 4);
+
+    // Board: the star at full opacity, and centred on the point it fades
+    // about, land on the same pixels.
+    BeginFrame();
+    g->DrawImage(&image, 800, 228);
+    Box still = inkBox(700, 150, 960, 350);
+    BeginFrame();
+    g->DrawImageCenteredF(&image, 800 + w / 2.0f, 228 + w / 2.0f);
+    Box centred = inkBox(700, 150, 960, 350);
+    EXPECT_EQ(centred.top, still.top);
+    EXPECT_EQ(centred.left, still.left);
+    // Between the move count (above y 228) and the "Record" label (its
+    // letters from y 273), level with the threshold written at y 261, which
+    // past the gold threshold starts right at the picture's right edge.
+    BeginFrame();
+    g->WriteString("08", 800 + w, 261, -1, -1);  // a round first digit reaches furthest left
+    Box threshold = inkBox(700, 150, 960, 350);
+    EXPECT_GE(still.top, 229);
+    EXPECT_LE(still.bottom, 268);
+    EXPECT_NEAR(still.middleY(), threshold.middleY(), 3);
+    EXPECT_GE(threshold.left - still.right, 3) << "the star must not touch the threshold";
   }
 }

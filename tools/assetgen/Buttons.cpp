@@ -318,12 +318,14 @@ void drawLevelButton(Canvas& c, int difficulty) {
   roundedRect(cr, x + 5, y + 5, w - 10, h - 10, 10);
   verticalGradient(cr, y, y + h, rgb(0x130e35), rgb(0x2a215e));
   cairo_fill(cr);
-  // The board's recess for the thumbnail: 8 x 6 cells of 14 around (110, 79).
-  roundedRect(cr, 110 - 60, 79 - 46, 120, 92, 5);
+  // The board's recess for the thumbnail: 8 x 6 cells of 14 around (110, 79),
+  // its foot under the caption strip.
+  roundedRect(cr, 110 - 60, 79 - 46, 120, 86, 5);
   cairo_set_source_rgba(cr, 0.02, 0.01, 0.08, 0.55);
   cairo_fill(cr);
-  // The caption strip.
-  roundedRect(cr, x + 10, 126, w - 20, 30, 8);
+  // The caption strip, centred on the level number's digits (y 120..144:
+  // written at 117 in the picture laid at 29, 29), with or without a star.
+  roundedRect(cr, x + 10, 116, w - 20, 32, 8);
   setSource(cr, Rgba{base.r, base.g, base.b, 0.45});
   cairo_fill(cr);
 }

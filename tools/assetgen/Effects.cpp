@@ -115,9 +115,16 @@ void drawStarPicture(Canvas& c, Metal m) {
 }
 
 void drawRowStar(Canvas& c, Metal m) {
-  // 18 units of room on the left, 6 on the right, the star in between.
-  double size = c.width() - 24;
-  drawStar(c, 18 + size / 2, c.height() / 2.0 + 0.5, size / 2 - 1, m);
+  // The star's tips start 18.5 units in from the left edge: the level
+  // number's last advance and its outline reach 16 under the picture. On the
+  // board the number past the gold threshold starts right at the picture's
+  // right edge, so the star ends 4 before it. Its middle stands 21 below the
+  // top, level with the digits written beside it; the rest of the square
+  // stays empty.
+  const double radius = 15.5, left = 18.5, middleY = 21;
+  const double halfWidth = radius * std::sin(2 * M_PI / 5);
+  // The star's box is centred 0.095 r above its centre point.
+  drawStar(c, left + halfWidth + 1, middleY + radius * 0.095, radius, m);
 }
 
 void drawBulbPicture(Canvas& c) {

@@ -64,14 +64,17 @@ void drawResetScoresText(Canvas& c);
 void drawCreditsDevelopedBy(Canvas& c);
 void drawMakerLogo(Canvas& c);
 // The title logotype, shared by the main menu, its glow and the splash.
-void drawTitleLogo(Canvas& c, double x, double baseline, double width, bool glowOnly);
+// The title "FACETFALL": the whole gem-cut logo, only its rim (what the
+// menu's glow is blurred from), or only the letters' faces, filled white.
+enum class LogoPart { Whole, Rim, Faces };
+void drawTitleLogo(Canvas& c, double x, double baseline, double width, LogoPart part);
 
 // Effects (Effects.cpp)
 void drawGlintFrames(Canvas& c);
 void drawStarParticles(Canvas& c);
 void drawSweepDot(Canvas& c, bool filled);
 void drawStarPicture(Canvas& c, Metal m);
-void drawRowStar(Canvas& c, Metal m);  // star with the padding the star rows expect
+void drawRowStar(Canvas& c, Metal m);  // star in the top right of its square, where the star rows expect it
 void drawBulbPicture(Canvas& c);
 
 // Tutorial balloons (Tutorial.cpp)

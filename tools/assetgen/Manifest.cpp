@@ -55,11 +55,16 @@ std::vector<ImageAsset> buildImages() {
   // buttons2, 314 wide) sit at the bottom, moved 50 up, 60 and 12 right.
   add(kImg + "dialog.png", 760, 440, 1, 1, "dialog panel", drawDialog);
   add(kImg + "dialog_reset_scores_text.png", 600, 120, 1, 1, "reset warning sentence", drawResetScoresText);
-  // Small stars beside level numbers and the move threshold: 18 units of
-  // room on the left (the number's last advance overlaps it), 6 on the right.
-  add(kImg + "choose_level_bronze_star.png", 60, 38, 1, 1, "small bronze star", [](Canvas& c) { drawRowStar(c, Metal::Bronze); });
-  add(kImg + "choose_level_silver_star.png", 60, 38, 1, 1, "small silver star", [](Canvas& c) { drawRowStar(c, Metal::Silver); });
-  add(kImg + "choose_level_gold_star.png", 60, 38, 1, 1, "small gold star", [](Canvas& c) { drawRowStar(c, Metal::Gold); });
+  // Small stars beside level numbers and the move threshold. Square: the
+  // board's move indicator takes the width for the height, centring and
+  // scaling them about (w/2, w/2) below their top y 228. The level selection
+  // draws them 15 (gold 13) before the number's end with their top at y 82,
+  // so the star keeps 18 units of room on the left, 4 on the right, and
+  // stands in the top 36 of the square, beside the digits (y 235..259 on the
+  // board).
+  add(kImg + "choose_level_bronze_star.png", 54, 54, 1, 1, "small bronze star", [](Canvas& c) { drawRowStar(c, Metal::Bronze); });
+  add(kImg + "choose_level_silver_star.png", 54, 54, 1, 1, "small silver star", [](Canvas& c) { drawRowStar(c, Metal::Silver); });
+  add(kImg + "choose_level_gold_star.png", 54, 54, 1, 1, "small gold star", [](Canvas& c) { drawRowStar(c, Metal::Gold); });
 
   // ---- Buttons set ----------------------------------------------------------
   // Cels of 314x110: the options screen puts them at x 154/492 and 84/562,
@@ -107,7 +112,7 @@ std::vector<ImageAsset> buildImages() {
   add(kImg + "credits_quality_assurance.png", 540, 64, 1, 1, "\"Quality assurance\"", words("Quality assurance", TextKind::Topic, Align::Centre));
   // Credit lines: the contributors and what the game is built on.
   const char* persons[7] = {
-      "SDL2, SDL2_image & SDL2_mixer",          // 1
+      "Built on SDL2, OpenGL ES & libcurl",     // 1
       "The Facetfall developers",               // 2
       "The Facetfall contributors",             // 3
       "Tested with GoogleTest & CTest",          // 4

@@ -388,7 +388,7 @@ std::unique_ptr<Canvas> mockHighScores(Generated& g) {
   s.text(kBig, "12,345", 456, 214, -1);
   s.put("player_name.png", 152, 252);
   s.put("textbox.png", 434, 245);
-  s.text(kFull, "Zo\xeb M\xfcller-\xc5strand", 434 + 24, 245 + 10, -1);
+  s.text(kFull, "Player \xc5\xe9\xfc", 434 + 24, 245 + 10, -1);
   s.put("button_view_scores.png", 130, 330);
   s.put("button_submit_score.png", 506, 330);
   s.cel("buttons1.png", 317, 480, 0, 2);
@@ -542,7 +542,7 @@ bool writeContactSheet(Generated& g, const std::string& path) {
   y += screenRows * (thumbH + labelH + gap);
   // Font samples, written through the glyph tables with the game's set-ups.
   const char* samples[4] = {"0123456789 1,234,567 X3 -", "0123456789 12 (15) 1,234",
-                            "Zo\xeb M\xfcller \xc5strand \xe7\xe0\xe9\xee\xf5\xfc \xbf\xa1 \xc6\xd8\xdf",
+                            "\xc0 bient\xf4t! \xc7" "a \xe9t\xe9 \xe7\xe0\xe9\xee\xf5\xfc \xbf\xa1 \xc6\xd8\xdf",
                             "Facetfall Headings 123"};
   for (int f = 0; f < 4; ++f) {
     drawText(sheet, "font: " + g.fonts[f]->name, gap, y + 18, label);

@@ -8,13 +8,15 @@
 using namespace jewelgeo;
 
 namespace {
-// A few loose pieces lying around the edges of the menu screens.
+// A few loose pieces lying around the edges of the splash and the title
+// screen. The title screen's buttons cover (65..345, 384..484),
+// (301..659, 251..367) and (615..895, 384..484): no piece lies there.
 void scatterPieces(Canvas& c, double alpha) {
   struct Loose {
     int type, colour;
     double x, y, scale;
   };
-  const Loose pieces[] = {{3, 0, -30, 470, 0.62}, {8, 2, 110, 560, 0.5}, {0, 3, 40, 400, 0.45},
+  const Loose pieces[] = {{3, 0, -30, 470, 0.62}, {8, 2, 110, 560, 0.5}, {0, 3, 26, 318, 0.45},
                           {10, 1, 760, 500, 0.55}, {2, 4, 900, 420, 0.5}, {0, 5, 700, 590, 0.4}};
   Canvas layer(c.width(), c.height());
   for (const Loose& p : pieces) drawJewelPiece(layer, pieceCells(p.type), p.colour, p.x, p.y, p.scale);
@@ -87,10 +89,12 @@ void drawGameBackground(Canvas& c) {
     }
   // The side panel: level, map, moves, record, and room for the buttons.
   drawPanel(c, 810, 6, 144, 330, 14);
+  // A rule between the moves with their star row (stars down to y 266) and
+  // the record (its label's letters from y 273).
   cairo_set_line_width(cr, 1.5);
   cairo_set_source_rgba(cr, 0.9, 0.72, 0.35, 0.45);
-  cairo_move_to(cr, 822, 258.5);
-  cairo_line_to(cr, 942, 258.5);
+  cairo_move_to(cr, 822, 269.25);
+  cairo_line_to(cr, 942, 269.25);
   cairo_stroke(cr);
   // The map's frame around (818, 77)-(946, 173).
   roundedRect(cr, 814, 73, 136, 104, 5);
@@ -109,7 +113,7 @@ void drawMainMenu(Canvas& c) {
   drawNightBackground(c, 5);
   drawGroundGlow(c, 640, 560, rgb(0x7a4dd8, 0.45));
   scatterPieces(c, 0.9);
-  drawTitleLogo(c, 480, kLogoBaseline, kLogoWidth, false);
+  drawTitleLogo(c, 480, kLogoBaseline, kLogoWidth, LogoPart::Whole);
   TextStyle tag = captionStyle(26);
   tag.tracking = 3;
   drawText(c, "a sliding jewel puzzle", 480, 600, tag, Align::Centre);
@@ -119,8 +123,21 @@ void drawMainMenuGlow(Canvas& c) {
   // The same letters as on the title screen, shifted by where the glow is
   // drawn, blurred into a halo.
   Canvas mask(c.width(), c.height());
-  drawTitleLogo(mask, 480 - kLogoGlowX, kLogoBaseline - kLogoGlowY, kLogoWidth, true);
+  const double x = 480 - kLogoGlowX, baseline = kLogoBaseline - kLogoGlowY;
+  drawTitleLogo(mask, x, baseline, kLogoWidth, LogoPart::Rim);
   mask.blur(12);
+  // The menu adds the glow at up to full strength: over the letters' faces
+  // only a quarter of it, so their colours stay and the halo pulses round
+  // them instead of washing them white.
+  Canvas faces(c.width(), c.height());
+  drawTitleLogo(faces, x, baseline, kLogoWidth, LogoPart::Faces);
+  faces.multiplyAlpha(0.75);
+  cairo_t* m = mask.cr();
+  cairo_save(m);
+  cairo_set_operator(m, CAIRO_OPERATOR_DEST_OUT);
+  cairo_set_source_surface(m, faces.surface(), 0, 0);
+  cairo_paint(m);
+  cairo_restore(m);
   mask.tintAlphaMask(rgb(0xffe9b0, 0.8));
   mask.paintOnto(c, 0, 0);
 }
@@ -129,7 +146,7 @@ void drawSplash(Canvas& c) {
   drawNightBackground(c, 3);
   drawGroundGlow(c, 420, 420, rgb(0x7a4dd8, 0.5));
   scatterPieces(c, 0.8);
-  drawTitleLogo(c, 480, 330, 700, false);
+  drawTitleLogo(c, 480, 330, 700, LogoPart::Whole);
   TextStyle tag = captionStyle(28);
   tag.tracking = 3;
   drawText(c, "a sliding jewel puzzle", 480, 400, tag, Align::Centre);

@@ -65,18 +65,23 @@ void drawMakerLogo(Canvas& c) {
   drawText(c, "TEAM", h + 10, h * 0.88, t, Align::Left);
 }
 
-void drawTitleLogo(Canvas& c, double x, double baseline, double width, bool glowOnly) {
+void drawTitleLogo(Canvas& c, double x, double baseline, double width, LogoPart part) {
   TextStyle s;
   s.face = Face::Display;
   s.size = 100;
   s.tracking = 2;
   s.size = fitSize(s, "FACETFALL", width);
   double size = s.size;
-  if (glowOnly) {
+  if (part == LogoPart::Rim) {
     // Only the rim: the glow rings the letters rather than whitening them.
     s.fill = {1, 1, 1, 0.35};
     s.outline = {1, 1, 1, 1};
     s.outlineWidth = size * 0.07;
+    drawText(c, "FACETFALL", x, baseline, s, Align::Centre);
+    return;
+  }
+  if (part == LogoPart::Faces) {
+    s.fill = {1, 1, 1, 1};
     drawText(c, "FACETFALL", x, baseline, s, Align::Centre);
     return;
   }
