@@ -58,6 +58,8 @@ struct Raster {
 };
 
 Raster rasterise(const FontDesign& d, int code, Face face) {
+  // The number fonts write star counts as "X3": their X is the times sign.
+  if (d.tabularDigits && code == 'X') code = 0xD7;
   cairo_matrix_t m, id;
   cairo_matrix_init_scale(&m, d.size, d.size);
   cairo_matrix_init_identity(&id);

@@ -96,8 +96,9 @@ void drawGameBackground(Canvas& c) {
   cairo_move_to(cr, 822, 269.25);
   cairo_line_to(cr, 942, 269.25);
   cairo_stroke(cr);
-  // The map's frame around (818, 77)-(946, 173).
-  roundedRect(cr, 814, 73, 136, 104, 5);
+  // The map's frame around (818, 77)-(946, 173), kept above the "Moves"
+  // label whose letters start at y 178.
+  roundedRect(cr, 815.5, 74.5, 133, 101, 4);
   cairo_set_source_rgba(cr, 0.02, 0.01, 0.08, 0.85);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 2);
