@@ -218,3 +218,33 @@ TEST_F(InGame, RowStarsStandBesideTheirNumbersOnBothScreens) {
     EXPECT_GE(threshold.left - still.right, 3) << "the star must not touch the threshold";
   }
 }
+
+// The board writes the level number and the difficulty word as one group
+// centred by their widths on x 893 (891 for hard) at the top of the side
+// panel (x 810..954): every difficulty's group, with one digit or two, must
+// stand inside the panel and about its middle.
+TEST_F(InGame, LevelAndDifficultyFitTheSidePanel) {
+  auto small = smallFont();
+  struct Case {
+    const char* word;
+    int centre;
+  };
+  for (Case c : {Case{"easy", 893}, Case{"normal", 893}, Case{"hard", 891}}) {
+    PCImage word(("GameResources/images/" + std::string(c.word) + ".png").c_str(), 0, true);
+    ASSERT_TRUE(word.IsValid()) << c.word;
+    for (const char* level : {"1", "40"}) {
+      SCOPED_TRACE(std::string(level) + " " + c.word);
+      const int textWidth = small->StringWidth(level, false);
+      const int left = c.centre - (textWidth + word.GetWidth() - 14) / 2;
+      BeginFrame();
+      g->SetFont(small.get());
+      g->WriteString(level, left, 66, -1, -1);
+      g->DrawImage(&word, left + textWidth - 14, 40);
+      Box group = inkBox(780, 0, 960, 120);
+      ASSERT_FALSE(group.empty());
+      EXPECT_GE(group.left, 814);
+      EXPECT_LE(group.right, 950);
+      EXPECT_NEAR((group.left + group.right) / 2.0, 882, 5);
+    }
+  }
+}

@@ -218,8 +218,12 @@ std::vector<ImageAsset> buildImages() {
   add(kImg + "goldstar.png", 140, 140, 1, 1, "big gold star", [](Canvas& c) { drawStarPicture(c, Metal::Gold); });
   // Difficulty words beside the level number: drawn 14 before the number's
   // end at y 40; baseline 24 matches FONT_SMALL's digits written at y 66.
+  // The board centres number and word by the picture's width on x 893 (891
+  // for hard), so each word ends about 24 before its picture's right edge:
+  // the pair then stands on the panel's middle (x 881), and "40 normal"
+  // still fits inside the panel.
   add(kImg + "easy.png", 100, 32, 1, 1, "\"easy\"", [](Canvas& c) { drawDifficultyWord(c, "easy"); });
-  add(kImg + "normal.png", 120, 32, 1, 1, "\"normal\"", [](Canvas& c) { drawDifficultyWord(c, "normal"); });
+  add(kImg + "normal.png", 128, 32, 1, 1, "\"normal\"", [](Canvas& c) { drawDifficultyWord(c, "normal"); });
   add(kImg + "hard.png", 100, 32, 1, 1, "\"hard\"", [](Canvas& c) { drawDifficultyWord(c, "hard"); });
   add(kImg + "new_record.png", 360, 48, 1, 1, "\"New record!\"", words("New record!", TextKind::Caption, Align::Centre));
   add(kImg + "no_new_record.png", 360, 48, 1, 1, "\"No new record\"", words("No new record", TextKind::Label, Align::Centre));

@@ -37,7 +37,7 @@ void drawWords(Canvas& c, const std::string& text, TextKind kind, Align align, d
 
 void drawDifficultyWord(Canvas& c, const std::string& word) {
   // Written 24 units in, so it stands clear of the level number before it.
-  TextStyle s = captionStyle(28);
+  TextStyle s = captionStyle(26);
   drawText(c, word, 24, 24, s, Align::Left);
 }
 
