@@ -297,6 +297,9 @@ void AlphaButton::draw(Graphics* g)
 {
     if (!mVisible) return;
     bool colorized = false;
+    // The fade, tint and caption colours are this button's own: whatever the
+    // screen draws next keeps the colour it had before.
+    const uint8_t before[4] = {g->GetRed(), g->GetGreen(), g->GetBlue(), g->GetAlpha()};
 
     if (mAlpha != 1.0f) {
         g->SetColorizeImages(true);
@@ -359,4 +362,5 @@ void AlphaButton::draw(Graphics* g)
     }
 
     if (colorized) g->SetColorizeImages(false);
+    g->SetColor(before[0], before[1], before[2], before[3]);
 }

@@ -230,3 +230,30 @@ TEST_F(WidgetDraw, RotatingParticleIsCentredAndAnimationParticleToo)
 }
 
 }  // namespace
+
+TEST_F(WidgetDraw, FadedDisabledAndTintedButtonsLeaveTheColourAsTheyFoundIt)
+{
+    // A screen writes its numbers right after its buttons: a faded or
+    // disabled button must not leave them half transparent.
+    struct Case {
+        const char* what;
+        void (*setUp)(AlphaButton&);
+    } cases[] = {
+        {"disabled", [](AlphaButton& b) { b.setDisabled(true, 80); }},
+        {"faded", [](AlphaButton& b) { b.setAlpha(0.3f); }},
+        {"tinted", [](AlphaButton& b) { b.setColor(0, 255, 0, 100); }},
+    };
+    for (const Case& c : cases) {
+        BeginFrame();
+        g->ResetDraw();
+        g->SetColor(0, 0, 255, 255);
+        AlphaButton b(1);
+        b.setImage(&image, true);
+        b.setPosition(10, 10);
+        c.setUp(b);
+        b.draw(g.get());
+        EXPECT_EQ(g->GetAlpha(), 255) << c.what;
+        g->FillRect(50, 10, 10, 10);
+        EXPECT_TRUE(Near(Pixel(55, 15), kBlue)) << c.what;
+    }
+}
