@@ -26,27 +26,31 @@ constexpr size_t kMaxBatchVertices = 65535;
 const char* kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec4 a_color;
-attribute vec2 a_texel;
-attribute vec3 a_origin;
+attribute vec3 a_texel;
+attribute vec4 a_picture;
 varying vec4 v_color;
-varying vec2 v_texel;
-varying vec3 v_origin;
+varying vec3 v_texel;
+varying vec4 v_picture;
 void main()
 {
     gl_Position = vec4(a_position, 0.0, 1.0);
     v_color = a_color;
     v_texel = a_texel;
-    v_origin = a_origin;
+    v_picture = a_picture;
 }
 )";
 
-// Texel positions arrive relative to the picture's own origin, so a picture
-// gets the same values wherever it lies in its texture. They are snapped to
-// the 1/256-texel steps the sampler weighs texels in (a quarter step past
-// the step, so rounding in the sampler cannot tip it), and only then moved
-// to the picture's place: a picture in a shared page and the same picture
-// in a texture of its own sample the same texels with the same weights.
-// Pictures drawn with the nearest texel are sampled at texel centres.
+// Texel positions arrive relative to the picture's own corner (v_texel.xy;
+// v_texel.z is 1 for pictures drawn with the nearest texel), so a picture
+// gets the same values wherever it lies in its texture (v_picture: its
+// corner in the texture, and its size). They are snapped to the 1/256-texel
+// steps the sampler weighs texels in (a quarter step past the step, so that
+// rounding in the sampler cannot tip it), kept within the picture's texel
+// centres as the clamped edges of a texture of its own keep them, and only
+// then moved to the picture's place: a picture in a shared page and the same
+// picture in a texture of its own sample the same texels with the same
+// weights. Pictures drawn with the nearest texel are sampled at texel
+// centres.
 const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -56,16 +60,17 @@ precision mediump float;
 uniform sampler2D u_texture;
 uniform vec2 u_texelSize;
 varying vec4 v_color;
-varying vec2 v_texel;
-varying vec3 v_origin;
+varying vec3 v_texel;
+varying vec4 v_picture;
 void main()
 {
-    vec2 at = v_origin.z > 0.5 ? floor(v_texel) + 0.5 : (floor(v_texel * 256.0 + 0.5) + 0.25) / 256.0;
-    gl_FragColor = texture2D(u_texture, (v_origin.xy + at) * u_texelSize) * v_color;
+    vec2 at = v_texel.z > 0.5 ? floor(v_texel.xy) + 0.5 : (floor(v_texel.xy * 256.0 + 0.5) + 0.25) / 256.0;
+    at = clamp(at, vec2(0.5), v_picture.zw - 0.5);
+    gl_FragColor = texture2D(u_texture, (v_picture.xy + at) * u_texelSize) * v_color;
 }
 )";
 
-enum Attribute { kPosition = 0, kColor = 1, kTexel = 2, kOrigin = 3 };
+enum Attribute { kPosition = 0, kColor = 1, kTexel = 2, kPicture = 3 };
 
 GLuint CompileShader(GLenum kind, const char* source)
 {
@@ -99,7 +104,7 @@ GLuint LinkProgram()
     glBindAttribLocation(program, kPosition, "a_position");
     glBindAttribLocation(program, kColor, "a_color");
     glBindAttribLocation(program, kTexel, "a_texel");
-    glBindAttribLocation(program, kOrigin, "a_origin");
+    glBindAttribLocation(program, kPicture, "a_picture");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -262,21 +267,24 @@ void Renderer::MakeVertex(Vertex* out, float x, float y, const Color4F& c, float
     out->a = c.a;
     out->s = s;
     out->t = t;
+    out->nearest = sampling.nearest;
     out->ox = sampling.ox;
     out->oy = sampling.oy;
-    out->nearest = sampling.nearest;
+    out->w = sampling.w;
+    out->h = sampling.h;
 }
 
 Renderer::Sampling Renderer::SamplingOf(const Texture2D* texture)
 {
     return Sampling{static_cast<float>(texture->OriginX()), static_cast<float>(texture->OriginY()),
+                    static_cast<float>(texture->PixelWidth()), static_cast<float>(texture->PixelHeight()),
                     texture->HasNearestFilter() ? 1.0f : 0.0f};
 }
 
 void Renderer::DrawSolidRect(float x0, float y0, float x1, float y1, const Color4F& colour)
 {
     if (!EnsureReady()) return;
-    const Sampling centre{0, 0, 0};
+    const Sampling centre{0, 0, 1, 1, 0};
     Vertex quad[4];
     MakeVertex(&quad[0], x0, y0, colour, 0.5f, 0.5f, centre);
     MakeVertex(&quad[1], x1, y0, colour, 0.5f, 0.5f, centre);
@@ -415,14 +423,14 @@ void Renderer::UploadAndDraw(const Vertex* vertices, int count, const unsigned s
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kColor);
     glEnableVertexAttribArray(kTexel);
-    glEnableVertexAttribArray(kOrigin);
+    glEnableVertexAttribArray(kPicture);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+    glVertexAttribPointer(kTexel, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, s)));
-    glVertexAttribPointer(kOrigin, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+    glVertexAttribPointer(kPicture, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, ox)));
     if (indices) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);

@@ -117,14 +117,16 @@ private:
     struct Vertex {
         float x, y;
         float r, g, b, a;
-        float s, t;        // texel position relative to the origin
-        float ox, oy;      // the picture's origin in the texture that holds it
+        float s, t;        // texel position relative to the picture's corner
         float nearest;     // 1: sample at texel centres
+        float ox, oy;      // the picture's corner in the texture that holds it
+        float w, h;        // and its size: samples stay within it
     };
 
     // How a primitive's texels are found: see Texture2D::Storage().
     struct Sampling {
         float ox, oy;
+        float w, h;
         float nearest;
     };
 

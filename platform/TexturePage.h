@@ -8,10 +8,10 @@ class Texture2D;
 class TextureCache;
 
 // One texture that many pictures share, so that drawing them one after
-// another takes one draw call. Each picture gets its own rectangle with a
-// border of one copy of its edge texels around it, so that smooth filtering
-// at its edges reads what it would read in a texture of its own, whose
-// edges are clamped.
+// another takes one draw call. Each picture gets its own rectangle; the
+// renderer keeps every sample within the picture's texels, so that smooth
+// filtering at its edges reads what it would read in a texture of its own,
+// whose edges are clamped, and never a neighbour's.
 //
 // The page's texture is filtered smoothly; a picture that is to be drawn
 // with the nearest texel says so itself (Texture2D::SetNearestFilter on the
@@ -46,7 +46,7 @@ public:
     const Texture2D* Storage() const { return mStorage; }
     int Size() const { return mPacker.Width(); }
     int PictureCount() const { return mPictures; }
-    // Texels in use, borders included.
+    // Texels in use.
     long long UsedArea() const { return mPacker.UsedArea(); }
 
     // The cache that lists the page; told when the page goes. Null: none.

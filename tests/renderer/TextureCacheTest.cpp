@@ -213,11 +213,11 @@ TEST_F(TexturePages, APageFullOfPicturesOpensAnother)
     std::vector<Texture2D*> pictures;
     for (int i = 0; i < 5; ++i) {
         const std::string name = "big" + std::to_string(i) + ".png";
-        folder.WritePNG(name, side - 2, side - 2, [i](int, int) { return Rgba{40 * i, 0, 0, 255}; });
+        folder.WritePNG(name, side, side, [i](int, int) { return Rgba{40 * i, 0, 0, 255}; });
         pictures.push_back(cache.AddImage(folder.File(name).c_str()));
         ASSERT_NE(pictures.back(), nullptr);
     }
-    // Four fill a page, borders included; the fifth starts the next.
+    // Four fill a page; the fifth starts the next.
     EXPECT_EQ(cache.PageCount(), 2);
     EXPECT_EQ(pictures[0]->Storage(), pictures[3]->Storage());
     EXPECT_NE(pictures[0]->Storage(), pictures[4]->Storage());
