@@ -5,6 +5,8 @@
 #include "platform/GLContext.h"
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
+#include "platform/TextureCache.h"
+#include "platform/TexturePage.h"
 
 namespace platform {
 
@@ -23,11 +25,20 @@ bool RenderTexture::Init(int width, int height)
     mTexture = nullptr;
     mWidth = width;
     mHeight = height;
+    mTexture = TextureCache::Shared().PlaceRenderTarget(width, height);
+    if (mTexture) {
+        // A place another picture had may hold its texels.
+        Clear(0, 0, 0, 0);
+        return true;
+    }
     return EnsureLive();
 }
 
+bool RenderTexture::InPage() const { return mTexture && mTexture->IsInPage(); }
+
 bool RenderTexture::EnsureLive()
 {
+    if (InPage()) return mTexture->Page()->EnsureLive();
     if (mFramebuffer != 0 && mGeneration == CurrentGLGeneration() && mTexture && mTexture->IsLive()) return true;
     if (!HasGLContext() || mWidth <= 0) return false;
     DeleteGLObjects();
@@ -77,7 +88,13 @@ void RenderTexture::Begin()
 {
     Renderer* renderer = Renderer::Current();
     if (mActive || !renderer || !EnsureLive()) return;
-    renderer->PushRenderTarget(mFramebuffer, mWidth, mHeight);
+    if (InPage()) {
+        const TexturePage* page = mTexture->Page();
+        renderer->PushRenderTarget(page->Framebuffer(), page->Size(), page->Size(),
+                                   TargetArea{mTexture->OriginX(), mTexture->OriginY(), mWidth, mHeight});
+    } else {
+        renderer->PushRenderTarget(mFramebuffer, mWidth, mHeight);
+    }
     mActive = true;
 }
 

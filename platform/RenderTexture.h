@@ -11,6 +11,12 @@ class Texture2D;
 // pixels (y up, origin bottom left), so its rows are stored bottom-up: draw
 // it with flip set to see it right side up.
 //
+// With the shared texture cache's packing on, a picture no larger than
+// TexturePage::kLargestRenderPicture is a rectangle of a page that such
+// pictures share, so that drawing several of them takes one draw call;
+// drawing into it stays within its rectangle. Otherwise it has a framebuffer
+// of its own.
+//
 // If the GL context is lost the picture goes with it; the next Begin or
 // Clear makes the framebuffer again, transparent.
 class RenderTexture {
@@ -40,6 +46,7 @@ public:
 private:
     bool EnsureLive();
     void DeleteGLObjects();
+    bool InPage() const;
 
     unsigned mFramebuffer = 0;
     unsigned mGeneration = 0;

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -19,9 +20,6 @@ static_assert(kBlendZero == GL_ZERO && kBlendOne == GL_ONE && kBlendSrcAlpha == 
 namespace {
 
 Renderer* gCurrent = nullptr;
-
-// Index limit of 16-bit indices.
-constexpr size_t kMaxBatchVertices = 65535;
 
 const char* kVertexShader = R"(
 attribute vec2 a_position;
@@ -124,15 +122,6 @@ GLuint LinkProgram()
 
 }  // namespace
 
-bool Renderer::State::SameAs(const State& o) const
-{
-    if (texture != o.texture || scissorOn != o.scissorOn) return false;
-    if (texelSize[0] != o.texelSize[0] || texelSize[1] != o.texelSize[1]) return false;
-    if (memcmp(blend, o.blend, sizeof blend) != 0 || memcmp(mask, o.mask, sizeof mask) != 0) return false;
-    // The box only matters while the test is on.
-    return !scissorOn || memcmp(scissor, o.scissor, sizeof scissor) == 0;
-}
-
 Renderer::Renderer(MatrixStack* matrices) : mMatrices(matrices) {}
 
 Renderer::~Renderer()
@@ -159,8 +148,7 @@ bool Renderer::Init()
 
     // Names of an older context died with it; make everything anew.
     mGeneration = CurrentGLGeneration();
-    mVertices.clear();
-    mIndices.clear();
+    mQueue.Clear();
     mTargets.clear();
     mProgram = LinkProgram();
     mTexelSizeUniform = mProgram ? glGetUniformLocation(mProgram, "u_texelSize") : -1;
@@ -193,7 +181,7 @@ void Renderer::BeginFrame(int width, int height)
     if (mTargets.size() > 1) Log("RENDERER: a render target was left open at the end of the frame");
     Flush();
     mTargets.clear();
-    mTargets.push_back(Target{0, width, height, mMatrices->Projection()});
+    mTargets.push_back(Target{0, TargetArea{0, 0, width, height}, true, mMatrices->Projection()});
     BindTarget(mTargets.back());
     mMatrices->SetProjection(MatrixStack::PixelProjection(width, height));
     mMatrices->LoadIdentity();
@@ -341,7 +329,7 @@ void Renderer::DrawTriangleFan(const Texture2D* texture, int count, const float*
 
 void Renderer::Submit(const Texture2D* storage, const Vertex* vertices, int count, bool fan)
 {
-    State wanted = mCurrent;
+    State wanted = StateInTarget();
     wanted.texture = storage->Name();
     wanted.texelSize[0] = 1.0f / static_cast<float>(storage->PixelWidth());
     wanted.texelSize[1] = 1.0f / static_cast<float>(storage->PixelHeight());
@@ -352,35 +340,24 @@ void Renderer::Submit(const Texture2D* storage, const Vertex* vertices, int coun
         return;
     }
 
-    if (!mVertices.empty() && !wanted.SameAs(mBatched)) Flush();
-    if (mVertices.size() + count > kMaxBatchVertices) Flush();
-    if (mVertices.empty()) mBatched = wanted;
-
-    const unsigned short base = static_cast<unsigned short>(mVertices.size());
-    mVertices.insert(mVertices.end(), vertices, vertices + count);
-    if (fan) {
-        for (int i = 1; i + 1 < count; ++i) {
-            mIndices.push_back(base);
-            mIndices.push_back(static_cast<unsigned short>(base + i));
-            mIndices.push_back(static_cast<unsigned short>(base + i + 1));
-        }
-    } else {
-        // The two triangles a strip of four makes, in the strip's own order.
-        const unsigned short strip[6] = {0, 1, 2, 2, 1, 3};
-        for (unsigned short index : strip) mIndices.push_back(static_cast<unsigned short>(base + index));
+    if (!mQueue.Add(wanted, vertices, count, fan)) {
+        Flush();
+        mQueue.Add(wanted, vertices, count, fan);
     }
 }
 
 void Renderer::Flush()
 {
-    if (mVertices.empty()) return;
-    if (mGeneration == CurrentGLGeneration()) {
-        ApplyState(mBatched);
-        UploadAndDraw(mVertices.data(), static_cast<int>(mVertices.size()), mIndices.data(),
-                      static_cast<int>(mIndices.size()), GL_TRIANGLES);
+    if (mQueue.IsEmpty()) return;
+    if (mGeneration != CurrentGLGeneration()) {
+        mQueue.Clear();
+        return;
     }
-    mVertices.clear();
-    mIndices.clear();
+    mQueue.Drain([this](const State& state, const Vertex* vertices, int count, const unsigned short* indices,
+                        int indexCount) {
+        ApplyState(state);
+        UploadAndDraw(vertices, count, indices, indexCount, GL_TRIANGLES);
+    });
 }
 
 void Renderer::ApplyState(const State& s)
@@ -450,13 +427,41 @@ void Renderer::SetBatching(bool on)
     mBatching = on;
 }
 
+Renderer::State Renderer::StateInTarget() const
+{
+    State s = mCurrent;
+    if (mTargets.empty() || mTargets.back().wholeFramebuffer) return s;
+    const TargetArea& a = mTargets.back().area;
+    int x0 = a.x, y0 = a.y, x1 = a.x + a.width, y1 = a.y + a.height;
+    if (s.scissorOn) {
+        x0 = std::max(x0, a.x + s.scissor[0]);
+        y0 = std::max(y0, a.y + s.scissor[1]);
+        x1 = std::min(x1, a.x + s.scissor[0] + s.scissor[2]);
+        y1 = std::min(y1, a.y + s.scissor[1] + s.scissor[3]);
+    }
+    s.scissorOn = true;
+    s.scissor[0] = x0;
+    s.scissor[1] = y0;
+    s.scissor[2] = std::max(0, x1 - x0);
+    s.scissor[3] = std::max(0, y1 - y0);
+    return s;
+}
+
 void Renderer::BindTarget(const Target& t)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-    glViewport(0, 0, t.width, t.height);
+    glViewport(t.area.x, t.area.y, t.area.width, t.area.height);
+    // Two pixels of the target, in clip units (which span 2 across it).
+    if (t.area.width > 0 && t.area.height > 0) mQueue.SetMargin(4.0f / t.area.width, 4.0f / t.area.height);
 }
 
 void Renderer::PushRenderTarget(unsigned framebuffer, int width, int height)
+{
+    PushRenderTarget(framebuffer, width, height, TargetArea{0, 0, width, height});
+}
+
+void Renderer::PushRenderTarget(unsigned framebuffer, int framebufferWidth, int framebufferHeight,
+                                const TargetArea& area)
 {
     if (!EnsureReady()) return;
     Flush();
@@ -465,11 +470,14 @@ void Renderer::PushRenderTarget(unsigned framebuffer, int width, int height)
         GLint bound = 0, viewport[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         glGetIntegerv(GL_VIEWPORT, viewport);
-        mTargets.push_back(Target{static_cast<unsigned>(bound), viewport[2], viewport[3], mMatrices->Projection()});
+        mTargets.push_back(Target{static_cast<unsigned>(bound),
+                                  TargetArea{viewport[0], viewport[1], viewport[2], viewport[3]}, true,
+                                  mMatrices->Projection()});
     }
-    mTargets.push_back(Target{framebuffer, width, height, mMatrices->Projection()});
+    const bool whole = area.x == 0 && area.y == 0 && area.width == framebufferWidth && area.height == framebufferHeight;
+    mTargets.push_back(Target{framebuffer, area, whole, mMatrices->Projection()});
     BindTarget(mTargets.back());
-    mMatrices->SetProjection(MatrixStack::PixelProjection(width, height));
+    mMatrices->SetProjection(MatrixStack::PixelProjection(area.width, area.height));
     mMatrices->Push();
     mMatrices->LoadIdentity();
     // A colour mask left behind by earlier drawing must not keep a new
@@ -495,8 +503,15 @@ void Renderer::Clear(float r, float g, float b, float a)
 {
     if (!EnsureReady()) return;
     Flush();
-    // A clear fills the whole target, whatever scissor or mask drawing uses.
-    glDisable(GL_SCISSOR_TEST);
+    // A clear fills the whole target, whatever scissor or mask drawing uses:
+    // a target that is a rectangle of its framebuffer, that rectangle.
+    if (!mTargets.empty() && !mTargets.back().wholeFramebuffer) {
+        const TargetArea& a = mTargets.back().area;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(a.x, a.y, a.width, a.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(r, g, b, a);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/BatchQueue.h"
 #include "platform/MatrixStack.h"
 
 namespace platform {
@@ -17,6 +18,12 @@ enum BlendFactor : unsigned {
     kBlendOneMinusSrcAlpha = 0x0303,
     kBlendDstAlpha = 0x0304,
     kBlendOneMinusDstAlpha = 0x0305,
+};
+
+// A rectangle of a framebuffer that drawing is kept to, in pixels from the
+// bottom left.
+struct TargetArea {
+    int x, y, width, height;
 };
 
 struct Color4F {
@@ -35,11 +42,14 @@ struct TexelRect {
 //
 // Every primitive is transformed by the projection and the current
 // model-view matrix when it is added, so matrices may change freely between
-// primitives. The batch is drawn when the texture, blend factors, scissor,
-// colour mask or render target change, when a texture is replaced, before
-// pixels are read, and at the end of the frame; the picture is the same as
-// drawing every primitive at once, which SetBatching(false) does (as a real
-// triangle strip or fan) for comparison.
+// primitives. Primitives wait in batches of one state (texture, blend
+// factors, scissor, colour mask; BatchQueue.h), where one that shares no
+// pixel with those queued after the latest batch of its state joins that
+// batch. The batches are drawn when the render target changes, when a
+// texture is replaced, before pixels are read, when the queue is full and at
+// the end of the frame; the picture is the same as drawing every primitive
+// at once, which SetBatching(false) does (as a real triangle strip or fan)
+// for comparison.
 //
 // Blending is always on. The renderer must be the only one to touch GL state
 // while it lives; textures and render textures go through it.
@@ -92,6 +102,11 @@ public:
     // Render targets nest; each push gets a pixel projection of the target's
     // size and an identity model-view, which the pop gives back.
     void PushRenderTarget(unsigned framebuffer, int width, int height);
+    // A rectangle of a framebuffer as the target: drawing is placed as in
+    // a target of the rectangle's size, kept within it by the scissor (a
+    // scissor box that is set counts from the rectangle's corner and is cut
+    // to it), and clearing clears the rectangle only.
+    void PushRenderTarget(unsigned framebuffer, int framebufferWidth, int framebufferHeight, const TargetArea& area);
     void PopRenderTarget();
     // Clears the colour of the target now bound (pending drawing first).
     void Clear(float r, float g, float b, float a);
@@ -114,14 +129,8 @@ public:
     void ForgetGLState() { mAppliedValid = false; }
 
 private:
-    struct Vertex {
-        float x, y;
-        float r, g, b, a;
-        float s, t;        // texel position relative to the picture's corner
-        float nearest;     // 1: sample at texel centres
-        float ox, oy;      // the picture's corner in the texture that holds it
-        float w, h;        // and its size: samples stay within it
-    };
+    using Vertex = BatchVertex;
+    using State = DrawState;
 
     // How a primitive's texels are found: see Texture2D::Storage().
     struct Sampling {
@@ -130,22 +139,16 @@ private:
         float nearest;
     };
 
-    struct State {
-        unsigned texture = 0;
-        float texelSize[2] = {1, 1};  // one over the texture's pixel size
-        unsigned blend[4] = {kBlendSrcAlpha, kBlendOneMinusSrcAlpha, kBlendSrcAlpha, kBlendOneMinusSrcAlpha};
-        bool scissorOn = false;
-        int scissor[4] = {0, 0, 0, 0};
-        bool mask[4] = {true, true, true, true};
-
-        bool SameAs(const State& o) const;
-    };
-
     struct Target {
         unsigned framebuffer;
-        int width, height;
-        Mat4 projection;
+        TargetArea area;
+        bool wholeFramebuffer;
+        Mat4 projection;  // what the pop gives back
     };
+
+    // The state a primitive is drawn with: the current one, with the scissor
+    // kept to the target's rectangle.
+    State StateInTarget() const;
 
     bool EnsureReady();
     void DefaultState();
@@ -170,11 +173,9 @@ private:
 
     bool mBatching = true;
     State mCurrent;   // what the next primitive draws with
-    State mBatched;   // what the batch was collected with
     State mApplied;   // what GL has now
     bool mAppliedValid = false;
-    std::vector<Vertex> mVertices;
-    std::vector<unsigned short> mIndices;
+    BatchQueue mQueue;
 
     Mat4 mClip;
     unsigned mClipVersion = ~0u;

@@ -73,6 +73,8 @@ const Texture2D* Texture2D::Storage() const { return mPage ? mPage->Storage() : 
 
 unsigned Texture2D::Name() const
 {
+    // A picture of a page that is drawn into lives and dies with the page.
+    if (mPage && mPage->DrawnInto()) return mPage->Framebuffer() != 0 ? mPage->Storage()->Name() : 0;
     if (mGeneration == 0 || mGeneration != CurrentGLGeneration()) return 0;
     if (mPage) return mPage->Storage() ? mPage->Storage()->Name() : 0;
     return mName;
@@ -150,6 +152,7 @@ bool Texture2D::Reload()
 
 bool Texture2D::ReloadIntoPage()
 {
+    if (mPage->DrawnInto()) return mPage->EnsureLive();
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
     if (!ReadPictureFile(mPath.c_str(), &width, &height, &rgba)) {

@@ -29,10 +29,12 @@ public:
     // Texels given top row first as RGBA bytes; null rgba leaves them
     // transparent black. Reference count 1.
     static Texture2D* FromPixels(int width, int height, const unsigned char* rgba);
-    // The picture of a file that a page holds at (x, y), width x height.
+    // The picture of a file that a page holds at (x, y), width x height,
+    // or (path null) a picture drawn into a page that is drawn into.
     // Reference count 1; the picture keeps the page and gives its place
     // back when it goes.
     static Texture2D* InPage(TexturePage* page, int x, int y, int width, int height, const char* path);
+    TexturePage* Page() const { return mPage; }
 
     void Retain() { ++mRefCount; }
     void Release();
@@ -67,7 +69,8 @@ public:
     // Makes the GL object again: from the file for loaded textures, empty
     // (transparent) otherwise. Keeps size and filter. False if the file no
     // longer loads or no context exists. A picture in a page is written
-    // into the page again, which is made anew first when it was lost.
+    // into the page again, which is made anew first when it was lost; a
+    // page that is drawn into is made anew, transparent.
     bool Reload();
 
     // Writes texels (top row first, RGBA) into a rectangle of this texture,

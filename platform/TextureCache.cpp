@@ -65,6 +65,22 @@ Texture2D* TextureCache::LoadPacked(const std::string& path)
     return picture;
 }
 
+Texture2D* TextureCache::PlaceRenderTarget(int width, int height)
+{
+    if (!mPacking) return nullptr;
+    for (TexturePage* page : mPages)
+        if (Texture2D* picture = page->PlaceTarget(width, height)) return picture;
+    TexturePage* page = new TexturePage(TexturePage::kRenderSize, true);
+    Texture2D* picture = page->PlaceTarget(width, height);
+    if (!picture) {
+        delete page;
+        return nullptr;
+    }
+    page->SetOwner(this);
+    mPages.push_back(page);
+    return picture;
+}
+
 void TextureCache::ForgetPage(TexturePage* page)
 {
     for (auto it = mPages.begin(); it != mPages.end(); ++it)

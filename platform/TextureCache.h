@@ -44,6 +44,12 @@ public:
     // holds is loaded from its file again. Returns how many reloaded.
     int ReloadAllTextures();
 
+    // A width x height picture that the game draws into (RenderTexture.h),
+    // in a page with a framebuffer that such pictures share; null with
+    // packing off or when it is too large for a page. Reference count 1, the
+    // caller's; the cache does not list it by any path.
+    Texture2D* PlaceRenderTarget(int width, int height);
+
     // Whether pictures loaded from now on go into shared pages.
     void SetPacking(bool on) { mPacking = on; }
     bool Packing() const { return mPacking; }

@@ -17,6 +17,11 @@ class TextureCache;
 // with the nearest texel says so itself (Texture2D::SetNearestFilter on the
 // picture), and the renderer samples it at texel centres.
 //
+// A page may also be drawn into: it then has a framebuffer, and its
+// pictures are render targets (RenderTexture.h) that the game draws into.
+// Such a page and its pictures go transparent when the GL context is lost,
+// as a render texture of its own does.
+//
 // Pictures keep their page: it goes when its last picture does, and tells
 // the cache that lists it.
 class TexturePage {
@@ -24,8 +29,11 @@ public:
     static constexpr int kSize = 2048;
     // The largest picture a page takes, in either direction.
     static constexpr int kLargestPicture = 1024;
+    // Pages drawn into: smaller, as the game draws few and small pictures.
+    static constexpr int kRenderSize = 1024;
+    static constexpr int kLargestRenderPicture = 512;
 
-    explicit TexturePage(int size = kSize);
+    explicit TexturePage(int size = kSize, bool drawnInto = false);
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
 
@@ -36,6 +44,16 @@ public:
     // Writes a picture at its origin again (after the GL context was
     // lost); the page's texture is made anew first when it has gone.
     bool Write(int x, int y, int width, int height, const unsigned char* rgba);
+
+    // For a page drawn into: a width x height picture to draw into, null
+    // when it does not fit; its texels are what earlier pictures left.
+    Texture2D* PlaceTarget(int width, int height);
+    bool DrawnInto() const { return mDrawnInto; }
+    // The texture and framebuffer of the current GL context, made anew
+    // (transparent) when they have gone. False when they cannot be made.
+    bool EnsureLive();
+    // 0 while the page is not live.
+    unsigned Framebuffer() const;
 
     // For the pictures: each keeps the page, and gives its place back by
     // its origin when it goes.
@@ -56,8 +74,13 @@ private:
     ~TexturePage();
     friend class TextureCache;  // deletes a page that never took a picture
 
+    void DeleteFramebuffer();
+
     Texture2D* mStorage = nullptr;
     ShelfPacker mPacker;
+    bool mDrawnInto;
+    unsigned mFramebuffer = 0;
+    unsigned mFramebufferGeneration = 0;
     int mPictures = 0;
     TextureCache* mOwner = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "platform/RenderTexture.h"
 
+#include <vector>
+
 #include "platform/Texture2D.h"
+#include "platform/TextureCache.h"
 #include "tests/common/GLTestWindow.h"
 
 using platform::Color4F;
@@ -100,4 +103,77 @@ TEST_F(RenderTextureTest, ComesBackTransparentAfterTheContextIsLost)
     EXPECT_TRUE(Near(Pixel(1, 1, 4), {0, 0, 0, 0}));
     target.End();
     EXPECT_TRUE(target.GetTexture()->IsLive());
+}
+
+// Small render textures share pages of the texture cache; each is drawn
+// into within its own rectangle, and shows what one of its own would.
+TEST_F(RenderTextureTest, PicturesSharingAPageStayInTheirRectangles)
+{
+    ASSERT_TRUE(platform::TextureCache::Shared().Packing());
+    RenderTexture first, second, own;
+    ASSERT_TRUE(first.Init(8, 8));
+    ASSERT_TRUE(second.Init(8, 8));
+    ASSERT_EQ(first.GetTexture()->Storage(), second.GetTexture()->Storage());
+    platform::TextureCache::Shared().SetPacking(false);
+    ASSERT_TRUE(own.Init(8, 8));
+    platform::TextureCache::Shared().SetPacking(true);
+    EXPECT_FALSE(own.GetTexture()->IsInPage());
+
+    // The second lies beside the first in the page, away from its corner.
+    first.Clear(0, 1, 0, 1);
+    for (RenderTexture* target : {&second, &own}) {
+        target->BeginWithClear(0, 0, 1, 0.5f);
+        // Larger than the picture, and with a scissor that reaches past it.
+        renderer.DrawSolidRect(-20, -20, 4, 40, Color4F{1, 0, 0, 1});
+        renderer.SetScissorTest(true);
+        renderer.SetScissorBox(6, -10, 50, 50);
+        renderer.DrawSolidRect(-20, -20, 40, 40, Color4F{1, 1, 0, 1});
+        renderer.SetScissorTest(false);
+        target->End();
+    }
+    // The neighbour is untouched: still green everywhere (read where it
+    // lies in the page's framebuffer).
+    first.Begin();
+    std::vector<unsigned char> neighbour;
+    ASSERT_TRUE(platform::ReadFramebuffer(first.GetTexture()->OriginX(), first.GetTexture()->OriginY(), 8, 8,
+                                          &neighbour));
+    first.End();
+    for (size_t i = 0; i < neighbour.size(); i += 4) ASSERT_EQ(neighbour[i + 1], 255) << i;
+
+    second.Draw(0, 0, Color4F{1, 1, 1, 1});
+    own.Draw(16, 0, Color4F{1, 1, 1, 1});
+    renderer.Flush();
+    std::vector<unsigned char> a, b;
+    ASSERT_TRUE(platform::ReadFramebuffer(0, 0, 8, 8, &a));
+    ASSERT_TRUE(platform::ReadFramebuffer(16, 0, 8, 8, &b));
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(Near(Pixel(1, 60), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(7, 60), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(5, 60), {0, 0, 128, 255}));  // the clear, half over black
+}
+
+TEST_F(RenderTextureTest, APageOfPicturesComesBackTransparentAndGoesWithTheLast)
+{
+    auto* first = new RenderTexture();
+    auto* second = new RenderTexture();
+    ASSERT_TRUE(first->Init(4, 4));
+    ASSERT_TRUE(second->Init(4, 4));
+    const int pages = platform::TextureCache::Shared().PageCount();
+    first->Clear(1, 0, 0, 1);
+    second->Clear(0, 1, 0, 1);
+    ASSERT_TRUE(window.RecreateContext());
+    EXPECT_FALSE(second->GetTexture()->IsLive());
+    BeginFrame();
+    first->Begin();
+    EXPECT_TRUE(Near(Pixel(1, 1, 4), {0, 0, 0, 0}));
+    first->End();
+    EXPECT_TRUE(second->GetTexture()->IsLive());
+    second->Begin();
+    EXPECT_TRUE(Near(Pixel(1, 1, 4), {0, 0, 0, 0}));
+    second->End();
+
+    delete first;
+    EXPECT_EQ(platform::TextureCache::Shared().PageCount(), pages);
+    delete second;
+    EXPECT_EQ(platform::TextureCache::Shared().PageCount(), pages - 1);
 }

@@ -251,3 +251,42 @@ TEST_F(RendererBatch, OnlyAStateChangeStartsANewDrawCall)
     a->Release();
     b->Release();
 }
+
+TEST_F(RendererBatch, PrimitivesThatShareNoPixelAreDrawnTogetherAndLookTheSame)
+{
+    // Buttons and the pictures on them, two textures taking turns, with an
+    // additive glow over two of them and one picture that overlaps its
+    // neighbour, drawn batched and one by one.
+    Texture2D* a = FourColours();
+    const unsigned char texels[8] = {10, 200, 30, 128, 250, 240, 5, 255};
+    Texture2D* b = Texture2D::FromPixels(2, 1, texels);
+    auto draw = [&]() {
+        matrices.Scale(1, 1.5f, 1);
+        for (int i = 0; i < 6; ++i) {
+            const float x = 2.0f + 10.0f * i;
+            renderer.SetBlendFunc(platform::kBlendSrcAlpha, platform::kBlendOneMinusSrcAlpha);
+            renderer.DrawAtPoint(a, x, 10, TexelRect{0, 0, 2, 2}, Color4F{1, 1, 1, 1}, false);
+            renderer.DrawAtPoint(b, x + 1, 11, TexelRect{0, 0, 2, 1}, Color4F{1, 1, 1, 0.8f}, false);
+            if (i == 3) renderer.DrawAtPoint(b, x + 1, 11, TexelRect{0, 0, 12, 1}, Color4F{1, 1, 1, 0.5f}, false);
+            if (i % 3 == 0) {
+                renderer.SetBlendFunc(platform::kBlendSrcAlpha, platform::kBlendOne);
+                renderer.DrawSolidRect(x, 30, x + 6, 40, Color4F{0.3f, 0.2f, 0.9f, 0.6f});
+            }
+        }
+        renderer.EndFrame();
+    };
+    draw();
+    const std::vector<unsigned char> batched = Frame();
+    const int batchedCalls = renderer.LastFrameDrawCalls();
+
+    renderer.SetBatching(false);
+    BeginFrame();
+    draw();
+    EXPECT_EQ(Frame(), batched);
+    EXPECT_EQ(renderer.LastFrameDrawCalls(), 6 * 2 + 1 + 2);
+    // The buttons, the pictures and the glows; the picture that overlaps
+    // the next button keeps that button and the rest in later batches.
+    EXPECT_EQ(batchedCalls, 5);
+    a->Release();
+    b->Release();
+}
