@@ -84,7 +84,9 @@ int App::Run(const AppSettings& settings)
         timer.MarkSubmitted();
         if (drawn) mWindow.Swap();
         // The driver may still be drawing the frame; its time belongs here.
-        if (mStats.IsOpen()) mRenderer->Finish();
+        // Headless, nothing paces the frames as a display's swap does, and
+        // the driver would take frame after frame ahead of drawing them.
+        if (mStats.IsOpen() || mSettings.headless) mRenderer->Finish();
         mLastCost = timer.End(mFrame, static_cast<int>(mRenderer->TotalDrawCalls() - drawCallsBefore));
         mStats.Write(mLastCost);
         // One profile a frame, so that each frame's cost can be told.

@@ -16,7 +16,8 @@ struct AppSettings {
     int windowWidth = 960;   // screen coordinates
     int windowHeight = 640;
     // Offscreen GL, dummy audio (unless SDL_AUDIODRIVER names another),
-    // fixed steps, frames as fast as they come, window events ignored.
+    // fixed steps, frames as fast as they come (each finished by the driver
+    // before the next), window events ignored.
     bool headless = false;
     // Fixed steps of one frame interval also with a window.
     bool fixedStep = false;

@@ -1,5 +1,7 @@
 #include "platform/FrameStats.h"
 
+#include <sys/resource.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -25,6 +27,13 @@ long long ThreadCpuMicros() { return Micros(CLOCK_THREAD_CPUTIME_ID); }
 
 long long MonotonicMicros() { return Micros(CLOCK_MONOTONIC); }
 
+long PeakResidentKB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 FrameStatsFile::~FrameStatsFile() { Close(); }
 
 bool FrameStatsFile::Open(const std::string& path)
@@ -35,15 +44,15 @@ bool FrameStatsFile::Open(const std::string& path)
         Log("STATS: cannot write %s: %s", path.c_str(), strerror(errno));
         return false;
     }
-    mFailed = fputs("frame,draw_calls,cpu_us,main_cpu_us,wall_us,end_us\n", mFile) < 0;
+    mFailed = fputs("frame,draw_calls,cpu_us,main_cpu_us,wall_us,end_us,peak_rss_kb\n", mFile) < 0;
     return true;
 }
 
 void FrameStatsFile::Write(const FrameCost& c)
 {
     if (!mFile) return;
-    if (fprintf(mFile, "%ld,%d,%lld,%lld,%lld,%lld\n", c.frame, c.drawCalls, c.cpuMicros, c.mainCpuMicros,
-                c.wallMicros, c.endMicros) < 0)
+    if (fprintf(mFile, "%ld,%d,%lld,%lld,%lld,%lld,%ld\n", c.frame, c.drawCalls, c.cpuMicros, c.mainCpuMicros,
+                c.wallMicros, c.endMicros, c.peakResidentKB) < 0)
         mFailed = true;
 }
 
@@ -73,6 +82,7 @@ FrameCost FrameTimer::End(long frame, int drawCalls) const
     cost.mainCpuMicros = (mThreadCpuSubmitted >= 0 ? mThreadCpuSubmitted : ThreadCpuMicros()) - mThreadCpuStart;
     cost.endMicros = MonotonicMicros();
     cost.wallMicros = cost.endMicros - mWallStart;
+    cost.peakResidentKB = PeakResidentKB();
     return cost;
 }
 

@@ -21,6 +21,8 @@ struct FrameCost {
     // The monotonic clock when the frame was finished, in microseconds; the
     // clock a script that started the process can compare with.
     long long endMicros = 0;
+    // The most resident memory the process has had so far, in kilobytes.
+    long peakResidentKB = 0;
 };
 
 // The process's CPU time, the calling thread's, and the monotonic clock, in
@@ -28,9 +30,11 @@ struct FrameCost {
 long long ProcessCpuMicros();
 long long ThreadCpuMicros();
 long long MonotonicMicros();
+// The most resident memory the process has had, in kilobytes.
+long PeakResidentKB();
 
 // Writes one line per frame to a file as comma-separated values:
-//   frame,draw_calls,cpu_us,main_cpu_us,wall_us,end_us
+//   frame,draw_calls,cpu_us,main_cpu_us,wall_us,end_us,peak_rss_kb
 // after a header line naming the columns.
 class FrameStatsFile {
 public:

@@ -2,7 +2,7 @@
 """Scripted frame benchmarks of the busiest moments of every screen.
 
     frames.py --binary build-release/app/facetfall --resources build-release/resources
-              [--out bench/results.md] [--only NAME] [--no-callgrind] [--quick]
+              [--out bench/results.md] [--only NAME] [--no-callgrind] [--keep]
 
 Each moment is a script in moments/ for the game's headless harness (fixed
 seed, fixed step) with a few header lines the harness takes for comments:
@@ -10,7 +10,9 @@ seed, fixed step) with a few header lines the harness takes for comments:
     #! args: --level x:7          command-line options of the run
     #! measure: 2-181             the frames measured, first and last
     #! runs: 4                    runs a configuration, their frames pooled
-    #! screenshot: 120            a frame compared with and without packing
+    #! screenshot: 120            frames compared with and without packing
+    #! player: seasoned           the run starts with a player who has played
+                                  every level (frames_player)
     #! expect 1: top_board=GameBoard game.state=0
                                   what the state must show at a frame, so
                                   that a moment which drifts is noticed
@@ -77,6 +79,7 @@ class Moment:
         self.expect = []  # (frame, {key: value})
         self.lines = []
         self.callgrind = True
+        self.player = None
         with open(path) as f:
             for line in f:
                 self.lines.append(line)
@@ -96,7 +99,9 @@ class Moment:
         elif key == "runs":
             self.runs = int(value)
         elif key == "screenshot":
-            self.screenshot = int(value)
+            self.screenshot = int(value.split()[0])
+        elif key == "player":
+            self.player = value
         elif key == "callgrind":
             self.callgrind = value != "no"
         elif key.startswith("expect"):
@@ -124,10 +129,11 @@ def lookup(state, dotted):
 
 
 class Runner:
-    def __init__(self, binary, resources, work):
+    def __init__(self, binary, resources, work, tools):
         self.binary = os.path.abspath(binary)
         self.resources = os.path.abspath(resources)
         self.work = work
+        self.tools = tools
         self.count = 0
 
     def run(self, moment, extra, stats=True, shot=None, frames=None, wrapper=None, env_extra=None):
@@ -142,6 +148,12 @@ class Runner:
                 f.write(f"at {frame} state {folder}/state-{frame}.json\n")
             if shot is not None:
                 f.write(f"at {shot} screenshot {folder}/shot.png\n")
+        if moment.player == "seasoned":
+            os.makedirs(os.path.join(folder, "data"))
+            subprocess.run([os.path.join(self.tools, "frames_player"), self.resources, os.path.join(folder, "data")],
+                           check=True, stdout=subprocess.DEVNULL)
+        elif moment.player:
+            raise ValueError(f"{moment.path}: no player '{moment.player}'")
         last = frames if frames is not None else moment.last + 2
         command = [self.binary, "--headless", "--seed", "7", "--frames", str(last), "--script", script,
                    "--resources", self.resources, "--data-dir", os.path.join(folder, "data"),
@@ -262,6 +274,14 @@ def measure_peak_memory(runner, moment):
     return usage.ru_maxrss
 
 
+def gl_baseline(runner):
+    """The peak resident memory of the GL stack alone, in kilobytes."""
+    env = dict(os.environ, **DRIVER_ENV)
+    out = subprocess.run([os.path.join(runner.tools, "frames_gl_baseline")], env=env, check=True,
+                         capture_output=True, text=True).stdout
+    return int(out.split()[0])
+
+
 def ms(us):
     return f"{us / 1000:.2f}"
 
@@ -333,6 +353,12 @@ def write_results(path, results, instructions, startup, peaks, notes):
         for label, kb in peaks:
             out(f"| peak resident memory, {label} | {kb / 1024:.0f} MB | |")
         out("")
+        out("Start-up is timed from just before the process is started; the main menu's first frame is the "
+            "one in which the splash gives way to it, and the splash's frames before it are left out (they "
+            "show the splash for a fixed 3 s in a real run). The GL stack alone is a hidden window with its "
+            "context and the renderer, one frame drawn: on this machine that is Mesa's software driver with "
+            "the LLVM it compiles shaders with, which a phone's driver does not carry.")
+        out("")
     out("## Goals")
     out("")
     out(f"- At most {GOAL_DRAW_CALLS} draw calls in any frame of any screen: largest seen {worst_calls} — "
@@ -350,7 +376,7 @@ def write_results(path, results, instructions, startup, peaks, notes):
     if startup:
         out(f"- First frame within {GOAL_FIRST_FRAME_MS} ms of process start: {startup['first_ms']:.0f} ms — "
             f"{verdict(startup['first_ms'] <= GOAL_FIRST_FRAME_MS)}.")
-        worst_peak = max(kb for _, kb in peaks) / 1024 if peaks else 0
+        worst_peak = max(kb for label, kb in peaks if "GL stack" not in label) / 1024 if peaks else 0
         out(f"- Peak resident memory under {GOAL_PEAK_MB} MB: {worst_peak:.0f} MB — "
             f"{verdict(worst_peak < GOAL_PEAK_MB)}.")
     for note in notes:
@@ -365,16 +391,21 @@ def main():
     parser.add_argument("--binary", required=True)
     parser.add_argument("--resources", required=True)
     parser.add_argument("--out", default=os.path.join(HERE, "..", "results.md"))
-    parser.add_argument("--only", action="append", help="run only these moments")
+    parser.add_argument("--only", action="append",
+                        help="run only these moments (\"startup\": the start-up and memory runs)")
     parser.add_argument("--no-callgrind", action="store_true")
     parser.add_argument("--keep", action="store_true", help="keep the runs' folders")
+    parser.add_argument("--tools", help="folder of frames_player and frames_gl_baseline "
+                        "(default: the build's bench/frames beside the binary's app/)")
     args = parser.parse_args()
+    tools = args.tools or os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(args.binary))),
+                                       "bench", "frames")
 
     moments = [Moment(p) for p in sorted(glob.glob(os.path.join(MOMENTS, "*.txt")))]
     if args.only:
         moments = [m for m in moments if m.name in args.only]
     work = tempfile.mkdtemp(prefix="facetfall-frames-")
-    runner = Runner(args.binary, args.resources, work)
+    runner = Runner(args.binary, args.resources, work, tools)
     results, instructions = [], {}
     try:
         for m in moments:
@@ -386,15 +417,16 @@ def main():
                                         for label, extra in (SHIPPED, REFERENCE)}
         startup, peaks = None, []
         start_moment = os.path.join(HERE, "startup", "start.txt")
-        if os.path.exists(start_moment):
+        if not args.only or "startup" in args.only:
             s = Moment(start_moment)
             print("start-up", flush=True)
             startup = measure_startup(runner, s, s.last, repeats=5)
             peaks.append(("start-up to the main menu", startup["peak_kb"]))
         tour = os.path.join(HERE, "startup", "tour.txt")
-        if os.path.exists(tour):
+        if not args.only or "startup" in args.only:
             print("tour of every screen", flush=True)
             peaks.append(("a run through every screen", measure_peak_memory(runner, Moment(tour))))
+            peaks.append(("the GL stack alone", gl_baseline(runner)))
         write_results(args.out, results, instructions, startup, peaks, [])
         print(f"wrote {os.path.relpath(args.out)}")
     finally:

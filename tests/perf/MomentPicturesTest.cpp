@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/frames/SeasonedPlayer.h"
 #include "tests/e2e/GameBinary.h"
 
 namespace {
@@ -26,6 +27,7 @@ struct Moment {
     std::string script;
     std::vector<std::string> args;
     std::vector<int> shots;
+    bool seasonedPlayer = false;
 };
 
 Moment ReadMoment(const fs::path& path)
@@ -44,6 +46,8 @@ Moment ReadMoment(const fs::path& path)
             while (words >> word) m.args.push_back(word);
         else if (key == "screenshot:")
             while (words >> word) m.shots.push_back(std::stoi(word));
+        else if (key == "player:")
+            m.seasonedPlayer = (words >> word) && word == "seasoned";
     }
     return m;
 }
@@ -91,6 +95,10 @@ protected:
         std::vector<std::string> args = {"--seed", "7", "--frames", std::to_string(last + 1)};
         args.insert(args.end(), m.args.begin(), m.args.end());
         args.insert(args.end(), extra.begin(), extra.end());
+        if (m.seasonedPlayer) {
+            fs::create_directories(game.File("data"));
+            if (!WriteSeasonedPlayer(FACETFALL_RESOURCE_DIR, game.File("data"))) return false;
+        }
         return game.Run(script, args) == 0;
     }
 
