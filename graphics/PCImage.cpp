@@ -303,10 +303,6 @@ void PCImage::BuildFileName(char* out, int outSize, const char* name, bool useRe
         snprintf(out, outSize, "%s", name);
         return;
     }
-    char ending[8];
-    snprintf(ending, sizeof ending, "%s", dot);
-    char base[256];
-    snprintf(base, sizeof base, "%s", name);
-    RemoveFileEnding(base);
-    snprintf(out, outSize, "%s%s%s", base, useResExtension ? sResExtension : "", ending);
+    const int baseLength = static_cast<int>(dot - name);
+    snprintf(out, outSize, "%.*s%s%s", baseLength, name, useResExtension ? sResExtension : "", dot);
 }

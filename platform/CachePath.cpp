@@ -1,8 +1,5 @@
 #include "platform/CachePath.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 
 #include "platform/FileUtils.h"
 
@@ -12,20 +9,6 @@ namespace {
 
 std::string sCachePath;
 bool sCachePathSet = false;
-
-std::string WithTrailingSlash(std::string folder)
-{
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-}
-
-std::string MadeAbsolute(const std::string& path)
-{
-    if (path.empty() || path[0] == '/') return path;
-    char cwd[4096];
-    if (!getcwd(cwd, sizeof cwd)) return path;
-    return WithTrailingSlash(cwd) + path;
-}
 
 }  // namespace
 
@@ -37,18 +20,11 @@ const std::string& GetCachePath()
 
 void SetCachePath(const std::string& folder)
 {
-    sCachePath = WithTrailingSlash(MadeAbsolute(folder));
+    sCachePath = FileUtils::AbsoluteFolder(folder);
     sCachePathSet = true;
     FileUtils::CreateDirectories(sCachePath);
 }
 
-std::string DefaultCachePath()
-{
-    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-    if (cacheHome && cacheHome[0] == '/') return WithTrailingSlash(cacheHome) + "facetfall/";
-    const char* home = std::getenv("HOME");
-    if (home && home[0]) return WithTrailingSlash(home) + ".cache/facetfall/";
-    return MadeAbsolute("facetfall-cache/");
-}
+std::string DefaultCachePath() { return FileUtils::UserFolder("XDG_CACHE_HOME", ".cache/", "facetfall-cache/"); }
 
 }  // namespace platform

@@ -82,22 +82,22 @@ HostValue DesktopHost::showTermsDialog(const HostArgs& args)
         return HostValue::Void();
     }
 
-    const std::string message = Text(args[1]);
-    const std::string ageLabel = Text(args[2]);
-    const std::string termsURL = Text(args[3]);
-    bool ticked = false;
-    for (;;) {
-        const int pressed = ShowTermsBox(title, message, ageLabel, termsURL, ticked);
-        if (pressed == kTermsOpen) {
-            OpenURL(termsURL.c_str());
-        } else if (pressed == kTermsToggleAge) {
-            ticked = !ticked;
-        } else {
-            break;  // OK, closed, or no box at all
+    // The box blocks until it is answered, so it waits for the next frame:
+    // the screen behind it has been drawn by then instead of staying black.
+    post([this, title, message = Text(args[1]), ageLabel = Text(args[2]), termsURL = Text(args[3])]() {
+        bool ticked = false;
+        for (;;) {
+            const int pressed = ShowTermsBox(title, message, ageLabel, termsURL, ticked);
+            if (pressed == kTermsOpen) {
+                OpenURL(termsURL.c_str());
+            } else if (pressed == kTermsToggleAge) {
+                ticked = !ticked;
+            } else {
+                break;  // OK, closed, or no box at all
+            }
         }
-    }
-    // The answer arrives with the next frame, as the device's host sends it.
-    post([this, ticked]() { callNativeFlag(kConsentClass, "kvumpShowTOSAndAgeDismissed", ticked); });
+        callNativeFlag(kConsentClass, "kvumpShowTOSAndAgeDismissed", ticked);
+    });
     return HostValue::Void();
 }
 

@@ -52,18 +52,25 @@ const std::string& FileUtils::GetWritablePath()
 
 void FileUtils::SetWritablePath(const std::string& folder)
 {
-    sWritablePath = WithTrailingSlash(MadeAbsolute(folder));
+    sWritablePath = AbsoluteFolder(folder);
     sWritablePathSet = true;
     CreateDirectories(sWritablePath);
 }
 
 std::string FileUtils::DefaultWritablePath()
 {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return WithTrailingSlash(dataHome) + "facetfall/";
+    return UserFolder("XDG_DATA_HOME", ".local/share/", "facetfall-data/");
+}
+
+std::string FileUtils::AbsoluteFolder(const std::string& folder) { return WithTrailingSlash(MadeAbsolute(folder)); }
+
+std::string FileUtils::UserFolder(const char* variable, const char* homeFolder, const char* lastResort)
+{
+    const char* base = std::getenv(variable);
+    if (base && base[0] == '/') return WithTrailingSlash(base) + "facetfall/";
     const char* home = std::getenv("HOME");
-    if (home && home[0]) return WithTrailingSlash(home) + ".local/share/facetfall/";
-    return MadeAbsolute("facetfall-data/");
+    if (home && home[0]) return WithTrailingSlash(home) + homeFolder + "facetfall/";
+    return AbsoluteFolder(lastResort);
 }
 
 const std::string& FileUtils::GetSearchPath() { return sSearchPath; }

@@ -22,6 +22,14 @@ public:
     static void SetWritablePath(const std::string& folder);
     static std::string DefaultWritablePath();
 
+    // A folder as these utilities keep them: made absolute against the
+    // working directory, ending in "/".
+    static std::string AbsoluteFolder(const std::string& folder);
+    // The game's own folder under the base directory an XDG variable names
+    // ($VARIABLE/facetfall/), else under the home folder (~/HOME_FOLDER/facetfall/),
+    // else `lastResort` in the working directory.
+    static std::string UserFolder(const char* variable, const char* homeFolder, const char* lastResort);
+
     // The one folder relative names are looked up in (the resources folder).
     // Empty until set, which means the working directory. Ends in "/" once set.
     static const std::string& GetSearchPath();

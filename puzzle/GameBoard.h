@@ -338,6 +338,8 @@ private:
     bool LiftedFits(int cx, int cy, int dx, int dy) const;
     bool SlideHorizontally(float step, int I, int J, int H);
     bool SlideVertically(float step, int I, int J, int V);
+    template <typename Fits>
+    bool SlideOnAxis(float step, int cell, int target, int& position, float& exact, Fits fits);
     void ComeToRest(int K);
     void CommitCell(int K);
     // Moves the marked cells into the lifted-piece buffer at their offsets

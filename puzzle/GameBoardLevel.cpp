@@ -6,29 +6,13 @@
 
 #include <cstring>
 
-namespace {
-
-// The shapes row by row from the top, '#' occupied, anchored at the top-left
-// corner of the 4 x 4 box.
-const char* const kShapes[kPieceTypeCount][3] = {
-    {"#", nullptr, nullptr},   {"##", nullptr, nullptr},  {"#", "#", nullptr},
-    {"#.", "##", nullptr},     {"##", ".#", nullptr},     {"##", "#.", nullptr},
-    {".#", "##", nullptr},     {"##", "##", nullptr},     {"###", nullptr, nullptr},
-    {"#", "#", "#"},           {"###", ".#.", nullptr},   {".#", "##", ".#"},
-    {".#.", "###", nullptr},   {"#.", "##", "#."},        {".#.", "###", ".#."},
-    {"###", "###", nullptr},   {"##", "##", "##"},        {"#.", "##", ".#"},
-    {".##", "##.", nullptr},   {".#", "##", "#."},        {"##.", ".##", nullptr},
-};
-
-}  // namespace
-
 void GameBoard::CreatePieceTypes()
 {
     std::memset(mPieceTypes, 0, sizeof mPieceTypes);
     for (int type = 0; type < kPieceTypeCount; ++type) {
         PieceType& p = mPieceTypes[type];
-        for (int y = 0; y < 3 && kShapes[type][y]; ++y)
-            for (int x = 0; kShapes[type][y][x]; ++x) p.shape[x][y] = kShapes[type][y][x] == '#';
+        for (int y = 0; y < 3 && kPieceShapeRows[type][y]; ++y)
+            for (int x = 0; kPieceShapeRows[type][y][x]; ++x) p.shape[x][y] = kPieceShapeRows[type][y][x] == '#';
         p.glow = GlowImage(type);
         BuildPieceType(type);
     }

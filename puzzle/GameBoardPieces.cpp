@@ -277,73 +277,52 @@ void GameBoard::UpdatePiece(float step)
     if (resting) ComeToRest(K);
 }
 
-// One frame of a horizontal slide; true when the piece comes to rest on
-// column I.
-bool GameBoard::SlideHorizontally(float step, int I, int J, int H)
+// One frame of a slide along one axis toward cell `target`; true when the
+// piece comes to rest on `cell`. `position` and `exact` are the piece's pixel
+// and fractional coordinate on that axis; `fits(c, d)` tells whether the
+// lifted piece, standing on cell c of the axis, can move one cell by d.
+template <typename Fits>
+bool GameBoard::SlideOnAxis(float step, int cell, int target, int& position, float& exact, Fits fits)
 {
-    bool fitsRight = LiftedFits(I, J, 1, 0);
-    if (H < I && LiftedFits(I, J, -1, 0)) {
-        mPieceXF -= kSlideSpeed * step;
-        mPieceX = std::max(0, static_cast<int>(mPieceXF));
+    if (target < cell && fits(cell, -1)) {
+        exact -= kSlideSpeed * step;
+        position = std::max(0, static_cast<int>(exact));
         mSettled = false;
         return false;
     }
-    int X = (H > I && fitsRight) ? I + 1 : I;
-    if (X > I) {
-        mPieceXF += kSlideSpeed * step;
-        mPieceX = static_cast<int>(mPieceXF);
-        if (mPieceX / kCellSize == X && !(H != X && LiftedFits(X, J, 1, 0))) {
-            mPieceX = kCellSize * X;
-            mPieceXF = static_cast<float>(mPieceX);
+    int next = (target > cell && fits(cell, 1)) ? cell + 1 : cell;
+    if (next > cell) {
+        exact += kSlideSpeed * step;
+        position = static_cast<int>(exact);
+        if (position / kCellSize == next && !(target != next && fits(next, 1))) {
+            position = kCellSize * next;
+            exact = static_cast<float>(position);
         }
         mSettled = false;
         return false;
     }
-    // The target column is reached or the way is blocked: finish on column I.
-    if (mPieceX != kCellSize * I) {
-        mPieceXF -= kSlideSpeed * step;
-        int x = static_cast<int>(mPieceXF);
-        if (x >= 0 && x >= kCellSize * I) {
-            mPieceX = x;
+    // The target cell is reached or the way is blocked: finish on `cell`.
+    if (position != kCellSize * cell) {
+        exact -= kSlideSpeed * step;
+        int p = static_cast<int>(exact);
+        if (p >= 0 && p >= kCellSize * cell) {
+            position = p;
             return false;
         }
-        mPieceX = kCellSize * I;
-        mPieceXF = static_cast<float>(mPieceX);
+        position = kCellSize * cell;
+        exact = static_cast<float>(position);
     }
     return true;
 }
 
+bool GameBoard::SlideHorizontally(float step, int I, int J, int H)
+{
+    return SlideOnAxis(step, I, H, mPieceX, mPieceXF, [&](int x, int d) { return LiftedFits(x, J, d, 0); });
+}
+
 bool GameBoard::SlideVertically(float step, int I, int J, int V)
 {
-    bool fitsDown = LiftedFits(I, J, 0, 1);
-    if (V < J && LiftedFits(I, J, 0, -1)) {
-        mPieceYF -= kSlideSpeed * step;
-        mPieceY = std::max(0, static_cast<int>(mPieceYF));
-        mSettled = false;
-        return false;
-    }
-    int Y = (V > J && fitsDown) ? J + 1 : J;
-    if (Y > J) {
-        mPieceYF += kSlideSpeed * step;
-        mPieceY = static_cast<int>(mPieceYF);
-        if (mPieceY / kCellSize == Y && !(V != Y && LiftedFits(I, Y, 0, 1))) {
-            mPieceY = kCellSize * Y;
-            mPieceYF = static_cast<float>(mPieceY);
-        }
-        mSettled = false;
-        return false;
-    }
-    if (mPieceY != kCellSize * J) {
-        mPieceYF -= kSlideSpeed * step;
-        int y = static_cast<int>(mPieceYF);
-        if (y >= 0 && y >= kCellSize * J) {
-            mPieceY = y;
-            return false;
-        }
-        mPieceY = kCellSize * J;
-        mPieceYF = static_cast<float>(mPieceY);
-    }
-    return true;
+    return SlideOnAxis(step, J, V, mPieceY, mPieceYF, [&](int y, int d) { return LiftedFits(I, y, 0, d); });
 }
 
 void GameBoard::ComeToRest(int K)

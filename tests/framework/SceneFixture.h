@@ -10,6 +10,7 @@
 #include "framework/BoardScene.h"
 #include "framework/FadeTransition.h"
 #include "ProbeBoard.h"
+#include "tests/storage/TempFolder.h"
 
 // A scene host without window or drawing context: the stack, the frame
 // update, input routing and the transition, as the game runs them.
@@ -21,8 +22,14 @@ protected:
         scene.setWindowSize(960, 640);
         scene.setTransition(fade);
         Board::SetBoardScene(&scene);
+        // Going to the background saves the rating prompt's file.
+        Board::SetDataFolder(dataFolder.Path().c_str());
     }
-    ~SceneTest() override { Board::SetBoardScene(nullptr); }
+    ~SceneTest() override
+    {
+        Board::SetBoardScene(nullptr);
+        Board::SetDataFolder("");
+    }
 
     ProbeBoard* Probe(const char* name, int id = 0, bool seeThrough = false)
     {
@@ -61,6 +68,7 @@ protected:
     }
 
     std::vector<std::string> journal;
+    TempFolder dataFolder;
     FadeTransition* fade = new FadeTransition();
     BoardScene scene;
 };

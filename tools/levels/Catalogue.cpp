@@ -1,18 +1,11 @@
 #include "tools/levels/Catalogue.h"
 
+#include "puzzle/PieceType.h"
+
 namespace levels {
 namespace {
 
-// Rows top to bottom, '#' occupied; the same order as the game's catalogue.
-const char* const kShapeRows[kTypeCount][3] = {
-    {"#", nullptr, nullptr},   {"##", nullptr, nullptr}, {"#", "#", nullptr},
-    {"#.", "##", nullptr},     {"##", ".#", nullptr},    {"##", "#.", nullptr},
-    {".#", "##", nullptr},     {"##", "##", nullptr},    {"###", nullptr, nullptr},
-    {"#", "#", "#"},           {"###", ".#.", nullptr},  {".#", "##", ".#"},
-    {".#.", "###", nullptr},   {"#.", "##", "#."},       {".#.", "###", ".#."},
-    {"###", "###", nullptr},   {"##", "##", "##"},       {"#.", "##", ".#"},
-    {".##", "##.", nullptr},   {".#", "##", "#."},       {"##.", ".##", nullptr},
-};
+static_assert(kTypeCount == kPieceTypeCount);
 
 struct Catalogue {
   Shape shapes[kTypeCount];
@@ -21,8 +14,8 @@ struct Catalogue {
   Catalogue() {
     for (int t = 0; t < kTypeCount; ++t) {
       Shape& s = shapes[t];
-      for (int y = 0; y < 3 && kShapeRows[t][y]; ++y) {
-        const char* row = kShapeRows[t][y];
+      for (int y = 0; y < 3 && kPieceShapeRows[t][y]; ++y) {
+        const char* row = kPieceShapeRows[t][y];
         for (int x = 0; row[x]; ++x) {
           if (x + 1 > s.width) s.width = x + 1;
           if (row[x] != '#') continue;
