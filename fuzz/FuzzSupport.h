@@ -48,10 +48,7 @@ public:
 private:
     Folders()
     {
-        const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string pattern = std::string(base) + "/facetfall-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) std::abort();
-        mRoot = pattern;
+        mRoot = ScratchRoot();
         mData = mRoot + "/data/";
         mResources = mRoot + "/resources/";
         std::filesystem::create_directories(mData);
@@ -61,6 +58,21 @@ private:
         Board::SetDataFolder(mData.c_str());
         Board::SetCacheFolder(mData.c_str());
         platform::FileUtils::SetSearchPath(mResources);
+    }
+    // A repeatable run names the folder (FACETFALL_FUZZ_SCRATCH), since the
+    // search also follows the bytes of the paths the readers compare.
+    static std::string ScratchRoot()
+    {
+        if (const char* fixed = std::getenv("FACETFALL_FUZZ_SCRATCH"); fixed && *fixed) {
+            std::error_code ignored;
+            std::filesystem::remove_all(fixed, ignored);
+            std::filesystem::create_directories(fixed, ignored);
+            return fixed;
+        }
+        const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(base) + "/facetfall-fuzz-XXXXXX";
+        if (!mkdtemp(pattern.data())) std::abort();
+        return pattern;
     }
     ~Folders()
     {

@@ -54,6 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     profile.StateJson();
     profile.IncLevel(true);
     CheckRanges(profile);
+    // Play goes on counting from the totals the file holds.
+    profile.IncTotalMoves(1);
+    profile.DecTotalMoves(1);
+    profile.IncTotalSolved();
+    profile.IncTotalHints();
+    profile.DecTotalHints();
+    profile.IncTotalUndos();
+    profile.IncTotalTime(1);
 
     profile.Save();
     const std::string saved = ReadWhole(path);

@@ -22,6 +22,21 @@ void BoardPath(char* path, size_t size)
     snprintf(path, size, "%s%s", Board::GetDataFolder(), "board.bin");
 }
 
+// Far beyond any game played on one level, and far enough inside int that
+// the counting of the moves that follow stays there.
+constexpr int32_t kMostSavedMoves = 1000000;
+
+// Each run of steps of one piece, most recent first, is one move to undo.
+int MovesToUndo(const LinkedList<UndoStep>& steps)
+{
+    int moves = 0, piece = 0;
+    steps.ForEach([&](const UndoStep& step) {
+        if (step.piece != piece) moves += 1;
+        piece = step.piece;
+    });
+    return moves;
+}
+
 bool ValidCell(const Cell& cell)
 {
     if (cell.piece == 0) return true;
@@ -178,7 +193,12 @@ void GameBoard::ReadSavedGame(s3eFile* file)
         mUndoSteps.Append(step);
     }
 
-    in.Int(&mMoves);
+    // A move count below the moves the steps undo, or beyond any game, is
+    // damage: the moves are then the ones the steps undo.
+    int32_t moves = -1;
+    in.Int(&moves);
+    int undoable = MovesToUndo(mUndoSteps);
+    mMoves = moves >= undoable && moves <= kMostSavedMoves ? moves : undoable;
     mShownMoves = mMoves;
 
     mHints.Clear();

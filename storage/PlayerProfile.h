@@ -2,6 +2,7 @@
 
 #include "framework/LinkedList.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -75,17 +76,19 @@ public:
     int Stars(int level) const;
     void SetStars(int level, int stars);
 
+    // The totals count on from what player.bin holds, and stay at either
+    // end of int when a damaged file put them there.
     int TotalMoves() const { return mTotalMoves; }
-    void IncTotalMoves(int n) { mTotalMoves += n; }
-    void DecTotalMoves(int n) { mTotalMoves -= n; }
+    void IncTotalMoves(int n) { Add(&mTotalMoves, n); }
+    void DecTotalMoves(int n) { Add(&mTotalMoves, -static_cast<int64_t>(n)); }
     int TotalSolved() const { return mTotalSolved; }
-    void IncTotalSolved() { ++mTotalSolved; }
+    void IncTotalSolved() { Add(&mTotalSolved, 1); }
     int TotalHints() const { return mTotalHints; }
-    void IncTotalHints() { ++mTotalHints; }
-    void DecTotalHints() { --mTotalHints; }
+    void IncTotalHints() { Add(&mTotalHints, 1); }
+    void DecTotalHints() { Add(&mTotalHints, -1); }
     int TotalUndos() const { return mTotalUndos; }
-    void IncTotalUndos() { ++mTotalUndos; }
-    void IncTotalTime(int seconds) { mTotalTime += seconds; }
+    void IncTotalUndos() { Add(&mTotalUndos, 1); }
+    void IncTotalTime(int seconds) { Add(&mTotalTime, seconds); }
     // Whole minutes played.
     int TotalTime() const { return mTotalTime / 60; }
     int BronzeStars() const { return CountStars(1); }
@@ -118,6 +121,10 @@ public:
     std::string StateJson() const;
 
 private:
+    static void Add(int32_t* total, int64_t n)
+    {
+        *total = static_cast<int32_t>(std::clamp<int64_t>(*total + n, INT32_MIN, INT32_MAX));
+    }
     static int Index(int d, int current);
     int Index(int d) const { return Index(d, mDifficulty); }
     int CountStars(int stars) const;

@@ -160,6 +160,40 @@ TEST_F(Profile, ScoreStarsAndTime)
     EXPECT_EQ(profile.TotalTime(), 1);
 }
 
+// A damaged player.bin can put the totals at either end of int; counting on
+// from there holds them there instead of wrapping round.
+TEST_F(Profile, TotalsAtTheEndsOfIntStayThere)
+{
+    AddLevels('e', 1);
+    PlayerProfile saved;
+    saved.Load();
+    saved.Save();
+    std::string bytes = mFolders.Data().Read("player.bin");
+    const size_t totalsAt = 37;  // moves, solved, time in seconds, hints, undos
+    for (int32_t end : {INT32_MAX, INT32_MIN}) {
+        for (int i = 0; i < 5; ++i) bytes.replace(totalsAt + 4 * i, 4, Int(end));
+        mFolders.Data().Write("player.bin", bytes);
+        PlayerProfile profile;
+        profile.Load();
+        ASSERT_EQ(profile.TotalMoves(), end) << "the totals are where the test expects";
+        if (end == INT32_MAX) {
+            profile.IncTotalMoves(1);
+            profile.IncTotalSolved();
+            profile.IncTotalHints();
+            profile.IncTotalUndos();
+            profile.IncTotalTime(60);
+            EXPECT_EQ(profile.TotalTime(), INT32_MAX / 60);
+        } else {
+            profile.DecTotalMoves(1);
+            profile.DecTotalHints();
+        }
+        EXPECT_EQ(profile.TotalMoves(), end);
+        EXPECT_EQ(profile.TotalSolved(), end);
+        EXPECT_EQ(profile.TotalHints(), end);
+        EXPECT_EQ(profile.TotalUndos(), end);
+    }
+}
+
 TEST_F(Profile, SoundSettingSwitchesTheEffects)
 {
     PlayerProfile profile;

@@ -254,6 +254,45 @@ TEST_F(SavedGame, CellsStepsAndHintsOutOfRangeAreDropped)
     EXPECT_EQ(resumed.mMoves, 1);
 }
 
+// A saved move count is kept when the undo steps can account for it; below
+// them or beyond any game it is damage, and the resumed moves are the ones
+// the steps undo, so undoing every step ends at no moves.
+TEST_F(SavedGame, AMoveCountTheStepsCannotAccountForIsDropped)
+{
+    auto board = Play(SaveLevel());
+    Drag(*board, 0, 0, 0, 3);
+    Drag(*board, 3, 2, 5, 2);
+    board->SaveBoard();
+    const std::string good = mFolders.Data().Read("board.bin");
+    const size_t movesAt = kUndoAt + 4 + 12 * IntAt(good, kUndoAt);
+    ASSERT_EQ(IntAt(good, movesAt), 2);
+
+    const struct {
+        int32_t saved;
+        int resumed;
+    } cases[] = {
+        {2, 2}, {9, 9}, {1000000, 1000000},  // more moves than steps: steps of lifts not saved
+        {1, 2}, {0, 2}, {-1, 2}, {INT32_MIN, 2}, {1000001, 2}, {INT32_MAX, 2},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = good;
+        bytes.replace(movesAt, 4, Int(c.saved));
+        mFolders.Data().Write("board.bin", bytes);
+        GameBoard resumed{GameBoard::ModelOnly{}};
+        resumed.LoadBoard();
+        EXPECT_EQ(resumed.mMoves, c.resumed) << c.saved;
+        EXPECT_EQ(resumed.mShownMoves, c.resumed) << c.saved;
+
+        resumed.mState = GameBoard::Playing;
+        for (int i = 0; i < 3; ++i) {
+            resumed.Undo();
+            UntilPlaced(resumed);
+        }
+        EXPECT_TRUE(resumed.mUndoSteps.IsEmpty()) << c.saved;
+        EXPECT_EQ(resumed.mMoves, c.resumed - 2) << c.saved;
+    }
+}
+
 TEST_F(SavedGame, TheBoardResumesWhenAskedUnlessTheGuidedGameIsDue)
 {
     mFolders.AddLevel('e', 1, SaveLevel());
