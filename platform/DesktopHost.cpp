@@ -152,6 +152,15 @@ void DesktopHost::post(std::function<void()> task)
     mQueue->tasks.push_back(std::move(task));
 }
 
+void DesktopHost::postAfterFrames(int frames, std::function<void()> task)
+{
+    if (frames <= 0) {
+        post(std::move(task));
+        return;
+    }
+    post([this, frames, task = std::move(task)]() mutable { postAfterFrames(frames - 1, std::move(task)); });
+}
+
 void DesktopHost::poll()
 {
     std::vector<std::function<void()>> tasks;

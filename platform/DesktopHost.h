@@ -62,6 +62,8 @@ public:
 
     // Queues work for the next poll(); safe from any thread.
     void post(std::function<void()> task);
+    // Queues work for the poll after `frames` more polls (0: the next one).
+    void postAfterFrames(int frames, std::function<void()> task);
 
     struct AnswerQueue;
 

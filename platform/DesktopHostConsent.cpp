@@ -19,6 +19,9 @@ constexpr const char* kTermsSignature =
 
 std::string Text(const HostArg& arg) { return arg.isNull ? std::string() : arg.text; }
 
+// Two thirds of a second at 60 frames a second: the menu's fade-in.
+constexpr int kTermsBoxDelayFrames = 40;
+
 enum TermsButton { kTermsOpen = 1, kTermsToggleAge = 2, kTermsAccept = 3 };
 
 // One showing of the terms box: the explanation, the age box drawn as a
@@ -82,9 +85,9 @@ HostValue DesktopHost::showTermsDialog(const HostArgs& args)
         return HostValue::Void();
     }
 
-    // The box blocks until it is answered, so it waits for the next frame:
-    // the screen behind it has been drawn by then instead of staying black.
-    post([this, title, message = Text(args[1]), ageLabel = Text(args[2]), termsURL = Text(args[3])]() {
+    // The box blocks the frames until it is answered, so it waits until the
+    // screen behind it has faded in instead of leaving the window dark.
+    postAfterFrames(kTermsBoxDelayFrames, [this, title, message = Text(args[1]), ageLabel = Text(args[2]), termsURL = Text(args[3])]() {
         bool ticked = false;
         for (;;) {
             const int pressed = ShowTermsBox(title, message, ageLabel, termsURL, ticked);

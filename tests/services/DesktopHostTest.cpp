@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <string>
+#include <vector>
 
 #include "platform/DesktopHost.h"
 #include "platform/DesktopHostInfo.h"
@@ -141,4 +142,20 @@ TEST(DesktopHost, AnswersMadeAwayFromTheFrameWaitForPoll)
     EXPECT_FALSE(host.answerDialog(1));
     EXPECT_FALSE(host.answerInput("x"));
     EXPECT_FALSE(host.answerInputCancel());
+}
+
+TEST(DesktopHost, WorkPostedForLaterWaitsItsFrames)
+{
+    platform::DesktopHost host(platform::DesktopHostSettings{true, ""});
+    std::vector<std::string> ran;
+    host.postAfterFrames(2, [&ran]() { ran.push_back("later"); });
+    host.postAfterFrames(0, [&ran]() { ran.push_back("next"); });
+    host.poll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"next"}));
+    host.poll();
+    EXPECT_EQ(ran.size(), 1u);
+    host.poll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"next", "later"}));
+    host.poll();
+    EXPECT_EQ(ran.size(), 2u);
 }
