@@ -109,6 +109,9 @@ void GameBoard::DrawInterface(Graphics* g)
             }
         }
         g->SetColorizeImages(false);
+        // Text is tinted with the colour in force: the panel's numbers must
+        // not fade out with the tiles at the results.
+        g->SetColor(255, 255, 255, 255);
     }
 
     if (mButtons) mButtons->Draw(g);
