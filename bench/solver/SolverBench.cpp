@@ -1,9 +1,11 @@
 // How fast the solver proves optimums: every shipped level, two large
-// layouts, and the whole pack. Counters: positions stored, successor
-// look-ups per second (one core), bytes per stored position, peak memory.
+// layouts on one thread and on two, and the whole pack. Counters: positions
+// stored, successor look-ups per second and per second of each thread,
+// bytes per stored position, peak memory.
 //   build/bench/solver/solver_bench [--benchmark_filter=Large]
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -16,24 +18,27 @@ namespace {
 
 using namespace levels;
 
-void Report(benchmark::State& state, const SearchStats& s, int moves) {
+void Report(benchmark::State& state, const SearchStats& s, int moves, int threads) {
   state.counters["moves"] = moves;
   state.counters["states"] = static_cast<double>(s.states);
   state.counters["lookups_per_s"] = s.seconds > 0 ? s.lookups / s.seconds : 0;
+  state.counters["per_thread"] = s.seconds > 0 ? s.lookups / s.seconds / threads : 0;
   state.counters["bytes_per_state"] =
       s.states ? static_cast<double>(s.storedBytes) / static_cast<double>(s.states) : 0;
   state.counters["peak_MB"] = static_cast<double>(s.peakBytes) / (1 << 20);
 }
 
-void SolvePuzzle(benchmark::State& state, const Puzzle& puzzle) {
+void SolvePuzzle(benchmark::State& state, const Puzzle& puzzle, int threads) {
   const StateSpace space(puzzle);
   const Key start = space.Encode(puzzle.pieces);
+  SearchLimits limits;
+  limits.threads = threads;
   SolveResult result;
   for (auto _ : state) {
-    result = SolveShortest(space, start);
+    result = SolveShortest(space, start, limits);
     benchmark::DoNotOptimize(result.moves);
   }
-  Report(state, result.stats, result.moves);
+  Report(state, result.stats, result.moves, threads);
 }
 
 void ShippedLevel(benchmark::State& state, const std::string& path) {
@@ -45,7 +50,7 @@ void ShippedLevel(benchmark::State& state, const std::string& path) {
     state.SkipWithError(("cannot load " + path).c_str());
     return;
   }
-  SolvePuzzle(state, puzzle);
+  SolvePuzzle(state, puzzle, kDefaultThreads);
 }
 
 // A layout scrambled far from its solved position: `pieces` pieces on an
@@ -86,7 +91,7 @@ Puzzle LargeLayout(int pieces, int freeCells, std::uint32_t seed) {
 
 void WholePack(benchmark::State& state) {
   const std::string folder = std::string(FACETFALL_SOURCE_DIR) + "/data/levels";
-  double lookups = 0, seconds = 0, states = 0;
+  double lookups = 0, seconds = 0, states = 0, peak = 0;
   for (auto _ : state) {
     const PackReport pack = VerifyPack(folder, true);
     if (!pack.ok()) state.SkipWithError("the pack does not verify");
@@ -94,9 +99,11 @@ void WholePack(benchmark::State& state) {
       lookups += static_cast<double>(l.lookups);
       seconds += l.seconds;
       states += static_cast<double>(l.states);
+      peak = std::max(peak, static_cast<double>(l.peakBytes));
     }
   }
   state.counters["states"] = states;
+  state.counters["peak_MB"] = peak / (1 << 20);
   state.counters["lookups_per_s"] = seconds > 0 ? lookups / seconds : 0;
 }
 
@@ -114,12 +121,15 @@ int main(int argc, char** argv) {
   }
   static const Puzzle sparse = LargeLayout(6, 48 - 24, 3);
   static const Puzzle dense = LargeLayout(16, 10, 4);
-  benchmark::RegisterBenchmark("Large/sparse6", SolvePuzzle, sparse)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Large/dense16", SolvePuzzle, dense)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond);
+  for (int threads : {1, 2}) {
+    const std::string suffix = "/threads:" + std::to_string(threads);
+    benchmark::RegisterBenchmark(("Large/sparse6" + suffix).c_str(), SolvePuzzle, sparse, threads)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Large/dense16" + suffix).c_str(), SolvePuzzle, dense, threads)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::RegisterBenchmark("WholePack", WholePack)->Iterations(1)->Unit(benchmark::kSecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "tools/levels/Generator.h"
 #include "tools/levels/Search.h"
@@ -134,6 +135,67 @@ TEST(Solver, FarthestStartIsTheComponentsEccentricity) {
     return;
   }
   FAIL() << "no layout with a component of depth 5 or more";
+}
+
+// A path is a chain of single runs from the start to a goal.
+void ExpectValidPath(const StateSpace& space, Key start, const std::vector<Key>& path) {
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.front(), start);
+  EXPECT_TRUE(space.IsGoal(path.back()));
+  for (size_t i = 1; i < path.size(); ++i) {
+    bool linked = false;
+    space.ForEachSuccessor(path[i - 1], [&](Key next) { linked |= next == path[i]; });
+    EXPECT_TRUE(linked) << "run " << i;
+  }
+}
+
+TEST(Solver, TheAnswerDependsNeitherOnThreadsNorOnBatches) {
+  // Six pieces on an open board: layers of tens of thousands of positions,
+  // expanded on two threads and, with small batches, in many rounds, whose
+  // first part is looked up in the other side's layer before any table.
+  std::mt19937 random(3);
+  int colours[kCells];
+  std::vector<Piece> solved;
+  while (!RandomLayout(0, 24, 6, 6, random, colours, &solved) || solved.size() != 6) {
+  }
+  Puzzle puzzle;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (colours[cell] < 0) continue;
+    puzzle.target[cell] = colours[cell] + 1;
+    puzzle.targetMask[colours[cell]] |= Bit(cell);
+  }
+  puzzle.pieces = solved;
+  const StateSpace space(puzzle);
+  // A walk that keeps away from where it has been, to get far from the goal.
+  Key start = space.Encode(solved);
+  std::set<Key> seen{start};
+  for (int run = 0; run < 2000; ++run) {
+    std::vector<Key> fresh;
+    space.ForEachSuccessor(start, [&](Key k) {
+      if (!seen.count(k)) fresh.push_back(k);
+    });
+    if (fresh.empty()) break;
+    start = fresh[random() % fresh.size()];
+    seen.insert(start);
+  }
+  struct Config {
+    int threads;
+    size_t batchKeys;
+  };
+  std::vector<SolveResult> results;
+  for (const Config c : {Config{1, kDefaultBatchKeys}, Config{1, 4096}, Config{2, 4096}}) {
+    SearchLimits limits;
+    limits.threads = c.threads;
+    limits.batchKeys = c.batchKeys;
+    results.push_back(SolveShortest(space, start, limits));
+    ASSERT_EQ(results.back().status, SolveStatus::kSolved);
+    ExpectValidPath(space, start, results.back().path);
+  }
+  ASSERT_GT(results[0].stats.states, 50000u) << "the layers are too small to be split";
+  EXPECT_EQ(results[0].moves, results[1].moves);
+  EXPECT_EQ(results[1].path, results[2].path);
+  EXPECT_EQ(results[1].stats.states, results[2].stats.states);
+  EXPECT_EQ(results[1].stats.lookups, results[2].stats.lookups);
 }
 
 }  // namespace

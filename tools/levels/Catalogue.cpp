@@ -9,7 +9,8 @@ static_assert(kTypeCount == kPieceTypeCount);
 
 struct Catalogue {
   Shape shapes[kTypeCount];
-  Bits placements[kTypeCount][kCells];
+  Bits placements[kTypeCount][kCells] = {};
+  Bits enter[kTypeCount][kCells][4] = {};
 
   Catalogue() {
     for (int t = 0; t < kTypeCount; ++t) {
@@ -31,6 +32,15 @@ struct Catalogue {
         placements[t][cell] = fits ? s.mask << cell : 0;
         if (fits) s.validAnchors |= Bit(cell);
       }
+      for (int cell = 0; cell < kCells; ++cell) {
+        const int x = CellX(cell), y = CellY(cell);
+        const int to[4] = {x > 0 ? cell - 1 : -1, x < kCols - 1 ? cell + 1 : -1,
+                           y > 0 ? cell - kCols : -1, y < kRows - 1 ? cell + kCols : -1};
+        for (int d = 0; d < 4; ++d) {
+          const bool moves = placements[t][cell] && to[d] >= 0 && placements[t][to[d]];
+          enter[t][cell][d] = moves ? placements[t][to[d]] & ~placements[t][cell] : ~Bits{0};
+        }
+      }
     }
   }
 };
@@ -40,30 +50,19 @@ const Catalogue& TheCatalogue() {
   return catalogue;
 }
 
-constexpr Bits kColumn0 = 0x0101010101010101ull;
-constexpr Bits kColumn7 = kColumn0 << 7;
-
 }  // namespace
 
 const Shape& ShapeOf(int type) { return TheCatalogue().shapes[type]; }
 
-Bits Placement(int type, int cell) { return TheCatalogue().placements[type][cell]; }
+const Bits* Placements(int type) { return TheCatalogue().placements[type]; }
+
+const Bits (*EnterMasks(int type))[4] { return TheCatalogue().enter[type]; }
 
 Bits FreeAnchors(int type, Bits blocked) {
   const Shape& s = ShapeOf(type);
   Bits hit = 0;
   for (int i = 0; i < s.size; ++i) hit |= blocked >> (s.dx[i] + kCols * s.dy[i]);
   return s.validAnchors & ~hit;
-}
-
-Bits Flood(Bits from, Bits free) {
-  Bits reached = from & free;
-  for (;;) {
-    const Bits grown = (reached | ((reached << 1) & ~kColumn0) | ((reached >> 1) & ~kColumn7) |
-                        (reached << kCols) | (reached >> kCols)) & free;
-    if (grown == reached) return reached;
-    reached = grown;
-  }
 }
 
 }  // namespace levels

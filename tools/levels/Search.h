@@ -4,50 +4,34 @@
 // Every move can be undone by the reverse run, so the move graph is
 // undirected and a new layer only has to be checked against the layer it was
 // expanded from and the one before that. Layers are kept as sorted arrays of
-// keys: 16 bytes per stored position, no hash table. Successors are
-// collected in chunks, sorted, cleared of known positions and merged.
+// keys: 16 bytes per stored position. While a layer grows, its new positions
+// are gathered in small tables kept in key order, one per range of keys, so
+// the finished layer comes out sorted without a sort (see Layer.h).
 //
 // The shortest solution comes from a search that grows from the start and
 // from every goal position at once, always on the side with the smaller
-// frontier, and stops when the two meet.
+// frontier, and stops at the first position the two share.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <utility>
 #include <vector>
 
+#include "tools/levels/Layer.h"
 #include "tools/levels/StateSpace.h"
 
 namespace levels {
 
-// Resizing leaves new keys unset: every buffer is written before it is read,
-// and zeroing hundreds of megabytes first costs as much as the sort.
-template <class T>
-struct UninitialisedAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UninitialisedAllocator<U>;
-  };
-  UninitialisedAllocator() = default;
-  template <class U>
-  UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
-  template <class U>
-  void construct(U* p) {
-    ::new (static_cast<void*>(p)) U;
-  }
-  template <class U, class... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-  }
-};
-
-using Layer = std::vector<Key, UninitialisedAllocator<Key>>;
+// The searches use both cores of the machine they were written for.
+constexpr int kDefaultThreads = 2;
+// Successors a layer's expansion generates between two rounds of look-ups.
+// Big batches visit each table with many keys at once; their buffers cost
+// memory (16 bytes a key, twice).
+constexpr std::size_t kDefaultBatchKeys = std::size_t{1} << 22;
 
 struct SearchStats {
-  std::uint64_t states = 0;   // positions stored over all layers
+  std::uint64_t states = 0;   // positions stored over all layers kept
   std::uint64_t lookups = 0;  // successors generated and looked up
   double seconds = 0;
-  std::size_t peakBytes = 0;    // the most the search held in layers and buffers
+  std::size_t peakBytes = 0;    // the most the search held in layers, tables and buffers
   std::size_t storedBytes = 0;  // what its layers hold at the end
   int startLayers = 0;        // depth reached from the start
   int goalLayers = 0;         // depth reached from the goals
@@ -57,6 +41,8 @@ struct SearchStats {
 struct SearchLimits {
   std::uint64_t maxStates = 250000000;  // give up past this many stored positions
   std::size_t maxGoals = 4000000;       // more goals than this: search from the start only
+  int threads = kDefaultThreads;
+  std::size_t batchKeys = kDefaultBatchKeys;
 };
 
 enum class SolveStatus { kSolved, kUnsolvable, kTooLarge };
@@ -81,18 +67,29 @@ struct Exploration {
 };
 
 Exploration Explore(const StateSpace& space, const std::vector<Key>& sources, int maxDepth,
-                    std::uint64_t maxStates, bool keepAll);
+                    std::uint64_t maxStates, bool keepAll, int threads = kDefaultThreads);
 
-// One layer further: the successors of `current` that are neither in it nor
-// in `previous` (which may be null), sorted and without repeats. Layers hold
-// scrambled positions.
-Layer ExpandLayer(const StateSpace& space, const Layer& current, const Layer* previous,
-                  SearchStats* stats);
+// One layer further from `current`: its successors that are neither in it
+// nor in `previous`. With a `target` layer, or with `stopAtGoal`, the
+// expansion stops early at a new position that lies in the target or is
+// solved, and reports it; the layer it leaves is then incomplete.
+struct ExpandOptions {
+  const Layer* previous = nullptr;
+  const Layer* target = nullptr;
+  bool stopAtGoal = false;
+  int threads = 1;
+  std::size_t batchKeys = kDefaultBatchKeys;
+  std::size_t heldBytes = 0;  // what the caller holds besides, for the peak
+};
 
-// Layers hold positions scrambled by a fixed invertible mixing, so that
-// their top bits spread evenly for the bucket sort; these two convert.
-Key Scramble(Key key);
-Key Unscramble(Key scrambled);
+struct Expansion {
+  Layer next;         // sorted, without repeats
+  bool met = false;   // a position of the target, or a goal, was reached
+  Key meet = 0;       // the smallest such position of the batch it was found in (plain)
+};
+
+Expansion ExpandLayer(const StateSpace& space, const Layer& current, const ExpandOptions& options,
+                      SearchStats* stats);
 
 // Whether the layer holds the (plain) position.
 bool Contains(const Layer& layer, Key key);

@@ -15,6 +15,15 @@ StateSpace::StateSpace(const Puzzle& puzzle) : mObstacles(puzzle.obstacles) {
   for (int slot = 0; slot < mCount; ++slot) {
     mType[slot] = sorted[slot].type;
     mColour[slot] = sorted[slot].colour;
+    const Shape& shape = ShapeOf(mType[slot]);
+    mPlacements[slot] = Placements(mType[slot]);
+    mEnter[slot] = EnterMasks(mType[slot]);
+    for (int cell = 0; cell < 64; ++cell) {
+      mCellTerm[slot][cell] = Scramble(static_cast<Key>(cell) << (kSlotBits * slot));
+    }
+    mValidAnchors[slot] = shape.validAnchors;
+    mShapeSize[slot] = shape.size;
+    for (int i = 0; i < shape.size; ++i) mShapeOffsets[slot][i] = shape.dx[i] + kCols * shape.dy[i];
   }
   for (int slot = 0; slot < mCount; ++slot) {
     int first = slot;
@@ -25,6 +34,7 @@ StateSpace::StateSpace(const Puzzle& puzzle) : mObstacles(puzzle.obstacles) {
     while (end < mCount && mType[end] == mType[slot] && mColour[end] == mColour[slot]) ++end;
     mClassFirst[slot] = first;
     mClassEnd[slot] = end;
+    if (end - first > 1) mShared |= 1u << slot;
   }
   mValid = true;
 }
@@ -65,30 +75,12 @@ std::vector<Piece> StateSpace::Decode(Key key) const {
 bool StateSpace::IsGoal(Key key) const {
   Bits covered[kJewelColours] = {};
   for (int slot = 0; slot < mCount; ++slot) {
-    covered[mColour[slot]] |= Placement(mType[slot], SlotValue(key, slot));
+    covered[mColour[slot]] |= mPlacements[slot][SlotValue(key, slot)];
   }
   for (int c = 0; c < kJewelColours; ++c) {
     if (mTarget[c] & ~covered[c]) return false;
   }
   return true;
-}
-
-// The class's corners stay in rising order: the slots between the piece's
-// old and new rank shift by one, and the new corner goes in at its rank.
-Key StateSpace::MoveInClass(Key key, const int* anchors, int slot, int to) const {
-  const int first = mClassFirst[slot], end = mClassEnd[slot];
-  int rank = first;
-  for (int s = first; s < end; ++s) rank += s != slot && anchors[s] < to;
-  const Key value = static_cast<Key>(to) << (kSlotBits * rank);
-  if (rank == slot) {
-    return (key & ~(static_cast<Key>(63) << (kSlotBits * slot))) | value;
-  }
-  const int low = std::min(rank, slot), high = std::max(rank, slot);
-  const Key span = ((static_cast<Key>(1) << (kSlotBits * (high - low + 1))) - 1) << (kSlotBits * low);
-  const Key hole = static_cast<Key>(63) << (kSlotBits * slot);
-  const Key moving = key & span & ~hole;
-  const Key shifted = rank > slot ? moving >> kSlotBits : moving << kSlotBits;
-  return (key & ~span) | (shifted & span) | value;
 }
 
 std::vector<Key> StateSpace::GoalKeys(size_t cap, bool* complete) const {
