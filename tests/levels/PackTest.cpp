@@ -112,6 +112,17 @@ TEST(Pack, TutorialLevelFollowsTheTutorialSteps) {
   EXPECT_NE(shown, 2);
 }
 
+TEST(Pack, EveryLevelOfADifficultyShowsItsOwnPicture) {
+  for (char letter : kDifficultyLetters) {
+    std::map<std::string, int> seen;
+    for (int n = 0; n < kLevelsPerDifficulty; ++n) {
+      const auto [at, fresh] = seen.emplace(LevelThumbnail(Load(letter, n)), n);
+      EXPECT_TRUE(fresh) << LevelFileName(letter, n) << " shows the picture of "
+                         << LevelFileName(letter, at->second) << ": " << at->first;
+    }
+  }
+}
+
 TEST(Pack, SomeLevelsRevealAHintAtStart) {
   int revealing = 0;
   for (char letter : kDifficultyLetters) {

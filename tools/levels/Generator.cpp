@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "tools/levels/Replay.h"
 #include "tools/levels/Search.h"
@@ -171,16 +172,23 @@ bool GenerateLevel(const GenerateRequest& request, Generated* out, std::string* 
   Key start = 0;
   std::vector<Key> path;
   if (request.scramble > 0) {
-    // A random walk from a solved position, then the proven shortest way back.
+    // A random walk from a solved position that keeps away from where it has
+    // been, then the proven shortest way back.
     Key at = goals[random() % goals.size()];
+    std::set<Key> visited{at};
     for (int run = 0; run < request.scramble; ++run) {
-      std::vector<Key> next;
-      space.ForEachSuccessor(at, [&](Key k) { next.push_back(k); });
+      std::vector<Key> next, fresh;
+      space.ForEachSuccessor(at, [&](Key k) {
+        next.push_back(k);
+        if (!visited.count(k)) fresh.push_back(k);
+      });
       if (next.empty()) break;
-      at = next[random() % next.size()];
+      at = fresh.empty() ? next[random() % next.size()] : fresh[random() % fresh.size()];
+      visited.insert(at);
     }
     SearchLimits limits;
     limits.maxStates = request.maxStates;
+    limits.threads = request.threads;
     const SolveResult solved = SolveShortest(space, at, limits);
     out->states = solved.stats.states;
     if (solved.status != SolveStatus::kSolved) {
@@ -195,7 +203,7 @@ bool GenerateLevel(const GenerateRequest& request, Generated* out, std::string* 
     path = solved.path;
   } else {
     const int maxDepth = request.depth < 0 ? 1000 : request.depth;
-    Exploration explored = Explore(space, goals, maxDepth, request.maxStates, true);
+    Exploration explored = Explore(space, goals, maxDepth, request.maxStates, true, request.threads);
     out->states = explored.stats.states;
     if (!explored.complete) return *error = "too many positions", false;
     if (explored.depth < maxDepth && request.depth >= 0) {

@@ -32,6 +32,7 @@ struct GenerateRequest {
   int scramble = 0;           // > 0: start this many random runs away and solve
   std::uint64_t maxStates = 20000000;
   std::uint32_t seed = 1;
+  int threads = 1;  // a generator runs many small searches, one core is enough
 };
 
 struct Generated {

@@ -1,7 +1,7 @@
 #pragma once
-// Builds the shipped pack: the tutorial level, then for each difficulty a
-// pool of generated candidates from which 40 are chosen along a schedule of
-// rising optimum.
+// Builds the shipped pack: for each difficulty a pool of generated
+// candidates, from which the levels are chosen, each with a picture of its
+// own, along a schedule of rising optimum. A few levels stay as they are.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,15 +25,24 @@ struct PackOptions {
 // cell (4, 3), and the hint then shows piece 3.
 bool TutorialLevel(LevelFile* out, std::string* error);
 
-// Generates the difficulty's 40 levels into options.folder; writes a line per
-// level to `log`.
+// Levels whose largest hint is shown from the start.
+bool RevealsHintAtStart(char difficulty, int index);
+
+// Levels that stay as they are when their difficulty is made again: the
+// tutorial's, the next four (the game's own tests play them) and those that
+// show a hint from the start (players have met the hint's lesson there).
+bool KeptLevel(char difficulty, int index);
+
+// Generates the difficulty's levels into options.folder, where the kept ones
+// must already be (the tutorial's is written from TutorialLevel); writes a
+// line per level to `log`.
 bool BuildDifficulty(const PackOptions& options, std::string* log, std::string* error);
 
 // stars.txt for every level of the folder: gold is the stored solution's runs,
 // silver follows SilverFor.
 bool WriteStars(const std::string& folder, std::string* error);
 
-// Levels whose largest hint is shown from the start.
-bool RevealsHintAtStart(char difficulty, int index);
+// The picture the level selection shows of a level (see Thumbnail).
+std::string LevelThumbnail(const LevelFile& level);
 
 }  // namespace levels

@@ -23,6 +23,12 @@ const std::vector<Picture>& LargePictures();
 // False when a row is not 8 known characters.
 bool ReadPicture(const Picture& picture, int colours[kCells]);
 
+// What the level selection shows of a target map (0 none, 1..6 a colour,
+// 7 an obstacle): the rows of the occupied box, in the letters above, '/'
+// between rows. It draws the box centred, so a picture moved on the board
+// looks the same.
+std::string Thumbnail(const int target[kCells]);
+
 // Colour letter to colour number and back; -1 for anything else.
 int ColourOfLetter(char letter);
 char LetterOfColour(int colour);
