@@ -34,24 +34,34 @@ void BatchQueue::Clear()
         mBatches[i].vertices.clear();
         mBatches[i].indices.clear();
         mBatches[i].boxes.clear();
+        mBatches[i].groups.clear();
     }
     mUsed = 0;
 }
 
 int BatchQueue::BatchToJoin(const DrawState& state, const ClipBox& box, int count) const
 {
-    int tested = 0;
+    int chosen = -1, tested = 0;
     for (int k = static_cast<int>(mUsed) - 1; k >= 0; --k) {
         const Batch& b = mBatches[k];
-        if (b.state.SameAs(state)) return b.vertices.size() + count <= kMaxBatchVertices ? k : -1;
-        // The primitive would be drawn before this batch: it must not share
-        // a pixel with anything in it.
-        if (!b.bounds.Overlaps(box)) continue;
-        for (const ClipBox& other : b.boxes) {
-            if (++tested > kMaxLookBack || other.Overlaps(box)) return -1;
-        }
+        if (b.state.SameAs(state) && b.vertices.size() + count <= kMaxBatchVertices) chosen = k;
+        // Joining an earlier batch would draw the primitive before this one.
+        if (!SharesNothing(b, box, &tested)) break;
     }
-    return -1;
+    return chosen;
+}
+
+bool BatchQueue::SharesNothing(const Batch& b, const ClipBox& box, int* tested) const
+{
+    if (!b.bounds.Overlaps(box)) return true;
+    for (size_t g = 0; g < b.groups.size(); ++g) {
+        if (++*tested > kMaxLookBack) return false;
+        if (!b.groups[g].Overlaps(box)) continue;
+        const size_t end = std::min(b.boxes.size(), (g + 1) * kGroupSize);
+        for (size_t i = g * kGroupSize; i < end; ++i)
+            if (++*tested > kMaxLookBack || b.boxes[i].Overlaps(box)) return false;
+    }
+    return true;
 }
 
 void BatchQueue::Append(Batch& b, const BatchVertex* vertices, int count, bool fan, const ClipBox& box)
@@ -73,6 +83,10 @@ void BatchQueue::Append(Batch& b, const BatchVertex* vertices, int count, bool f
         b.bounds = box;
     else
         b.bounds.Take(box);
+    if (b.boxes.size() % kGroupSize == 0)
+        b.groups.push_back(box);
+    else
+        b.groups.back().Take(box);
     b.boxes.push_back(box);
 }
 

@@ -40,19 +40,25 @@ struct ClipBox {
 
 // Primitives waiting to be drawn, gathered into batches of one state each,
 // the batches in the order they are to be drawn. A primitive joins the
-// latest batch of its state when it shares no pixel with anything queued in
-// the batches after that one: primitives that share no pixel may be drawn
-// in either order, so the picture is the one drawing every primitive at
-// once, in the order given, would make. Otherwise it starts a batch of its
-// own at the end.
+// earliest batch of its state that comes after every batch holding
+// something it shares a pixel with: primitives that share no pixel may be
+// drawn in either order, so the picture is the one drawing every primitive
+// at once, in the order given, would make. Otherwise it starts a batch of
+// its own at the end. (The earliest, so that pictures drawn one after
+// another, each with parts of several states over each other, keep to one
+// batch a state.)
 class BatchQueue {
 public:
     static constexpr int kMaxBatches = 16;
     // 16-bit indices.
     static constexpr size_t kMaxBatchVertices = 65535;
-    // How far back a primitive looks, in primitives it must be tested
-    // against, before it settles for a batch of its own.
+    // How far back a primitive looks, in bounds it must be tested against
+    // (of primitives or of groups of them), before it settles for a batch of
+    // its own.
     static constexpr int kMaxLookBack = 256;
+    // Primitives one after another are tested as a group first: they tend
+    // to lie close together, as the parts of one picture do.
+    static constexpr size_t kGroupSize = 32;
 
     // How much a primitive's bounds grow on every side, in clip units: a
     // pixel or more, so that primitives that only touch count as sharing.
@@ -86,11 +92,15 @@ private:
         std::vector<BatchVertex> vertices;
         std::vector<unsigned short> indices;
         std::vector<ClipBox> boxes;
+        std::vector<ClipBox> groups;  // of kGroupSize boxes each, the last one filling
         ClipBox bounds;
     };
 
     // The batch the primitive may join, or -1.
     int BatchToJoin(const DrawState& state, const ClipBox& box, int count) const;
+    // Whether the box shares no pixel with the batch's primitives; false
+    // also once more than kMaxLookBack bounds have been tested.
+    bool SharesNothing(const Batch& b, const ClipBox& box, int* tested) const;
     static void Append(Batch& b, const BatchVertex* vertices, int count, bool fan, const ClipBox& box);
 
     std::vector<Batch> mBatches;  // kept between frames, so their storage is reused

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -20,6 +21,16 @@ static_assert(kBlendZero == GL_ZERO && kBlendOne == GL_ONE && kBlendSrcAlpha == 
 namespace {
 
 Renderer* gCurrent = nullptr;
+
+// Whether a colour part drawn (a constant times the white texel) is stored
+// in 8 bits as a clear stores it: any rounding to the nearest agrees unless
+// the part falls about halfway between two steps.
+bool StoresAsCleared(float v)
+{
+    if (!(v >= 0.0f && v <= 1.0f)) return false;
+    const float steps = v * 255.0f;
+    return std::fabs(steps - std::floor(steps) - 0.5f) > 1.0f / 64;
+}
 
 const char* kVertexShader = R"(
 attribute vec2 a_position;
@@ -150,6 +161,7 @@ bool Renderer::Init()
     mGeneration = CurrentGLGeneration();
     mQueue.Clear();
     mTargets.clear();
+    mBoundValid = false;
     mProgram = LinkProgram();
     mTexelSizeUniform = mProgram ? glGetUniformLocation(mProgram, "u_texelSize") : -1;
     glGenBuffers(1, &mVertexBuffer);
@@ -181,8 +193,8 @@ void Renderer::BeginFrame(int width, int height)
     if (mTargets.size() > 1) Log("RENDERER: a render target was left open at the end of the frame");
     Flush();
     mTargets.clear();
-    mTargets.push_back(Target{0, TargetArea{0, 0, width, height}, true, mMatrices->Projection()});
-    BindTarget(mTargets.back());
+    mTargets.push_back(Target{0, TargetArea{0, 0, width, height}, true, width, height, mMatrices->Projection()});
+    Bind(BindingOf(mTargets.back()));
     mMatrices->SetProjection(MatrixStack::PixelProjection(width, height));
     mMatrices->LoadIdentity();
     DefaultState();
@@ -329,30 +341,54 @@ void Renderer::DrawTriangleFan(const Texture2D* texture, int count, const float*
 
 void Renderer::Submit(const Texture2D* storage, const Vertex* vertices, int count, bool fan)
 {
-    State wanted = StateInTarget();
+    // A quad that reaches out of a rectangle of a shared framebuffer is cut
+    // to it rather than scissored, so that it batches with the drawing into
+    // other rectangles.
+    Vertex cut[4];
+    if (!fan && count == 4 && !mCurrent.scissorOn && !mTargets.empty() && !mTargets.back().wholeFramebuffer &&
+        !WithinTargetArea(vertices, count) && CutQuadToTargetArea(vertices, cut)) {
+        if (cut[0].x >= cut[1].x || cut[0].y >= cut[2].y) return;  // nothing of it inside
+        vertices = cut;
+    }
+    State wanted = StateInTarget(vertices, count);
     wanted.texture = storage->Name();
     wanted.texelSize[0] = 1.0f / static_cast<float>(storage->PixelWidth());
     wanted.texelSize[1] = 1.0f / static_cast<float>(storage->PixelHeight());
+    const Binding binding = CurrentBinding();
 
     if (!mBatching) {
+        Bind(binding);
         ApplyState(wanted);
         UploadAndDraw(vertices, count, nullptr, 0, fan ? GL_TRIANGLE_FAN : GL_TRIANGLE_STRIP);
         return;
     }
 
+    if (!mQueue.IsEmpty() && !(mQueued == binding)) DrawQueue();
+    if (mQueue.IsEmpty()) {
+        mQueued = binding;
+        // Two pixels of the viewport, in clip units (which span 2 across it).
+        mQueue.SetMargin(4.0f / std::max(1, binding.viewport[2]), 4.0f / std::max(1, binding.viewport[3]));
+    }
     if (!mQueue.Add(wanted, vertices, count, fan)) {
-        Flush();
+        DrawQueue();
         mQueue.Add(wanted, vertices, count, fan);
     }
 }
 
 void Renderer::Flush()
 {
+    DrawQueue();
+    if (mGeneration == CurrentGLGeneration() && !mTargets.empty()) Bind(CurrentBinding());
+}
+
+void Renderer::DrawQueue()
+{
     if (mQueue.IsEmpty()) return;
     if (mGeneration != CurrentGLGeneration()) {
         mQueue.Clear();
         return;
     }
+    Bind(mQueued);
     mQueue.Drain([this](const State& state, const Vertex* vertices, int count, const unsigned short* indices,
                         int indexCount) {
         ApplyState(state);
@@ -427,10 +463,13 @@ void Renderer::SetBatching(bool on)
     mBatching = on;
 }
 
-Renderer::State Renderer::StateInTarget() const
+Renderer::State Renderer::StateInTarget(const Vertex* vertices, int count) const
 {
     State s = mCurrent;
     if (mTargets.empty() || mTargets.back().wholeFramebuffer) return s;
+    // Within the rectangle the scissor would change no pixel, and leaving it
+    // off lets the primitive batch with those drawn into other rectangles.
+    if (!s.scissorOn && WithinTargetArea(vertices, count)) return s;
     const TargetArea& a = mTargets.back().area;
     int x0 = a.x, y0 = a.y, x1 = a.x + a.width, y1 = a.y + a.height;
     if (s.scissorOn) {
@@ -447,12 +486,97 @@ Renderer::State Renderer::StateInTarget() const
     return s;
 }
 
-void Renderer::BindTarget(const Target& t)
+bool Renderer::WithinTargetArea(const Vertex* vertices, int count) const
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-    glViewport(t.area.x, t.area.y, t.area.width, t.area.height);
-    // Two pixels of the target, in clip units (which span 2 across it).
-    if (t.area.width > 0 && t.area.height > 0) mQueue.SetMargin(4.0f / t.area.width, 4.0f / t.area.height);
+    const Target& t = mTargets.back();
+    // The rectangle in clip units, a quarter of a pixel larger on every
+    // side: the nearest pixel centre outside it is half a pixel away.
+    const float w = static_cast<float>(t.framebufferWidth), h = static_cast<float>(t.framebufferHeight);
+    const float x0 = (2.0f * t.area.x - 0.5f) / w - 1, x1 = (2.0f * (t.area.x + t.area.width) + 0.5f) / w - 1;
+    const float y0 = (2.0f * t.area.y - 0.5f) / h - 1, y1 = (2.0f * (t.area.y + t.area.height) + 0.5f) / h - 1;
+    for (int i = 0; i < count; ++i)
+        if (!(vertices[i].x >= x0 && vertices[i].x <= x1 && vertices[i].y >= y0 && vertices[i].y <= y1)) return false;
+    return true;
+}
+
+bool Renderer::CutQuadToTargetArea(const Vertex* v, Vertex* out) const
+{
+    // Only an upright rectangle, corners as DrawAtPoint lays them out, whose
+    // colour and texel position change evenly across it (so that where its
+    // two triangles meet does not matter).
+    if (v[0].x != v[2].x || v[1].x != v[3].x || v[0].y != v[1].y || v[2].y != v[3].y) return false;
+    if (!(v[0].x < v[1].x && v[0].y < v[2].y)) return false;
+    const auto even = [&](float Vertex::*a) { return v[0].*a + v[3].*a == v[1].*a + v[2].*a; };
+    if (!even(&Vertex::r) || !even(&Vertex::g) || !even(&Vertex::b) || !even(&Vertex::a) || !even(&Vertex::s) ||
+        !even(&Vertex::t))
+        return false;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].nearest != v[0].nearest || v[i].ox != v[0].ox || v[i].oy != v[0].oy || v[i].w != v[0].w ||
+            v[i].h != v[0].h)
+            return false;
+
+    const Target& t = mTargets.back();
+    const float fw = static_cast<float>(t.framebufferWidth), fh = static_cast<float>(t.framebufferHeight);
+    const float ax0 = 2.0f * t.area.x / fw - 1, ax1 = 2.0f * (t.area.x + t.area.width) / fw - 1;
+    const float ay0 = 2.0f * t.area.y / fh - 1, ay1 = 2.0f * (t.area.y + t.area.height) / fh - 1;
+    const float x0 = std::max(v[0].x, ax0), x1 = std::min(v[1].x, ax1);
+    const float y0 = std::max(v[0].y, ay0), y1 = std::min(v[2].y, ay1);
+    // Each attribute at a point, from the corner and its steps across and up.
+    const float dx = v[1].x - v[0].x, dy = v[2].y - v[0].y;
+    const auto at = [&](float Vertex::*a, float x, float y) {
+        return v[0].*a + (v[1].*a - v[0].*a) * ((x - v[0].x) / dx) + (v[2].*a - v[0].*a) * ((y - v[0].y) / dy);
+    };
+    const float xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
+    for (int i = 0; i < 4; ++i) {
+        out[i] = v[0];
+        out[i].x = xs[i];
+        out[i].y = ys[i];
+        for (float Vertex::*a : {&Vertex::r, &Vertex::g, &Vertex::b, &Vertex::a, &Vertex::s, &Vertex::t})
+            out[i].*a = at(a, xs[i], ys[i]);
+    }
+    return true;
+}
+
+bool Renderer::Binding::operator==(const Binding& o) const
+{
+    return framebuffer == o.framebuffer && memcmp(viewport, o.viewport, sizeof viewport) == 0;
+}
+
+Renderer::Binding Renderer::BindingOf(const Target& t)
+{
+    Binding b;
+    b.framebuffer = t.framebuffer;
+    if (t.wholeFramebuffer) {
+        b.viewport[0] = t.area.x;
+        b.viewport[1] = t.area.y;
+        b.viewport[2] = t.area.width;
+        b.viewport[3] = t.area.height;
+    } else {
+        b.viewport[2] = t.framebufferWidth;
+        b.viewport[3] = t.framebufferHeight;
+    }
+    return b;
+}
+
+Mat4 Renderer::ProjectionOf(const Target& t)
+{
+    if (t.wholeFramebuffer) return MatrixStack::PixelProjection(t.area.width, t.area.height);
+    return MatrixStack::PixelProjection(t.framebufferWidth, t.framebufferHeight) *
+           Mat4::Translation(static_cast<float>(t.area.x), static_cast<float>(t.area.y), 0);
+}
+
+Renderer::Binding Renderer::CurrentBinding() const
+{
+    return mTargets.empty() ? mBound : BindingOf(mTargets.back());
+}
+
+void Renderer::Bind(const Binding& b)
+{
+    if (mBoundValid && mBound == b) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffer);
+    glViewport(b.viewport[0], b.viewport[1], b.viewport[2], b.viewport[3]);
+    mBound = b;
+    mBoundValid = true;
 }
 
 void Renderer::PushRenderTarget(unsigned framebuffer, int width, int height)
@@ -464,20 +588,21 @@ void Renderer::PushRenderTarget(unsigned framebuffer, int framebufferWidth, int 
                                 const TargetArea& area)
 {
     if (!EnsureReady()) return;
-    Flush();
     if (mTargets.empty()) {
         // Outside a frame: what is bound now is where the pop returns to.
+        DrawQueue();
         GLint bound = 0, viewport[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         glGetIntegerv(GL_VIEWPORT, viewport);
         mTargets.push_back(Target{static_cast<unsigned>(bound),
                                   TargetArea{viewport[0], viewport[1], viewport[2], viewport[3]}, true,
-                                  mMatrices->Projection()});
+                                  viewport[2], viewport[3], mMatrices->Projection()});
+        mBoundValid = false;
     }
     const bool whole = area.x == 0 && area.y == 0 && area.width == framebufferWidth && area.height == framebufferHeight;
-    mTargets.push_back(Target{framebuffer, area, whole, mMatrices->Projection()});
-    BindTarget(mTargets.back());
-    mMatrices->SetProjection(MatrixStack::PixelProjection(area.width, area.height));
+    mTargets.push_back(Target{framebuffer, area, whole, framebufferWidth, framebufferHeight, mMatrices->Projection()});
+    // Nothing is bound yet: drawing binds the target when it comes to it.
+    mMatrices->SetProjection(ProjectionOf(mTargets.back()));
     mMatrices->Push();
     mMatrices->LoadIdentity();
     // A colour mask left behind by earlier drawing must not keep a new
@@ -491,24 +616,37 @@ void Renderer::PopRenderTarget()
         Log("RENDERER: pop of a render target that was not pushed");
         return;
     }
-    Flush();
     const Target leaving = mTargets.back();
     mTargets.pop_back();
     mMatrices->Pop();
     mMatrices->SetProjection(leaving.projection);
-    BindTarget(mTargets.back());
 }
 
 void Renderer::Clear(float r, float g, float b, float a)
 {
     if (!EnsureReady()) return;
+    if (mBatching && !mTargets.empty() && !mTargets.back().wholeFramebuffer && StoresAsCleared(r) &&
+        StoresAsCleared(g) && StoresAsCleared(b) && StoresAsCleared(a)) {
+        const State drawing = mCurrent;
+        mCurrent.blend[0] = mCurrent.blend[2] = kBlendOne;
+        mCurrent.blend[1] = mCurrent.blend[3] = kBlendZero;
+        mCurrent.scissorOn = false;
+        SetColorMask(true, true, true, true);
+        mMatrices->Push();
+        mMatrices->LoadIdentity();
+        const TargetArea& area = mTargets.back().area;
+        DrawSolidRect(0, 0, static_cast<float>(area.width), static_cast<float>(area.height), Color4F{r, g, b, a});
+        mMatrices->Pop();
+        mCurrent = drawing;
+        return;
+    }
     Flush();
     // A clear fills the whole target, whatever scissor or mask drawing uses:
     // a target that is a rectangle of its framebuffer, that rectangle.
     if (!mTargets.empty() && !mTargets.back().wholeFramebuffer) {
-        const TargetArea& a = mTargets.back().area;
+        const TargetArea& area = mTargets.back().area;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(a.x, a.y, a.width, a.height);
+        glScissor(area.x, area.y, area.width, area.height);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }

@@ -43,13 +43,18 @@ struct TexelRect {
 // Every primitive is transformed by the projection and the current
 // model-view matrix when it is added, so matrices may change freely between
 // primitives. Primitives wait in batches of one state (texture, blend
-// factors, scissor, colour mask; BatchQueue.h), where one that shares no
-// pixel with those queued after the latest batch of its state joins that
-// batch. The batches are drawn when the render target changes, when a
-// texture is replaced, before pixels are read, when the queue is full and at
-// the end of the frame; the picture is the same as drawing every primitive
-// at once, which SetBatching(false) does (as a real triangle strip or fan)
-// for comparison.
+// factors, scissor, colour mask; BatchQueue.h), where one joins the
+// earliest batch of its state that comes after everything it shares a
+// pixel with. The batches are drawn when a primitive is for another framebuffer
+// than theirs, when a texture is replaced, before pixels are read, when the
+// queue is full and at the end of the frame; the picture is the same as
+// drawing every primitive at once, which SetBatching(false) does (as a real
+// triangle strip or fan) for comparison.
+//
+// Pictures that share a framebuffer (render targets in one texture page)
+// are drawn with the whole framebuffer as the viewport, each placed in its
+// rectangle by the projection, so that drawing into one after another
+// batches as drawing into one does.
 //
 // Blending is always on. The renderer must be the only one to touch GL state
 // while it lives; textures and render textures go through it.
@@ -75,6 +80,8 @@ public:
     void BeginFrame(int width, int height);
     // Draws what the batch holds and closes the frame's draw-call count.
     void EndFrame();
+    // Draws what the batch holds; GL's framebuffer and viewport are then
+    // those of the current render target.
     void Flush();
 
     void SetBlendFunc(unsigned source, unsigned destination);
@@ -108,7 +115,10 @@ public:
     // to it), and clearing clears the rectangle only.
     void PushRenderTarget(unsigned framebuffer, int framebufferWidth, int framebufferHeight, const TargetArea& area);
     void PopRenderTarget();
-    // Clears the colour of the target now bound (pending drawing first).
+    // Clears the colour of the current target. A rectangle of a shared
+    // framebuffer is filled as a primitive instead (which stores the colour
+    // as a clear does, unless a part lies halfway between two 8-bit steps),
+    // so that it batches with the drawing around it.
     void Clear(float r, float g, float b, float a);
 
     void SetBatching(bool on);
@@ -126,7 +136,11 @@ public:
 
     // GL state was changed behind the renderer's back (a texture bound, a
     // framebuffer cleared): everything is set again before the next draw.
-    void ForgetGLState() { mAppliedValid = false; }
+    void ForgetGLState()
+    {
+        mAppliedValid = false;
+        mBoundValid = false;
+    }
 
 private:
     using Vertex = BatchVertex;
@@ -143,12 +157,26 @@ private:
         unsigned framebuffer;
         TargetArea area;
         bool wholeFramebuffer;
+        int framebufferWidth, framebufferHeight;
         Mat4 projection;  // what the pop gives back
     };
 
+    // A framebuffer and the viewport drawing into it uses.
+    struct Binding {
+        unsigned framebuffer = 0;
+        int viewport[4] = {0, 0, 0, 0};
+
+        bool operator==(const Binding& o) const;
+    };
+
     // The state a primitive is drawn with: the current one, with the scissor
-    // kept to the target's rectangle.
-    State StateInTarget() const;
+    // kept to the target's rectangle; none is needed for a primitive that
+    // lies within it.
+    State StateInTarget(const Vertex* vertices, int count) const;
+    bool WithinTargetArea(const Vertex* vertices, int count) const;
+    // The part of a quad within the target's rectangle (empty when none is),
+    // false when the quad is not one that cutting leaves the same.
+    bool CutQuadToTargetArea(const Vertex* quad, Vertex* out) const;
 
     bool EnsureReady();
     void DefaultState();
@@ -162,7 +190,13 @@ private:
     void ApplyState(const State& s);
     void UploadAndDraw(const Vertex* vertices, int count, const unsigned short* indices, int indexCount,
                        unsigned mode);
-    void BindTarget(const Target& t);
+    static Binding BindingOf(const Target& t);
+    static Mat4 ProjectionOf(const Target& t);
+    // What drawing now goes into; the frame's framebuffer before a frame.
+    Binding CurrentBinding() const;
+    void Bind(const Binding& b);
+    // Draws the queued batches into their framebuffer, which stays bound.
+    void DrawQueue();
 
     MatrixStack* mMatrices;
     unsigned mGeneration = 0;
@@ -181,6 +215,9 @@ private:
     unsigned mClipVersion = ~0u;
 
     std::vector<Target> mTargets;  // the bottom one is the frame's framebuffer
+    Binding mBound;                // what GL has now
+    bool mBoundValid = false;
+    Binding mQueued;               // where the queued batches are drawn
 
     int mDrawCalls = 0;
     int mLastFrameDrawCalls = 0;

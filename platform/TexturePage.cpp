@@ -46,7 +46,7 @@ Texture2D* TexturePage::PlaceTarget(int width, int height)
         return nullptr;
     if (!EnsureLive()) return nullptr;
     int x = 0, y = 0;
-    if (!mPacker.Allocate(width, height, &x, &y)) return nullptr;
+    if (!mPacker.Allocate(width + kRenderGap, height + kRenderGap, &x, &y)) return nullptr;
     return Texture2D::InPage(this, x, y, width, height, nullptr);
 }
 

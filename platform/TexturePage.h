@@ -32,6 +32,10 @@ public:
     // Pages drawn into: smaller, as the game draws few and small pictures.
     static constexpr int kRenderSize = 1024;
     static constexpr int kLargestRenderPicture = 512;
+    // Space kept free beside and above each picture drawn into: drawing into
+    // one then shares no pixel, margins and all, with what was drawn into
+    // its neighbours, and batches with it.
+    static constexpr int kRenderGap = 4;
 
     explicit TexturePage(int size = kSize, bool drawnInto = false);
     TexturePage(const TexturePage&) = delete;

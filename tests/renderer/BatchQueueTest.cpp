@@ -47,7 +47,7 @@ std::vector<std::string> Drained(BatchQueue& q)
 
 }  // namespace
 
-TEST(BatchQueue, PrimitivesThatShareNoPixelJoinTheLatestBatchOfTheirState)
+TEST(BatchQueue, PrimitivesThatShareNoPixelJoinABatchOfTheirState)
 {
     BatchQueue q;
     q.SetMargin(0.01f, 0.01f);
@@ -68,11 +68,30 @@ TEST(BatchQueue, APrimitiveNeverMovesBeforeOneItOverlaps)
     ASSERT_TRUE(q.Add(Textured(1), Quad(0, 0, 0.5f, 0.5f, 1).data(), 4, false));
     ASSERT_TRUE(q.Add(Textured(2), Quad(0.4f, 0.4f, 0.9f, 0.9f, 2).data(), 4, false));
     ASSERT_TRUE(q.Add(Textured(1), Quad(0.8f, 0.8f, 1.0f, 1.0f, 3).data(), 4, false));  // on top of 2
-    ASSERT_TRUE(q.Add(Textured(1), Quad(-1, -1, -0.9f, -0.9f, 4).data(), 4, false));   // clear of 2: joins 3
+    ASSERT_TRUE(q.Add(Textured(1), Quad(-1, -1, -0.9f, -0.9f, 4).data(), 4, false));   // clear of 2, 3: joins 1
     // Quads that only touch are kept in order too, by the margin.
     ASSERT_TRUE(q.Add(Textured(2), Quad(1.0f, 0.8f, 1.2f, 1.0f, 5).data(), 4, false));
     ASSERT_TRUE(q.Add(Textured(1), Quad(1.2f, 0.8f, 1.4f, 1.0f, 6).data(), 4, false));
-    EXPECT_EQ(Drained(q), (std::vector<std::string>{"1:1", "2:2", "1:34", "2:5", "1:6"}));
+    EXPECT_EQ(Drained(q), (std::vector<std::string>{"1:14", "2:2", "1:3", "2:5", "1:6"}));
+}
+
+TEST(BatchQueue, PicturesOfPartsOverEachOtherSideBySideKeepOneBatchAState)
+{
+    BatchQueue q;
+    q.SetMargin(0.01f, 0.01f);
+    // Each picture: a backing (texture 1), a label on it (2), a mark on the
+    // label (1 again), the picture clear of its neighbours.
+    for (int i = 0; i < 6; ++i) {
+        const float x = -1 + 0.3f * i;
+        ASSERT_TRUE(q.Add(Textured(1), Quad(x, 0, x + 0.25f, 0.25f, 3 * i).data(), 4, false));
+        ASSERT_TRUE(q.Add(Textured(2), Quad(x + 0.05f, 0.05f, x + 0.15f, 0.15f, 3 * i + 1).data(), 4, false));
+        ASSERT_TRUE(q.Add(Textured(1), Quad(x + 0.1f, 0.1f, x + 0.2f, 0.2f, 3 * i + 2).data(), 4, false));
+    }
+    const std::vector<std::string> batches = Drained(q);
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0], "1:03691215");
+    EXPECT_EQ(batches[1], "2:147101316");
+    EXPECT_EQ(batches[2], "1:258111417");
 }
 
 TEST(BatchQueue, OtherStatesKeepTheirOwnBatches)

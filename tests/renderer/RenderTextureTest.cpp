@@ -177,3 +177,47 @@ TEST_F(RenderTextureTest, APageOfPicturesComesBackTransparentAndGoesWithTheLast)
     delete second;
     EXPECT_EQ(platform::TextureCache::Shared().PageCount(), pages - 1);
 }
+
+// Pictures of one page drawn into one after another, each cleared and with
+// parts over each other (one reaching past the picture), take a draw call a
+// kind of part for all of them, and each shows what a picture of its own
+// drawn the same way shows.
+TEST_F(RenderTextureTest, DrawingIntoPicturesOfOnePageBatchesAcrossThem)
+{
+    constexpr int kPictures = 6;
+    RenderTexture packed[kPictures], own;
+    for (RenderTexture& target : packed) ASSERT_TRUE(target.Init(8, 8));
+    for (RenderTexture& target : packed) ASSERT_EQ(target.GetTexture()->Storage(), packed[0].GetTexture()->Storage());
+    platform::TextureCache::Shared().SetPacking(false);
+    ASSERT_TRUE(own.Init(8, 8));
+    platform::TextureCache::Shared().SetPacking(true);
+    const unsigned char blue[16] = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    platform::Texture2D* dot = platform::Texture2D::FromPixels(2, 2, blue);
+    ASSERT_NE(dot, nullptr);
+
+    const auto draw = [&](RenderTexture& target) {
+        target.BeginWithClear(0, 0, 0, 0);
+        renderer.DrawSolidRect(-4, 2, 6, 12, Color4F{1, 0, 0, 1});  // past the left and top edges
+        renderer.DrawAtPoint(dot, 3, 3, Color4F{1, 1, 1, 1}, false);
+        renderer.DrawSolidRect(4, 4, 7, 7, Color4F{0, 1, 0, 0.5f});  // over the dot
+        target.End();
+    };
+    renderer.Flush();
+    const int before = renderer.DrawCalls();
+    for (RenderTexture& target : packed) draw(target);
+    renderer.Flush();
+    // The clears; the red; the dots; the green, which must follow the dots.
+    EXPECT_EQ(renderer.DrawCalls() - before, 4);
+    draw(own);
+
+    for (int i = 0; i < kPictures; ++i) packed[i].Draw(10.0f * i, 0, Color4F{1, 1, 1, 1});
+    own.Draw(0, 20, Color4F{1, 1, 1, 1});
+    std::vector<unsigned char> expected, got;
+    ASSERT_TRUE(platform::ReadFramebuffer(0, 20, 8, 8, &expected));
+    EXPECT_TRUE(Near(Pixel(1, 64 - 28), {255, 0, 0, 255}));  // the red reaches the picture's left edge
+    for (int i = 0; i < kPictures; ++i) {
+        ASSERT_TRUE(platform::ReadFramebuffer(10 * i, 0, 8, 8, &got));
+        EXPECT_EQ(got, expected) << "picture " << i;
+    }
+    dot->Release();
+}
