@@ -5,6 +5,7 @@
 #include "platform/GLContext.h"
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
+#include "platform/TextureFramebuffer.h"
 #include "platform/TextureCache.h"
 #include "platform/TexturePage.h"
 
@@ -48,29 +49,8 @@ bool RenderTexture::EnsureLive()
         return false;
     if (!mTexture) return false;
 
-    Renderer* renderer = Renderer::Current();
-    if (renderer) renderer->Flush();
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glGenFramebuffers(1, &mFramebuffer);
+    if (!MakeClearedFramebuffer(mTexture->Name(), mWidth, mHeight, "RENDERTEXTURE", &mFramebuffer)) return false;
     mGeneration = CurrentGLGeneration();
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mTexture->Name(), 0);
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    if (status == GL_FRAMEBUFFER_COMPLETE) {
-        // Start transparent whatever the driver left in new memory.
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    if (renderer) renderer->ForgetGLState();
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-        Log("RENDERTEXTURE: framebuffer of %dx%d is incomplete (0x%x)", mWidth, mHeight, status);
-        DeleteGLObjects();
-        return false;
-    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Texture2D.h"
+#include "platform/TextureFramebuffer.h"
 #include "platform/TextureCache.h"
 
 namespace platform {
@@ -61,29 +62,8 @@ bool TexturePage::EnsureLive()
     else if (!mStorage->IsLive() && !mStorage->Reload()) return false;
     if (!mStorage) return false;
 
-    Renderer* renderer = Renderer::Current();
-    if (renderer) renderer->Flush();
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glGenFramebuffers(1, &mFramebuffer);
+    if (!MakeClearedFramebuffer(mStorage->Name(), Size(), Size(), "TEXTUREPAGE", &mFramebuffer)) return false;
     mFramebufferGeneration = CurrentGLGeneration();
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mStorage->Name(), 0);
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    if (status == GL_FRAMEBUFFER_COMPLETE) {
-        // Start transparent whatever the driver left in new memory.
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    if (renderer) renderer->ForgetGLState();
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
-        Log("TEXTUREPAGE: framebuffer of %dx%d is incomplete (0x%x)", Size(), Size(), status);
-        DeleteFramebuffer();
-        return false;
-    }
     return true;
 }
 
