@@ -1,10 +1,7 @@
 #include "app/GameApp.h"
 
 #include "platform/AudioEngine.h"
-#include "platform/DesktopHost.h"
 #include "platform/Director.h"
-#include "platform/FileUtils.h"
-#include "platform/LaunchOptions.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "services/DeviceBridge.h"
@@ -20,11 +17,6 @@ platform::Scene* RunningScene() { return platform::Director::Get().GetRunningSce
 
 }  // namespace
 
-GameApp::~GameApp()
-{
-    if (platform::Host() == mHost.get()) platform::SetHost(nullptr);
-}
-
 platform::GLContextAttributes GameApp::InitGLContextAttrs()
 {
     platform::GLContextAttributes gl;
@@ -38,18 +30,10 @@ platform::GLContextAttributes GameApp::InitGLContextAttrs()
 
 bool GameApp::ApplicationDidFinishLaunching()
 {
-    // The host's helper methods; headless and scripted runs take their
-    // answers from the script instead of native dialogs, which would wait
-    // for a player who is not there.
-    platform::DesktopHostSettings host;
-    host.scriptedAnswers = platform::Launch().headless || platform::Launch().scripted;
-    host.folder = platform::FileUtils::GetWritablePath();
-    mHost.reset(new platform::DesktopHost(host));
-    platform::SetHost(mHost.get());
     InitKSink();
 
     platform::Director& director = platform::Director::Get();
-    if (!director.GetOpenGLView()) director.SetOpenGLView(&GetWindow(), kViewName);
+    if (!director.GetOpenGLView()) director.SetOpenGLView(GetSurface(), kViewName);
     // The platform draws no frame statistics, so there is none to switch off.
     director.SetAnimationInterval(kFrameInterval);
     platform::Scene* scene = mMakeScene ? mMakeScene() : nullptr;

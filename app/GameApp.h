@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/App.h"
-#include "platform/DesktopHost.h"
 
 namespace platform {
 class Scene;
@@ -11,17 +8,17 @@ class Scene;
 
 namespace app {
 
-// The game's application object: at launch it starts the device bridge,
-// makes the window the director's GL view, sets the frame interval and runs
-// the game's one scene; it pauses audio and animation when the game goes to
-// the background and starts them again when it comes back. Going to the
+// The game's application object, the same on every port: at launch it
+// starts the device bridge (the host the port installed answers it), makes
+// the surface the director's GL view, sets the frame interval and runs the
+// game's one scene; it pauses audio and animation when the game goes to the
+// background and starts them again when it comes back. Going to the
 // background and quitting both let the top screen save first.
 class GameApp : public platform::App {
 public:
     using SceneFactory = platform::Scene* (*)();
 
     explicit GameApp(SceneFactory makeScene) : mMakeScene(makeScene) {}
-    ~GameApp() override;
 
     platform::GLContextAttributes InitGLContextAttrs() override;
     bool ApplicationDidFinishLaunching() override;
@@ -31,8 +28,6 @@ public:
 
 private:
     SceneFactory mMakeScene;
-    // The host application's helper methods, for the run.
-    std::unique_ptr<platform::DesktopHost> mHost;
 };
 
 }  // namespace app

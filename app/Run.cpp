@@ -12,8 +12,11 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateOutput.h"
+#include "platform/FileUtils.h"
+#include "platform/HostBridge.h"
 #include "platform/LaunchOptions.h"
 #include "platform/TextureCache.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace app {
 
@@ -69,6 +72,15 @@ int RunGame(int argc, const char* const* argv)
     SetUpFolders(options);
     ApplyLaunchOptions(options);
 
+    // The host application's helper methods. Headless and scripted runs take
+    // their answers from the script instead of native dialogs, which would
+    // wait for a player who is not there.
+    platform::DesktopHostSettings hostSettings;
+    hostSettings.scriptedAnswers = options.headless || !options.script.empty();
+    hostSettings.folder = platform::FileUtils::GetWritablePath();
+    platform::DesktopHost host(hostSettings);
+    platform::SetHost(&host);
+
     GameApp game(CreateGameScene);
     ScriptRunner runner(std::move(script), &game);
     bool stateWritten = true;
@@ -79,6 +91,7 @@ int RunGame(int argc, const char* const* argv)
     });
 
     int code = game.Run(SettingsFor(options));
+    platform::SetHost(nullptr);
     if (code == 0 && (runner.Failed() || !stateWritten)) code = 1;
     return code;
 }

@@ -65,13 +65,23 @@ void ScriptRunner::AfterDraw(long frame)
 
 void ScriptRunner::Touch(const ScriptCommand& c)
 {
+    // The picture's pixels for the point, then the surface's around them.
+    const platform::Viewport& view = mApp->GetViewport();
     float x = 0, y = 0;
-    VirtualToWindowPixels(c.x, c.y, mApp->GetWindow().PixelWidth(), mApp->GetWindow().PixelHeight(), &x, &y);
+    VirtualToWindowPixels(c.x, c.y, view.width, view.height, &x, &y);
+    x += view.x;
+    y += view.y;
     platform::InputListener& input = mApp->Input();
     const int64_t pointer = platform::InputListener::kMousePointer;
     if (c.kind == ScriptCommand::kTouchDown) input.TouchBegan(pointer, x, y);
     else if (c.kind == ScriptCommand::kTouchMove) input.TouchMoved(pointer, x, y);
     else input.TouchEnded(pointer, x, y);
+}
+
+void ScriptRunner::PressKey(int key)
+{
+    mApp->Input().KeyPressed(key);
+    mApp->Input().KeyReleased(key);
 }
 
 void ScriptRunner::Run(const ScriptCommand& c, long frame)
@@ -84,10 +94,10 @@ void ScriptRunner::Run(const ScriptCommand& c, long frame)
         Touch(c);
         break;
     case ScriptCommand::kKeyBack:
-        mApp->Input().KeyReleased(platform::kKeyBack);
+        PressKey(platform::kKeyDeviceBack);
         break;
     case ScriptCommand::kKeyMenu:
-        mApp->Input().KeyReleased(platform::kKeyMenu);
+        PressKey(platform::kKeyMenuKey);
         break;
     case ScriptCommand::kAnswerDialog:
         if (hooks.answerDialog) hooks.answerDialog(c.number);
@@ -112,7 +122,8 @@ void ScriptRunner::Run(const ScriptCommand& c, long frame)
         mApp->EnterForeground();
         break;
     case ScriptCommand::kScreenshot:
-        if (!MakeParentFolder(c.text) || !mApp->GetWindow().SaveScreenshot(c.text.c_str())) {
+        if (!MakeParentFolder(c.text) || !mApp->GetSurface() ||
+            !platform::SaveSurfaceScreenshot(*mApp->GetSurface(), c.text.c_str())) {
             platform::Log("SCRIPT: line %d: cannot write the screenshot %s", c.line, c.text.c_str());
             mFailed = true;
         }

@@ -10,8 +10,8 @@ class App;
 
 namespace app {
 
-// The window pixel (origin bottom left) for a virtual point (960 x 640,
-// origin top left) in a window of pixelWidth x pixelHeight: the pixel that
+// The pixel of the picture (origin bottom left) for a virtual point (960 x
+// 640, origin top left) in a picture of pixelWidth x pixelHeight: the pixel that
 // the scene's own conversion (truncating the pixel, scaling, truncating
 // again) brings back to the virtual point, or to the nearest it can when
 // the window has fewer pixels than virtual units.
@@ -34,6 +34,8 @@ public:
 private:
     void Run(const ScriptCommand& c, long frame);
     void Touch(const ScriptCommand& c);
+    // A key goes down and up within the frame.
+    void PressKey(int key);
 
     std::vector<ScriptCommand> mCommands;
     platform::App* mApp;

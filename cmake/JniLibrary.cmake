@@ -12,21 +12,21 @@ else()
   find_package(JNI REQUIRED COMPONENTS JVM)
 endif()
 
-set(_desktop_only App Window InputListener DesktopHost DesktopHostConsent DesktopHostInfo)
-file(GLOB _jni_platform_sources CONFIGURE_DEPENDS
-  "${CMAKE_SOURCE_DIR}/platform/*.cpp" "${CMAKE_SOURCE_DIR}/platform/jni/*.cpp")
-foreach(name ${_desktop_only})
-  list(REMOVE_ITEM _jni_platform_sources "${CMAKE_SOURCE_DIR}/platform/${name}.cpp")
-endforeach()
+include(${CMAKE_SOURCE_DIR}/cmake/PlatformSources.cmake)
+# Until the device has its own, the desktop's audio engine and link opener
+# stand in for them.
+set(_jni_platform_sources
+  ${FACETFALL_PLATFORM_PORTABLE_SOURCES} ${FACETFALL_PLATFORM_CURL_SOURCES} ${FACETFALL_PLATFORM_JNI_SOURCES}
+  "${FACETFALL_PLATFORM_DIR}/desktop/AudioEngine.cpp" "${FACETFALL_PLATFORM_DIR}/desktop/UrlOpener.cpp")
 
 add_library(facetfall_jni SHARED ${FACETFALL_CORE_SOURCES} ${_jni_platform_sources})
 set_target_properties(facetfall_jni PROPERTIES OUTPUT_NAME facetfall)
 target_compile_definitions(facetfall_jni PUBLIC FACETFALL_JNI)
 target_include_directories(facetfall_jni PUBLIC ${CMAKE_SOURCE_DIR} ${FACETFALL_SETTINGS_DIR})
+target_include_directories(facetfall_jni SYSTEM PRIVATE ${FACETFALL_STB_INCLUDE_DIR})
 target_link_libraries(facetfall_jni
   PUBLIC JNI::JNI
-  PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_MIXER PkgConfig::GLESV2
-          PkgConfig::CURL PkgConfig::LIBMD Threads::Threads)
+  PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::GLESV2 PkgConfig::CURL Threads::Threads)
 if(ANDROID)
   target_link_libraries(facetfall_jni PRIVATE log)
 endif()

@@ -12,7 +12,10 @@ function(facetfall_test name)
     set(T_CORE facetfall_core)
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_CORE} GTest::gtest GTest::gmock GTest::gtest_main ${T_LIBS})
+  # Tests read the pictures the game writes with a decoder of their own, and
+  # check its digests against an MD5 of their own.
+  target_link_libraries(${name} PRIVATE ${T_CORE} GTest::gtest GTest::gmock GTest::gtest_main
+                                        PkgConfig::SDL2_IMAGE PkgConfig::LIBMD ${T_LIBS})
   target_compile_definitions(${name} PRIVATE
     FACETFALL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     FACETFALL_RESOURCE_DIR="${FACETFALL_RESOURCE_DIR}")

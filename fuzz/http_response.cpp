@@ -5,7 +5,7 @@
 // the proxy of every request, so a redirect to any address reaches it too
 // and nothing goes out to the network.
 #include "fuzz/FuzzSupport.h"
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/HttpClient.h"
 #include "services/Downloads.h"
 

@@ -1,7 +1,5 @@
 #include "platform/App.h"
 
-#include <SDL.h>
-
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -22,11 +20,6 @@ namespace {
 
 App* sCurrent = nullptr;
 
-double Seconds(unsigned long long counterTicks)
-{
-    return static_cast<double>(counterTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 }  // namespace
 
 App::App() = default;
@@ -44,82 +37,17 @@ void App::SetFrameHooks(FrameHook beforeUpdate, FrameHook afterDraw)
     mAfterDraw = std::move(afterDraw);
 }
 
-WindowMetrics App::Metrics() const
-{
-    return WindowMetrics{mWindow.Width(), mWindow.Height(), mWindow.PixelWidth(), mWindow.PixelHeight()};
-}
-
-int App::Run(const AppSettings& settings)
+bool App::Launch(Surface* surface, const AppSettings& settings)
 {
     mSettings = settings;
+    mSurface = surface;
     mFrame = 0;
+    mLastFrameStart = -1;
     mQuit = false;
     mInBackground = false;
+    mLaunched = false;
     sCurrent = this;
-    if (!Open()) {
-        Close();
-        return 1;
-    }
-    if (!ApplicationDidFinishLaunching()) {
-        Log("APP: the launch failed");
-        Close();
-        return 1;
-    }
-
-    const bool fixedStep = mSettings.headless || mSettings.fixedStep;
-    unsigned long long last = SDL_GetPerformanceCounter();
-    while (!mQuit && !Director::Get().IsEnding()) {
-        const unsigned long long frameStart = SDL_GetPerformanceCounter();
-        if (mFrame == mSettings.instrumentFirst) CALLGRIND_START_INSTRUMENTATION;
-        FrameTimer timer;
-        timer.Begin();
-        const long long drawCallsBefore = mRenderer->TotalDrawCalls();
-        PollEvents();
-        if (mQuit) break;
-        // After a pause the first step is one frame, not the time away.
-        if (!Director::Get().IsAnimating()) last = frameStart;
-        const double dt = fixedStep ? Director::Get().GetAnimationInterval() : Seconds(frameStart - last);
-        last = frameStart;
-        const bool drawn = RunFrame(dt);
-        timer.MarkSubmitted();
-        if (drawn) mWindow.Swap();
-        // The driver may still be drawing the frame; its time belongs here.
-        // Headless, nothing paces the frames as a display's swap does, and
-        // the driver would take frame after frame ahead of drawing them.
-        if (mStats.IsOpen() || mSettings.headless) mRenderer->Finish();
-        mLastCost = timer.End(mFrame, static_cast<int>(mRenderer->TotalDrawCalls() - drawCallsBefore));
-        mStats.Write(mLastCost);
-        // One profile a frame, so that each frame's cost can be told.
-        if (mFrame >= mSettings.instrumentFirst && mFrame <= mSettings.instrumentLast) CALLGRIND_DUMP_STATS;
-        if (mFrame == mSettings.instrumentLast) CALLGRIND_STOP_INSTRUMENTATION;
-        ++mFrame;
-        if (mSettings.maxFrames > 0 && mFrame >= mSettings.maxFrames) break;
-        if (!mSettings.headless) WaitForNextFrame(frameStart);
-    }
-    // However the frames ended (a closed window, a quit, the frame limit),
-    // the game hears of it while its scene still lives.
-    ApplicationWillTerminate();
-    if (mAtExit) mAtExit(mFrame);
-    const bool statsWritten = mStats.Close();
-    if (!statsWritten) Log("APP: the frame statistics could not be written");
-    Close();
-    return statsWritten ? 0 : 1;
-}
-
-bool App::Open()
-{
-    if (mSettings.headless) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        // A test may pick another audio driver (disk) through the environment.
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    }
-    WindowSettings window;
-    window.width = mSettings.windowWidth;
-    window.height = mSettings.windowHeight;
-    window.visible = !mSettings.headless;
-    window.vsync = !mSettings.headless;
-    window.gl = InitGLContextAttrs();
-    if (!mWindow.Open(window)) return false;
+    if (!mSurface) return false;
 
     mRenderer.reset(new Renderer(&Director::Get().GetMatrixStack()));
     if (!mRenderer->Init()) {
@@ -128,70 +56,87 @@ bool App::Open()
     }
     mRenderer->SetBatching(mSettings.batching);
     if (!mSettings.statsPath.empty() && !mStats.Open(mSettings.statsPath)) return false;
-    Director::Get().SetWinSizeInPixels(mWindow.PixelWidth(), mWindow.PixelHeight());
+    UpdateViewport();
     AudioEngine::Init();  // without a device the game runs silent
+    if (!ApplicationDidFinishLaunching()) {
+        Log("APP: the launch failed");
+        return false;
+    }
+    mLaunched = true;
     return true;
 }
 
-void App::Close()
+double App::NextStep()
 {
+    const long long now = MonotonicMicros();
+    // After a pause the first step is one frame, not the time away.
+    if (mLastFrameStart < 0 || !Director::Get().IsAnimating()) mLastFrameStart = now;
+    const bool fixedStep = mSettings.headless || mSettings.fixedStep;
+    const double dt = fixedStep ? Director::Get().GetAnimationInterval() : (now - mLastFrameStart) / 1e6;
+    mLastFrameStart = now;
+    return dt;
+}
+
+bool App::StepFrame()
+{
+    if (!mLaunched) return false;
+    if (mFrame == mSettings.instrumentFirst) CALLGRIND_START_INSTRUMENTATION;
+    FrameTimer timer;
+    timer.Begin();
+    const long long drawCallsBefore = mRenderer->TotalDrawCalls();
+    const bool drawn = DrawFrame(NextStep());
+    timer.MarkSubmitted();
+    if (drawn) mSurface->Swap();
+    // The driver may still be drawing the frame; its time belongs here.
+    // Headless, nothing paces the frames as a display's swap does, and
+    // the driver would take frame after frame ahead of drawing them.
+    if (mStats.IsOpen() || mSettings.headless) mRenderer->Finish();
+    mLastCost = timer.End(mFrame, static_cast<int>(mRenderer->TotalDrawCalls() - drawCallsBefore));
+    mStats.Write(mLastCost);
+    // One profile a frame, so that each frame's cost can be told.
+    if (mFrame >= mSettings.instrumentFirst && mFrame <= mSettings.instrumentLast) CALLGRIND_DUMP_STATS;
+    if (mFrame == mSettings.instrumentLast) CALLGRIND_STOP_INSTRUMENTATION;
+    ++mFrame;
+    if (mSettings.maxFrames > 0 && mFrame >= mSettings.maxFrames) return false;
+    return !mQuit && !Director::Get().IsEnding();
+}
+
+int App::End()
+{
+    // However the frames ended (a closed window, a quit, the frame limit),
+    // the game hears of it while its scene still lives.
+    if (mLaunched) {
+        ApplicationWillTerminate();
+        if (mAtExit) mAtExit(mFrame);
+    }
+    const bool statsWritten = mStats.Close();
+    if (!statsWritten) Log("APP: the frame statistics could not be written");
     // The scene goes first, while its textures' context and the audio live.
     Director::Get().Reset();
     AudioEngine::End();
     mRenderer.reset();
-    mWindow.Close();
+    mSurface = nullptr;
+    const bool launched = mLaunched;
+    mLaunched = false;
     if (sCurrent == this) sCurrent = nullptr;
+    return launched && statsWritten ? 0 : 1;
 }
 
-void App::PollEvents()
+void App::UpdateViewport()
 {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-        case SDL_QUIT:
-        case SDL_APP_TERMINATING:
-            mQuit = true;
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            EnterBackground();
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            EnterForeground();
-            break;
-        case SDL_WINDOWEVENT:
-            HandleWindowEvent(event.window.event);
-            break;
-        default:
-            mInput.HandleEvent(event, Metrics());
-            break;
-        }
-    }
+    mViewport = FitViewport(mSurface->PixelWidth(), mSurface->PixelHeight(), mSettings.aspectWidth,
+                            mSettings.aspectHeight);
+    mInput.SetViewport(mViewport);
+    Director::Get().SetWinSizeInPixels(mViewport.width, mViewport.height);
 }
 
-void App::HandleWindowEvent(int windowEvent)
+void App::SurfaceResized()
 {
-    switch (windowEvent) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        WindowResized();
-        return;
-    case SDL_WINDOWEVENT_CLOSE:
-        mQuit = true;
-        return;
-    default:
-        break;
-    }
-    // Headless runs go to the background only when their script says so.
-    if (mSettings.headless) return;
-    if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_FOCUS_LOST) EnterBackground();
-    if (windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED) EnterForeground();
-}
-
-void App::WindowResized()
-{
-    mWindow.UpdateSize();
-    Director::Get().SetWinSizeInPixels(mWindow.PixelWidth(), mWindow.PixelHeight());
-    if (Scene* scene = Director::Get().GetRunningScene())
-        scene->windowSizeChanged(mWindow.PixelWidth(), mWindow.PixelHeight());
+    if (!mSurface) return;
+    const Viewport before = mViewport;
+    UpdateViewport();
+    if (mViewport == before) return;
+    if (Scene* scene = Director::Get().GetRunningScene()) scene->windowSizeChanged(mViewport.width, mViewport.height);
 }
 
 void App::EnterBackground()
@@ -209,7 +154,7 @@ void App::EnterForeground()
     ApplicationWillEnterForeground();
 }
 
-bool App::RunFrame(double dt)
+bool App::DrawFrame(double dt)
 {
     if (mBeforeUpdate) mBeforeUpdate(mFrame);
     Scene* scene = Director::Get().GetRunningScene();
@@ -220,20 +165,13 @@ bool App::RunFrame(double dt)
         scene = Director::Get().GetRunningScene();
     }
     if (animating && scene) {
-        mRenderer->BeginFrame(mWindow.PixelWidth(), mWindow.PixelHeight());
+        mRenderer->BeginFrame(TargetArea{mViewport.x, mViewport.y, mViewport.width, mViewport.height});
         mRenderer->Clear(0, 0, 0, 1);
         scene->draw(Mat4::Identity());
         mRenderer->EndFrame();
     }
     if (mAfterDraw) mAfterDraw(mFrame);
     return animating && scene;
-}
-
-void App::WaitForNextFrame(unsigned long long frameStart)
-{
-    const double interval = Director::Get().GetAnimationInterval();
-    const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart);
-    if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
 }
 
 }  // namespace platform

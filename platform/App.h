@@ -6,18 +6,24 @@
 
 #include "platform/FrameStats.h"
 #include "platform/InputListener.h"
-#include "platform/Window.h"
+#include "platform/Surface.h"
+#include "platform/Viewport.h"
 
 namespace platform {
 
 class Renderer;
 
 struct AppSettings {
-    int windowWidth = 960;   // screen coordinates
+    int windowWidth = 960;   // a window's size, in the window system's units
     int windowHeight = 640;
-    // Offscreen GL, dummy audio (unless SDL_AUDIODRIVER names another),
-    // fixed steps, frames as fast as they come (each finished by the driver
-    // before the next), window events ignored.
+    // The picture keeps this aspect on the surface, with bars where the
+    // shapes differ; 0 stretches it over the whole surface.
+    int aspectWidth = 0;
+    int aspectHeight = 0;
+    // No window and no sound device (a desktop's offscreen GL, dummy audio
+    // unless SDL_AUDIODRIVER names another), fixed steps, frames as fast as
+    // they come (each finished by the driver before the next), window events
+    // ignored.
     bool headless = false;
     // Fixed steps of one frame interval also with a window.
     bool fixedStep = false;
@@ -35,16 +41,21 @@ struct AppSettings {
     long instrumentLast = -1;
 };
 
-// The application: the window and its GL context, the renderer, the audio
+// The application: the GL surface the port gives, the renderer, the audio
 // engine and the frame loop. The game's application object derives from it
 // and answers the launch and the moves to the background and back.
 //
-// Each frame: events (input to the running scene, window and life-cycle
-// events), the before-update hook, the scene's update and drawing (while the
-// director animates), the after-draw hook, the picture shown. The window
-// being minimised or losing focus sends the application to the background,
-// restoring or focusing it brings it back; closing it quits. Every end of the
-// run is announced to the application before the scene goes.
+// The run itself belongs to the port (Run): a desktop polls its window's
+// events and loops, a page hands frames to the browser's animation frames,
+// a phone's GL surface view calls in for each frame. Each port's run is
+// made of the same steps: Launch on its surface, then for every frame its
+// input handed to Input() and StepFrame(), moves to the background and back
+// through EnterBackground and EnterForeground, and End.
+//
+// Each frame: the before-update hook, the scene's update and drawing into
+// the viewport (while the director animates), the after-draw hook, the
+// picture shown. Every end of the run is announced to the application
+// before the scene goes.
 class App {
 public:
     // frame: the number of the frame that runs, from 0.
@@ -55,10 +66,10 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // Asked once, before the window and its context are made.
+    // Asked once, before the surface and its context are made.
     virtual GLContextAttributes InitGLContextAttrs() { return GLContextAttributes(); }
-    // The window, renderer and audio exist when it is called; false ends
-    // the run at once. The window is not yet the director's GL view: the
+    // The surface, renderer and audio exist when it is called; false ends
+    // the run at once. The surface is not yet the director's GL view: the
     // launch makes it one (Director::SetOpenGLView).
     virtual bool ApplicationDidFinishLaunching() = 0;
     virtual void ApplicationDidEnterBackground() = 0;
@@ -66,15 +77,32 @@ public:
     // Once, when the frames have ended, while the scene still runs.
     virtual void ApplicationWillTerminate() {}
 
-    // Opens everything, launches and runs frames until quit. 0 after a run,
-    // 1 when the window could not open or the launch failed.
+    // The port's run: opens its surface, launches and runs frames until
+    // quit. 0 after a run, 1 when the surface could not be made or the
+    // launch failed. (A page returns once the browser has the frame loop.)
     int Run(const AppSettings& settings);
+
+    // The steps of a run, for the ports.
+    //
+    // Makes the renderer on the surface (its context current), opens the
+    // statistics and the audio, and launches. False: the run cannot start;
+    // End() then closes what was opened.
+    bool Launch(Surface* surface, const AppSettings& settings);
+    // One frame, its step measured from the previous one (or fixed). False
+    // when the run is to end after it: a quit, the director ending, the
+    // frame limit.
+    bool StepFrame();
+    // The surface's size changed; it is read again from the surface.
+    void SurfaceResized();
+    // Ends the run (the termination announced when the launch had
+    // succeeded), closes everything and gives the run's exit code.
+    int End();
 
     // The application that runs now, or null.
     static App* Current();
 
     void SetFrameHooks(FrameHook beforeUpdate, FrameHook afterDraw);
-    // Called once when the frames end, while the scene and window still
+    // Called once when the frames end, while the scene and surface still
     // live, with the number of frames run.
     void SetExitHook(FrameHook atExit) { mAtExit = std::move(atExit); }
     long Frame() const { return mFrame; }
@@ -83,6 +111,8 @@ public:
     const FrameCost& LastFrameCost() const { return mLastCost; }
     // Ends the run after the frame.
     void Quit() { mQuit = true; }
+    bool QuitAsked() const { return mQuit; }
+    const AppSettings& Settings() const { return mSettings; }
 
     // Once each way: a second call in the same direction does nothing. The
     // pointer that is down is lifted before the application leaves.
@@ -90,28 +120,30 @@ public:
     void EnterForeground();
     bool InBackground() const { return mInBackground; }
 
-    Window& GetWindow() { return mWindow; }
+    // Null before the launch and after the end.
+    Surface* GetSurface() const { return mSurface; }
     InputListener& Input() { return mInput; }
-    WindowMetrics Metrics() const;
+    // Where the picture lies on the surface.
+    const Viewport& GetViewport() const { return mViewport; }
 
 private:
-    bool Open();
-    void Close();
-    void PollEvents();
-    void HandleWindowEvent(int windowEvent);
-    void WindowResized();
-    // One frame; dt in seconds. True when a picture was drawn, to be shown.
-    bool RunFrame(double dt);
-    void WaitForNextFrame(unsigned long long frameStart);
+    // The scene's update and drawing; dt in seconds. True when a picture
+    // was drawn, to be shown.
+    bool DrawFrame(double dt);
+    double NextStep();
+    void UpdateViewport();
 
     AppSettings mSettings;
-    Window mWindow;
+    Surface* mSurface = nullptr;
     std::unique_ptr<Renderer> mRenderer;
     InputListener mInput;
+    Viewport mViewport;
     FrameHook mBeforeUpdate, mAfterDraw, mAtExit;
     long mFrame = 0;
+    long long mLastFrameStart = -1;
     FrameCost mLastCost;
     FrameStatsFile mStats;
+    bool mLaunched = false;
     bool mQuit = false;
     bool mInBackground = false;
 };

@@ -20,7 +20,7 @@ Director& Director::Get()
 
 Director::Director()
     : mScene(nullptr),
-      mWindow(nullptr),
+      mView(nullptr),
       mSizeInPixels{0, 0},
       mAnimationInterval(kDefaultInterval),
       mAnimating(true),
@@ -29,10 +29,10 @@ Director::Director()
     mViewName[0] = '\0';
 }
 
-void Director::SetOpenGLView(Window* window, const char* name)
+void Director::SetOpenGLView(Surface* surface, const char* name)
 {
-    mWindow = window;
-    std::snprintf(mViewName, sizeof mViewName, "%s", window && name ? name : "");
+    mView = surface;
+    std::snprintf(mViewName, sizeof mViewName, "%s", surface && name ? name : "");
 }
 
 bool Director::RunWithScene(Scene* scene)

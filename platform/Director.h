@@ -5,7 +5,7 @@
 namespace platform {
 
 class Scene;
-class Window;
+class Surface;
 
 struct Size {
     float width, height;
@@ -26,10 +26,10 @@ public:
     // Deletes the running scene.
     void PurgeScene();
 
-    // The GL view: the window the scene draws into, under the name the
+    // The GL view: the surface the scene draws into, under the name the
     // application gave it. Null until the application's launch sets it.
-    void SetOpenGLView(Window* window, const char* name);
-    Window* GetOpenGLView() const { return mWindow; }
+    void SetOpenGLView(Surface* surface, const char* name);
+    Surface* GetOpenGLView() const { return mView; }
     const char* GetViewName() const { return mViewName; }
 
     // The drawable size in pixels, kept up to date by the application.
@@ -58,7 +58,7 @@ private:
     Director();
 
     Scene* mScene;
-    Window* mWindow;
+    Surface* mView;
     char mViewName[64];
     Size mSizeInPixels;
     double mAnimationInterval;

@@ -1,7 +1,5 @@
 #include "platform/InputListener.h"
 
-#include <SDL.h>
-
 #include "platform/Director.h"
 #include "platform/Scene.h"
 
@@ -19,21 +17,49 @@ float Clamped(float v, float high)
 
 }  // namespace
 
+int EngineKeyCode(int key)
+{
+    switch (key) {
+    case kKeyEscape:
+    case kKeyBackspace:
+    case kKeyDeviceBack:
+        return kKeyBack;
+    case kKeyF1:
+    case kKeyMenuKey:
+        return kKeyMenu;
+    default:
+        return 0;
+    }
+}
+
+void InputListener::ToViewport(float* x, float* y) const
+{
+    if (mViewport.width <= 0 || mViewport.height <= 0) return;
+    *x = Clamped(*x - mViewport.x, static_cast<float>(mViewport.width));
+    *y = Clamped(*y - mViewport.y, static_cast<float>(mViewport.height));
+}
+
 void InputListener::TouchBegan(int64_t pointer, float x, float y)
 {
     if (mDown) return;
+    const bool outside = mViewport.width > 0 && mViewport.height > 0 && !mViewport.Contains(x, y);
     mDown = true;
     mPointer = pointer;
+    mDropped = outside;
+    ToViewport(&x, &y);
     mLastX = x;
     mLastY = y;
+    if (mDropped) return;
     if (Scene* scene = Target()) scene->onTouchBegan(x, y);
 }
 
 void InputListener::TouchMoved(int64_t pointer, float x, float y)
 {
     if (!mDown || pointer != mPointer) return;
+    ToViewport(&x, &y);
     mLastX = x;
     mLastY = y;
+    if (mDropped) return;
     if (Scene* scene = Target()) scene->onTouchMoved(x, y);
 }
 
@@ -41,86 +67,32 @@ void InputListener::TouchEnded(int64_t pointer, float x, float y)
 {
     if (!mDown || pointer != mPointer) return;
     mDown = false;
+    ToViewport(&x, &y);
+    if (mDropped) return;
     if (Scene* scene = Target()) scene->onTouchEnded(x, y);
 }
 
 void InputListener::CancelTouch()
 {
-    if (mDown) TouchEnded(mPointer, mLastX, mLastY);
+    if (!mDown) return;
+    // The last point is already relative to the viewport.
+    mDown = false;
+    if (mDropped) return;
+    if (Scene* scene = Target()) scene->onTouchEnded(mLastX, mLastY);
 }
 
-void InputListener::KeyReleased(int keyCode)
+void InputListener::KeyPressed(int key, unsigned modifiers, bool repeat)
 {
-    if (keyCode != kKeyBack && keyCode != kKeyMenu) return;
-    if (Scene* scene = Target()) scene->onKeyReleased(keyCode);
+    if (key == kKeyNone) return;
+    if (Scene* scene = Target()) scene->onKeyPressed(key, modifiers, repeat);
 }
 
-bool InputListener::HandleEvent(const SDL_Event& event, const WindowMetrics& metrics)
+void InputListener::KeyReleased(int key, unsigned modifiers)
 {
-    float x = 0, y = 0;
-    switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        // Touch screens also send mouse events; their fingers come below.
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
-        MouseToPixels(event.button.x, event.button.y, metrics, &x, &y);
-        if (event.type == SDL_MOUSEBUTTONDOWN) TouchBegan(kMousePointer, x, y);
-        else TouchEnded(kMousePointer, x, y);
-        return true;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-        MouseToPixels(event.motion.x, event.motion.y, metrics, &x, &y);
-        TouchMoved(kMousePointer, x, y);
-        return true;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        // Fingers that SDL makes up from the mouse are the mouse's.
-        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
-        FingerToPixels(event.tfinger.x, event.tfinger.y, metrics, &x, &y);
-        if (event.type == SDL_FINGERDOWN) TouchBegan(event.tfinger.fingerId, x, y);
-        else if (event.type == SDL_FINGERMOTION) TouchMoved(event.tfinger.fingerId, x, y);
-        else TouchEnded(event.tfinger.fingerId, x, y);
-        return true;
-    case SDL_KEYUP:
-        KeyReleased(KeyCodeForSDLKey(event.key.keysym.sym));
-        return true;
-    case SDL_KEYDOWN:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void InputListener::MouseToPixels(int mouseX, int mouseY, const WindowMetrics& metrics, float* x, float* y)
-{
-    // A captured mouse may report positions outside the window.
-    const float sx = metrics.width > 0 ? static_cast<float>(metrics.pixelWidth) / metrics.width : 1;
-    const float sy = metrics.height > 0 ? static_cast<float>(metrics.pixelHeight) / metrics.height : 1;
-    *x = Clamped(mouseX * sx, static_cast<float>(metrics.pixelWidth));
-    *y = Clamped(metrics.pixelHeight - mouseY * sy, static_cast<float>(metrics.pixelHeight));
-}
-
-void InputListener::FingerToPixels(float fingerX, float fingerY, const WindowMetrics& metrics, float* x, float* y)
-{
-    *x = Clamped(fingerX * metrics.pixelWidth, static_cast<float>(metrics.pixelWidth));
-    *y = Clamped((1 - fingerY) * metrics.pixelHeight, static_cast<float>(metrics.pixelHeight));
-}
-
-int InputListener::KeyCodeForSDLKey(int sdlKey)
-{
-    switch (sdlKey) {
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-    case SDLK_AC_BACK:
-        return kKeyBack;
-    case SDLK_F1:
-    case SDLK_MENU:
-    case SDLK_APPLICATION:  // the menu key of PC keyboards
-        return kKeyMenu;
-    default:
-        return 0;
-    }
+    (void)modifiers;
+    const int code = EngineKeyCode(key);
+    if (code == 0) return;
+    if (Scene* scene = Target()) scene->onKeyReleased(code);
 }
 
 }  // namespace platform

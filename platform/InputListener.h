@@ -2,30 +2,27 @@
 
 #include <cstdint>
 
-union SDL_Event;
+#include "platform/Keys.h"
+#include "platform/Viewport.h"
 
 namespace platform {
 
-// What the conversion of SDL's input needs to know of the window.
-struct WindowMetrics {
-    int width, height;            // the window in screen coordinates, the unit of mouse events
-    int pixelWidth, pixelHeight;  // its drawable in pixels (larger on high-DPI screens)
-};
-
 // The one-by-one touch listener and the key listener of the running scene.
+// Every port hands its input to the application's listener: touches in the
+// surface's pixels with the origin at the bottom left, keys as platform Keys.
 //
-// Mouse and finger events become single touches in window pixels with the
-// origin at the bottom left. One pointer at a time: while a finger (or the
-// mouse button) is down every other pointer is ignored, until it lifts.
-// Escape, Backspace and the AC Back key are the back key, F1 and the menu
-// keys the menu key; both reach the scene when they are released.
-// Everything goes to the director's running scene; without one it is dropped.
+// One pointer at a time: while a finger (or the mouse button) is down every
+// other pointer is ignored, until it lifts. Touches reach the scene relative
+// to the viewport; one that starts outside it (on a bar) is dropped with
+// everything that follows until it lifts, and a touch that leaves the
+// viewport is kept at its edge. Every key reaches the scene when it goes
+// down; the back and menu keys also as the engine's key codes when they are
+// released. Everything goes to the director's running scene; without one it
+// is dropped.
 class InputListener {
 public:
     static constexpr int64_t kMousePointer = -1;
 
-    // The listener path itself, in window pixels with the origin at the
-    // bottom left. Real input and scripted input both come through here.
     void TouchBegan(int64_t pointer, float x, float y);
     void TouchMoved(int64_t pointer, float x, float y);
     void TouchEnded(int64_t pointer, float x, float y);
@@ -34,22 +31,23 @@ public:
     void CancelTouch();
     bool IsTouchDown() const { return mDown; }
 
-    void KeyReleased(int keyCode);
+    void KeyPressed(int key, unsigned modifiers = 0, bool repeat = false);
+    void KeyReleased(int key, unsigned modifiers = 0);
 
-    // Translates one SDL event; true when it was an input event.
-    bool HandleEvent(const SDL_Event& event, const WindowMetrics& metrics);
-
-    // Window pixels (origin bottom left) of a mouse position (screen
-    // coordinates, origin top left), kept inside the window.
-    static void MouseToPixels(int mouseX, int mouseY, const WindowMetrics& metrics, float* x, float* y);
-    // Window pixels of a finger position (0..1 across the window, from the top left).
-    static void FingerToPixels(float fingerX, float fingerY, const WindowMetrics& metrics, float* x, float* y);
-    // The scene's key code of an SDL key: kKeyBack, kKeyMenu or 0 for the rest.
-    static int KeyCodeForSDLKey(int sdlKey);
+    // Where the scene's picture lies on the surface; the application keeps
+    // it up to date. Until it is set touches pass as they come.
+    void SetViewport(const Viewport& viewport) { mViewport = viewport; }
+    const Viewport& GetViewport() const { return mViewport; }
 
 private:
+    // The point relative to the viewport, kept inside it.
+    void ToViewport(float* x, float* y) const;
+
+    Viewport mViewport;
     bool mDown = false;
     int64_t mPointer = 0;
+    // The touch down started on a bar: none of it reaches the scene.
+    bool mDropped = false;
     float mLastX = 0, mLastY = 0;
 };
 

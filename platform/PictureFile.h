@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -8,6 +9,9 @@ namespace platform {
 // when the file does not load, is not a PNG or claims a size larger than any
 // the game shows; PictureError() then tells why.
 bool ReadPictureFile(const char* path, int* width, int* height, std::vector<unsigned char>* rgba);
+
+// The same for a PNG picture held in memory.
+bool DecodePicture(const unsigned char* data, size_t size, int* width, int* height, std::vector<unsigned char>* rgba);
 
 // The reason the last picture did not load.
 const char* PictureError();

@@ -187,15 +187,18 @@ void Renderer::DefaultState()
     mCurrent = State();
 }
 
-void Renderer::BeginFrame(int width, int height)
+void Renderer::BeginFrame(int width, int height) { BeginFrame(TargetArea{0, 0, width, height}); }
+
+void Renderer::BeginFrame(const TargetArea& viewport)
 {
     if (!EnsureReady()) return;
     if (mTargets.size() > 1) Log("RENDERER: a render target was left open at the end of the frame");
     Flush();
     mTargets.clear();
-    mTargets.push_back(Target{0, TargetArea{0, 0, width, height}, true, width, height, mMatrices->Projection()});
+    mTargets.push_back(
+        Target{0, viewport, true, viewport.width, viewport.height, mMatrices->Projection()});
     Bind(BindingOf(mTargets.back()));
-    mMatrices->SetProjection(MatrixStack::PixelProjection(width, height));
+    mMatrices->SetProjection(MatrixStack::PixelProjection(viewport.width, viewport.height));
     mMatrices->LoadIdentity();
     DefaultState();
     mAppliedValid = false;
@@ -466,7 +469,17 @@ void Renderer::SetBatching(bool on)
 Renderer::State Renderer::StateInTarget(const Vertex* vertices, int count) const
 {
     State s = mCurrent;
-    if (mTargets.empty() || mTargets.back().wholeFramebuffer) return s;
+    if (mTargets.empty()) return s;
+    if (mTargets.back().wholeFramebuffer) {
+        // A frame shown in a viewport of the surface (bars beside it): its
+        // scissor boxes count from the viewport's corner, GL's from the
+        // surface's.
+        if (s.scissorOn) {
+            s.scissor[0] += mTargets.back().area.x;
+            s.scissor[1] += mTargets.back().area.y;
+        }
+        return s;
+    }
     // Within the rectangle the scissor would change no pixel, and leaving it
     // off lets the primitive batch with those drawn into other rectangles.
     if (!s.scissorOn && WithinTargetArea(vertices, count)) return s;

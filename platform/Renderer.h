@@ -78,6 +78,10 @@ public:
     // viewport, pixel projection, identity model-view, default blend
     // (source alpha, one minus source alpha), scissor off, full colour mask.
     void BeginFrame(int width, int height);
+    // The same in a rectangle of the default framebuffer (the picture with
+    // bars beside it): drawing and scissor boxes count from its corner.
+    // Clearing clears the whole framebuffer, bars included.
+    void BeginFrame(const TargetArea& viewport);
     // Draws what the batch holds and closes the frame's draw-call count.
     void EndFrame();
     // Draws what the batch holds; GL's framebuffer and viewport are then

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "platform/Keys.h"
 #include "platform/Mat4.h"
 
 namespace platform {
 
-// Key codes the scene receives on key release.
-enum KeyCode {
-    kKeyBack = 6,   // Escape, Backspace, AC Back
-    kKeyMenu = 18,  // F1, Menu
-};
-
 // The one scene the application runs. The platform calls it once per frame
 // (update, then draw) and for every input event. Touches are single touches
-// in window pixels with the origin at the bottom left, as the engine gives
-// them; the scene converts them to its own units.
+// in the pixels of the picture (the viewport) with the origin at the bottom
+// left, as the engine gives them; the scene converts them to its own units.
 class Scene {
 public:
     virtual ~Scene() = default;
@@ -29,15 +24,25 @@ public:
     virtual bool onTouchBegan(float x, float y) = 0;
     virtual void onTouchMoved(float x, float y) = 0;
     virtual void onTouchEnded(float x, float y) = 0;
+    // keyCode: kKeyBack or kKeyMenu, when that key is released.
     virtual void onKeyReleased(int keyCode) = 0;
+    // Every key as it goes down (a Key of Keys.h), and again while it is
+    // held when repeat is set.
+    virtual void onKeyPressed(int key, unsigned modifiers, bool repeat)
+    {
+        (void)key;
+        (void)modifiers;
+        (void)repeat;
+    }
 
     virtual void appDidEnterBackground() {}
     virtual void appWillEnterForeground() {}
     // The application is about to end: the last chance to save.
     virtual void appWillTerminate() {}
 
-    // The window's drawable size changed (a desktop window was resized). The
-    // picture is stretched to the new size and touches arrive in its pixels.
+    // The size in pixels of the picture on the surface changed (a window was
+    // resized, a phone turned). The picture fills the new size and touches
+    // arrive in its pixels.
     virtual void windowSizeChanged(int pixelWidth, int pixelHeight)
     {
         (void)pixelWidth;

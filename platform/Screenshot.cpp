@@ -1,14 +1,14 @@
 #include "platform/Screenshot.h"
 
 #include <GLES2/gl2.h>
-#include <SDL.h>
-#include <SDL_image.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/GLContext.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/StbImage.h"
 
 namespace platform {
 
@@ -31,16 +31,21 @@ bool ReadFramebuffer(int x, int y, int width, int height, std::vector<unsigned c
 
 bool WritePNG(const char* path, int width, int height, const unsigned char* rgba)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<unsigned char*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log("SCREENSHOT: cannot wrap the pixels: %s", SDL_GetError());
+    std::vector<unsigned char> encoded;
+    auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (width <= 0 || height <= 0 || !stbi_write_png_to_func(append, &encoded, width, height, 4, rgba, width * 4)) {
+        Log("SCREENSHOT: cannot encode a picture of %d x %d", width, height);
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path) == 0;
-    if (!ok) Log("SCREENSHOT: cannot write %s: %s", path, IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    std::FILE* file = std::fopen(path, "wb");
+    const bool ok = file && std::fwrite(encoded.data(), 1, encoded.size(), file) == encoded.size();
+    const bool closed = file && std::fclose(file) == 0;
+    if (!ok || !closed) Log("SCREENSHOT: cannot write %s", path);
+    return ok && closed;
 }
 
 bool SaveFramebufferPNG(const char* path, int x, int y, int width, int height)

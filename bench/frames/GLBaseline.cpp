@@ -11,7 +11,7 @@
 
 #include "platform/MatrixStack.h"
 #include "platform/Renderer.h"
-#include "platform/Window.h"
+#include "platform/desktop/Window.h"
 
 int main()
 {

@@ -14,7 +14,7 @@
 #include "platform/MatrixStack.h"
 #include "platform/Renderer.h"
 #include "platform/Texture2D.h"
-#include "platform/Window.h"
+#include "platform/desktop/Window.h"
 
 namespace {
 

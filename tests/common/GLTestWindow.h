@@ -16,7 +16,7 @@
 #include "platform/MatrixStack.h"
 #include "platform/Renderer.h"
 #include "platform/Screenshot.h"
-#include "platform/Window.h"
+#include "platform/desktop/Window.h"
 
 namespace testing_gl {
 

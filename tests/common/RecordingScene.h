@@ -45,6 +45,10 @@ public:
     void onTouchMoved(float x, float y) override { Touch("moved", x, y); }
     void onTouchEnded(float x, float y) override { Touch("ended", x, y); }
     void onKeyReleased(int keyCode) override { calls.push_back("key " + std::to_string(keyCode)); }
+    void onKeyPressed(int key, unsigned modifiers, bool repeat) override
+    {
+        calls.push_back("press " + std::to_string(key) + " " + std::to_string(modifiers) + (repeat ? " repeat" : ""));
+    }
     void appDidEnterBackground() override { calls.push_back("background"); }
     void appWillEnterForeground() override { calls.push_back("foreground"); }
     void appWillTerminate() override { calls.push_back("will terminate"); }

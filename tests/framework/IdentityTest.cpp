@@ -4,7 +4,7 @@
 
 #include "framework/Board.h"
 #include "framework/BoardStatics.h"
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/CachePath.h"
 #include "platform/FileUtils.h"
 #include "tests/storage/TempFolder.h"

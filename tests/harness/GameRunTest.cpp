@@ -110,12 +110,14 @@ TEST_F(GameRun, ScriptDrivesTheSceneThroughTheListenersAndHooks)
 TEST_F(GameRun, LaunchMakesTheWindowTheViewAtSixtyFramesASecond)
 {
     app::GameApp game(MakeRecordingScene);
-    platform::Window* view = nullptr;
+    platform::Surface* view = nullptr;
+    platform::Surface* surface = nullptr;
     std::string name;
     double interval = 0;
     game.SetFrameHooks(
         [&](long) {
             view = platform::Director::Get().GetOpenGLView();
+            surface = game.GetSurface();
             name = platform::Director::Get().GetViewName();
             interval = platform::Director::Get().GetAnimationInterval();
         },
@@ -124,7 +126,8 @@ TEST_F(GameRun, LaunchMakesTheWindowTheViewAtSixtyFramesASecond)
     settings.headless = true;
     settings.maxFrames = 1;
     ASSERT_EQ(game.Run(settings), 0);
-    EXPECT_EQ(view, &game.GetWindow());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(view, surface);
     EXPECT_EQ(name, "kvframework");
     EXPECT_DOUBLE_EQ(interval, 1.0 / 60);
 }

@@ -78,13 +78,37 @@ TEST(App, SceneSeesTheWindowInPixels)
     EXPECT_EQ(height, 800);
 }
 
+// A 1600 x 900 window keeps the 3 : 2 picture 1350 x 900 with bars of 125
+// pixels left and right, and the scene sees only the picture.
+TEST(App, KeptAspectGivesTheSceneThePictureBetweenBars)
+{
+    TestApp app;
+    platform::AppSettings settings = Headless(2, 1600, 900);
+    settings.aspectWidth = 960;
+    settings.aspectHeight = 640;
+    platform::Viewport view;
+    platform::Size size{0, 0};
+    int sceneWidth = 0;
+    app.SetFrameHooks(nullptr, [&](long frame) {
+        if (frame != 1) return;
+        view = app.GetViewport();
+        size = platform::Director::Get().GetWinSizeInPixels();
+        sceneWidth = app.scene->width;
+    });
+    ASSERT_EQ(app.Run(settings), 0);
+    EXPECT_EQ(view, (platform::Viewport{125, 0, 1350, 900}));
+    EXPECT_EQ(size.width, 1350);
+    EXPECT_EQ(size.height, 900);
+    EXPECT_EQ(sceneWidth, 1350);
+}
+
 TEST(App, ResizingTellsTheSceneAndTheDirector)
 {
     TestApp app;
     std::vector<std::string> calls;
     platform::Size size{0, 0};
     app.SetFrameHooks([&](long frame) {
-        if (frame == 0) app.GetWindow().SetSize(640, 480);
+        if (frame == 0) app.GetSurface()->SetSize(640, 480);
     }, nullptr);
     app.SetExitHook([&](long) {
         calls = app.scene->calls;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/Director.h"
+#include "platform/desktop/SdlInput.h"
 #include "tests/common/RecordingScene.h"
 
 using platform::InputListener;
@@ -29,7 +30,7 @@ TEST(TouchConversion, MouseBecomesPixelsFromTheBottomLeft)
     };
     for (const Case& c : cases) {
         float x = -1, y = -1;
-        InputListener::MouseToPixels(c.mouseX, c.mouseY, c.window, &x, &y);
+        platform::MouseToPixels(c.mouseX, c.mouseY, c.window, &x, &y);
         EXPECT_FLOAT_EQ(x, c.x) << c.window.width << "x" << c.window.height << " mouse " << c.mouseX;
         EXPECT_FLOAT_EQ(y, c.y) << c.window.width << "x" << c.window.height << " mouse " << c.mouseY;
     }
@@ -48,22 +49,38 @@ TEST(TouchConversion, FingerBecomesPixelsFromTheBottomLeft)
     };
     for (const Case& c : cases) {
         float x = -1, y = -1;
-        InputListener::FingerToPixels(c.fx, c.fy, c.window, &x, &y);
+        platform::FingerToPixels(c.fx, c.fy, c.window, &x, &y);
         EXPECT_FLOAT_EQ(x, c.x);
         EXPECT_FLOAT_EQ(y, c.y);
     }
 }
 
-TEST(KeyCodes, BackAndMenuKeys)
+TEST(KeyCodes, SdlKeysBecomePlatformKeysAndTheEngineCodes)
 {
     struct Case {
-        int sdlKey, code;
-    } cases[] = {{SDLK_ESCAPE, platform::kKeyBack}, {SDLK_BACKSPACE, platform::kKeyBack},
-                 {SDLK_AC_BACK, platform::kKeyBack}, {SDLK_F1, platform::kKeyMenu},
-                 {SDLK_MENU, platform::kKeyMenu},    {SDLK_APPLICATION, platform::kKeyMenu},
-                 {SDLK_a, 0},                        {SDLK_RETURN, 0},
-                 {SDLK_F2, 0}};
-    for (const Case& c : cases) EXPECT_EQ(InputListener::KeyCodeForSDLKey(c.sdlKey), c.code) << c.sdlKey;
+        int sdlKey, key, engineCode;
+    } cases[] = {
+        {SDLK_ESCAPE, platform::kKeyEscape, platform::kKeyBack},
+        {SDLK_BACKSPACE, platform::kKeyBackspace, platform::kKeyBack},
+        {SDLK_AC_BACK, platform::kKeyDeviceBack, platform::kKeyBack},
+        {SDLK_F1, platform::kKeyF1, platform::kKeyMenu},
+        {SDLK_MENU, platform::kKeyMenuKey, platform::kKeyMenu},
+        {SDLK_APPLICATION, platform::kKeyMenuKey, platform::kKeyMenu},
+        {SDLK_a, 'A', 0},
+        {SDLK_z, 'Z', 0},
+        {SDLK_7, '7', 0},
+        {SDLK_RETURN, platform::kKeyEnter, 0},
+        {SDLK_KP_ENTER, platform::kKeyEnter, 0},
+        {SDLK_PAGEDOWN, platform::kKeyPageDown, 0},
+        {SDLK_LEFT, platform::kKeyLeft, 0},
+        {SDLK_F2, platform::kKeyNone, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::KeyForSdlKey(c.sdlKey), c.key) << c.sdlKey;
+        EXPECT_EQ(platform::EngineKeyCode(platform::KeyForSdlKey(c.sdlKey)), c.engineCode) << c.sdlKey;
+    }
+    EXPECT_EQ(platform::ModifiersForSdl(KMOD_LCTRL | KMOD_RSHIFT), platform::kModCtrl | platform::kModShift);
+    EXPECT_EQ(platform::ModifiersForSdl(KMOD_NONE), 0u);
 }
 
 class InputToScene : public ::testing::Test {
@@ -104,12 +121,18 @@ protected:
         e.tfinger.y = y;
         return e;
     }
-    static SDL_Event Key(Uint32 type, SDL_Keycode key)
+    static SDL_Event Key(Uint32 type, SDL_Keycode key, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0)
     {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = modifiers;
+        e.key.repeat = repeat;
         return e;
+    }
+    void Handle(const SDL_Event& event, const WindowMetrics& metrics)
+    {
+        platform::HandleSdlInput(event, metrics, input);
     }
 
     // 1920 x 1280 pixels: half a virtual unit a pixel, so every value is exact.
@@ -120,32 +143,32 @@ protected:
 
 TEST_F(InputToScene, MouseDragArrivesAsOneTouchInVirtualUnits)
 {
-    input.HandleEvent(Mouse(SDL_MOUSEMOTION, 5, 5), window);  // no button down: no touch
-    input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 0, 1280), window);
-    input.HandleEvent(Mouse(SDL_MOUSEMOTION, 960, 640), window);
-    input.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 1920, 0), window);
+    Handle(Mouse(SDL_MOUSEMOTION, 5, 5), window);  // no button down: no touch
+    Handle(Mouse(SDL_MOUSEBUTTONDOWN, 0, 1280), window);
+    Handle(Mouse(SDL_MOUSEMOTION, 960, 640), window);
+    Handle(Mouse(SDL_MOUSEBUTTONUP, 1920, 0), window);
     EXPECT_EQ(scene->Touches(), (std::vector<std::string>{"began 0 640", "moved 480 320", "ended 960 0"}));
 }
 
 TEST_F(InputToScene, OtherButtonsAndMiceMadeFromFingersAreNotTouches)
 {
-    input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), window);
-    input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), window);
-    input.HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), window);
+    Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), window);
+    Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), window);
+    Handle(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), window);
     EXPECT_TRUE(scene->Touches().empty());
     EXPECT_FALSE(input.IsTouchDown());
 }
 
 TEST_F(InputToScene, OneFingerAtATime)
 {
-    input.HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f), window);
-    input.HandleEvent(Finger(SDL_FINGERDOWN, 8, 0.75f, 0.5f), window);    // ignored
-    input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100), window);       // ignored
-    input.HandleEvent(Finger(SDL_FINGERMOTION, 8, 0.8f, 0.5f), window);   // ignored
-    input.HandleEvent(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), window);
-    input.HandleEvent(Finger(SDL_FINGERUP, 8, 0.8f, 0.5f), window);       // ignored
-    input.HandleEvent(Finger(SDL_FINGERUP, 7, 0.5f, 0.75f), window);
-    input.HandleEvent(Finger(SDL_FINGERDOWN, 8, 1.0f, 1.0f), window);     // now it counts
+    Handle(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f), window);
+    Handle(Finger(SDL_FINGERDOWN, 8, 0.75f, 0.5f), window);    // ignored
+    Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100), window);       // ignored
+    Handle(Finger(SDL_FINGERMOTION, 8, 0.8f, 0.5f), window);   // ignored
+    Handle(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), window);
+    Handle(Finger(SDL_FINGERUP, 8, 0.8f, 0.5f), window);       // ignored
+    Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.75f), window);
+    Handle(Finger(SDL_FINGERDOWN, 8, 1.0f, 1.0f), window);     // now it counts
     EXPECT_EQ(scene->Touches(),
               (std::vector<std::string>{"began 240 320", "moved 480 320", "ended 480 480", "began 960 640"}));
 }
@@ -159,14 +182,34 @@ TEST_F(InputToScene, CancelLiftsTheTouchAtItsLastPoint)
     EXPECT_EQ(scene->Touches(), (std::vector<std::string>{"began 480 320", "moved 960 0", "ended 960 0"}));
 }
 
-TEST_F(InputToScene, KeysArriveOnReleaseOnly)
+TEST_F(InputToScene, EveryKeyArrivesPressedAndBackAndMenuAlsoOnRelease)
 {
-    input.HandleEvent(Key(SDL_KEYDOWN, SDLK_ESCAPE), window);
-    EXPECT_TRUE(scene->calls.empty());
-    input.HandleEvent(Key(SDL_KEYUP, SDLK_ESCAPE), window);
-    input.HandleEvent(Key(SDL_KEYUP, SDLK_q), window);
-    input.HandleEvent(Key(SDL_KEYUP, SDLK_F1), window);
-    EXPECT_EQ(scene->calls, (std::vector<std::string>{"key 6", "key 18"}));
+    Handle(Key(SDL_KEYDOWN, SDLK_ESCAPE), window);
+    Handle(Key(SDL_KEYUP, SDLK_ESCAPE), window);
+    Handle(Key(SDL_KEYDOWN, SDLK_z, KMOD_LCTRL), window);
+    Handle(Key(SDL_KEYDOWN, SDLK_z, KMOD_LCTRL, 1), window);
+    Handle(Key(SDL_KEYUP, SDLK_z), window);
+    Handle(Key(SDL_KEYUP, SDLK_F1), window);
+    Handle(Key(SDL_KEYDOWN, SDLK_F2), window);  // a key the game does not know
+    EXPECT_EQ(scene->calls, (std::vector<std::string>{"press 256 0", "key 6", "press 90 2", "press 90 2 repeat",
+                                                      "key 18"}));
+}
+
+// A 1920 x 1280 picture in a 2120 x 1480 surface, 100 pixels of bar on every
+// side of it.
+TEST_F(InputToScene, TouchesCountFromTheViewportAndNoneStartsOnABar)
+{
+    input.SetViewport(platform::Viewport{100, 100, 1920, 1280});
+    input.TouchBegan(InputListener::kMousePointer, 50, 700);  // on the left bar
+    input.TouchMoved(InputListener::kMousePointer, 1060, 740);
+    input.TouchEnded(InputListener::kMousePointer, 1060, 740);
+    EXPECT_TRUE(scene->Touches().empty()) << "a touch that starts on a bar is dropped whole";
+    EXPECT_FALSE(input.IsTouchDown());
+
+    input.TouchBegan(InputListener::kMousePointer, 1060, 740);
+    input.TouchMoved(InputListener::kMousePointer, 2100, 1470);  // out over the corner: kept at the edge
+    input.TouchEnded(InputListener::kMousePointer, 100, 100);
+    EXPECT_EQ(scene->Touches(), (std::vector<std::string>{"began 480 320", "moved 960 0", "ended 0 640"}));
 }
 
 TEST(InputWithoutScene, IsDropped)

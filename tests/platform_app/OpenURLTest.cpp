@@ -1,4 +1,5 @@
 #include "platform/OpenURL.h"
+#include "platform/desktop/UrlOpener.h"
 
 #include <gtest/gtest.h>
 

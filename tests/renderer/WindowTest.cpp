@@ -1,4 +1,4 @@
-#include "platform/Window.h"
+#include "platform/desktop/Window.h"
 
 #include <GLES2/gl2.h>
 #include <SDL_image.h>

@@ -21,7 +21,7 @@
 #include "graphics/Graphics.h"
 #include "platform/AudioEngine.h"
 #include "platform/Automation.h"
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "services/DeviceBridge.h"

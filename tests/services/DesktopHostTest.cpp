@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DesktopHost.h"
-#include "platform/DesktopHostInfo.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DesktopHostInfo.h"
 
 TEST(DesktopHostInfo, LanguageAndCountryFromTheLocale)
 {

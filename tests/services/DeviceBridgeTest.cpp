@@ -8,7 +8,7 @@
 #include "framework/Board.h"
 #include "framework/BoardScene.h"
 #include "platform/Automation.h"
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "services/DeviceBridge.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "framework/Board.h"
 #include "framework/BoardScene.h"
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/HttpClient.h"
 #include "tests/services/LocalHttpServer.h"
 

@@ -8,7 +8,7 @@
 
 #include "BuildSettings.h"
 #include "framework/Board.h"
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "services/DeviceBridge.h"
 #include "tests/storage/TempFolder.h"
 

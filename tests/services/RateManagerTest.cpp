@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/Board.h"
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "services/DeviceBridge.h"
 #include "storage/DateUtils.h"
 #include "tests/services/RecordingOpener.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/OpenURL.h"
+#include "platform/desktop/UrlOpener.h"
 
 // Points the URL opener at record_opener.sh for one test, which writes down
 // every command line it receives.

@@ -10,7 +10,7 @@
 #include "framework/FadeTransition.h"
 #include "framework/ResourceSets.h"
 #include "graphics/Graphics.h"
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/FileUtils.h"
 #include "services/DeviceBridge.h"
 #include "tests/common/GLTestWindow.h"

@@ -7,7 +7,7 @@
 
 #include "framework/Board.h"
 #include "platform/Automation.h"
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "storage/KeyStore.h"
 #include "tests/storage/TempFolder.h"
 

@@ -1,10 +1,9 @@
-#include "platform/Window.h"
+#include "platform/desktop/Window.h"
 
 #include <SDL.h>
 
 #include "platform/GLContext.h"
 #include "platform/Log.h"
-#include "platform/Screenshot.h"
 
 namespace platform {
 
@@ -146,12 +145,6 @@ void Window::SetSize(int width, int height)
 void Window::Swap()
 {
     if (mWindow) SDL_GL_SwapWindow(mWindow);
-}
-
-bool Window::SaveScreenshot(const char* path) const
-{
-    if (!mContext) return false;
-    return SaveFramebufferPNG(path, 0, 0, mPixelWidth, mPixelHeight);
 }
 
 }  // namespace platform

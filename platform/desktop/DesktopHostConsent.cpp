@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/Log.h"
 #include "platform/OpenURL.h"
 

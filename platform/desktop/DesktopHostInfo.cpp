@@ -1,4 +1,4 @@
-#include "platform/DesktopHostInfo.h"
+#include "platform/desktop/DesktopHostInfo.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "platform/Surface.h"
+
 struct SDL_Window;
 
 namespace platform {
-
-// What the GL context is asked for: colour, depth and stencil bits, and
-// multisampling (0 samples: none).
-struct GLContextAttributes {
-    int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 0;
-    int depthBits = 24, stencilBits = 8;
-    int multisamplingCount = 0;
-};
 
 struct WindowSettings {
     const char* title = "Facetfall!";
@@ -29,7 +23,7 @@ struct WindowSettings {
 //
 // The window does not run events; the application forwards resize events to
 // UpdateSize(). All sizes that drawing depends on are drawable sizes in pixels.
-class Window {
+class Window : public Surface {
 public:
     Window() = default;
     ~Window();
@@ -45,8 +39,8 @@ public:
     SDL_Window* Handle() const { return mWindow; }
 
     // Drawable size in pixels (larger than the window size on high-DPI screens).
-    int PixelWidth() const { return mPixelWidth; }
-    int PixelHeight() const { return mPixelHeight; }
+    int PixelWidth() const override { return mPixelWidth; }
+    int PixelHeight() const override { return mPixelHeight; }
     // Window size in screen coordinates, the unit of mouse events.
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
@@ -54,18 +48,18 @@ public:
     // Re-reads both sizes; call after a resize or size-changed event.
     void UpdateSize();
     // Asks for a new window size in screen coordinates.
-    void SetSize(int width, int height);
+    void SetSize(int width, int height) override;
 
-    void Swap();
+    void Swap() override;
 
     // Throws the context away and makes a fresh one, as happens when a phone
     // takes the GL context from a backgrounded app. Every GL object made
     // before is gone afterwards; see GLContext.h.
-    bool RecreateContext();
+    bool RecreateContext() override;
 
     // Reads the drawable's pixels from the framebuffer now bound (after the
     // renderer's pending drawing) and writes them as a PNG, top row first.
-    bool SaveScreenshot(const char* path) const;
+    bool SaveScreenshot(const char* path) const { return SaveSurfaceScreenshot(*this, path); }
 
 private:
     bool CreateContext();

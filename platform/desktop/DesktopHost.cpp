@@ -1,4 +1,4 @@
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 
 #include <SDL.h>
 #include <spawn.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/Automation.h"
-#include "platform/DesktopHostInfo.h"
+#include "platform/desktop/DesktopHostInfo.h"
 #include "platform/HostJni.h"
 #include "platform/Log.h"
 #include "platform/Md5.h"

@@ -1,0 +1,12 @@
+# The platform layer's sources, by folder: the portable half every port
+# shares (GL ES 2 and the C library), the ports, and the libcurl client the
+# desktop and the device share.
+set(FACETFALL_PLATFORM_DIR "${CMAKE_SOURCE_DIR}/platform")
+file(GLOB FACETFALL_PLATFORM_PORTABLE_SOURCES CONFIGURE_DEPENDS "${FACETFALL_PLATFORM_DIR}/*.cpp")
+file(GLOB FACETFALL_PLATFORM_DESKTOP_SOURCES CONFIGURE_DEPENDS "${FACETFALL_PLATFORM_DIR}/desktop/*.cpp")
+file(GLOB FACETFALL_PLATFORM_CURL_SOURCES CONFIGURE_DEPENDS "${FACETFALL_PLATFORM_DIR}/curl/*.cpp")
+file(GLOB FACETFALL_PLATFORM_JNI_SOURCES CONFIGURE_DEPENDS "${FACETFALL_PLATFORM_DIR}/jni/*.cpp")
+
+# The picture codec is a header-only library; its one implementation unit
+# is ours (platform/StbImage.cpp).
+find_path(FACETFALL_STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)

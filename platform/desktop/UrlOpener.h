@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The desktop opens addresses (OpenURL) by running the opener command with
+// the address as its one argument, directly, never through a shell: the
+// FACETFALL_URL_OPENER environment variable when it is set, else
+// "xdg-open". SetURLOpener replaces it; an empty name goes back to the
+// default.
+void SetURLOpener(const std::string& program);
+std::string URLOpener();
+
+}  // namespace platform
