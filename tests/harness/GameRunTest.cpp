@@ -13,7 +13,7 @@
 
 #include "app/DemoScene.h"
 #include "app/GameApp.h"
-#include "app/Run.h"
+#include "app/desktop/Run.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "platform/AudioEngine.h"

@@ -1,4 +1,4 @@
-#include "app/Options.h"
+#include "app/desktop/Options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,3 @@
-#include "app/Run.h"
+#include "app/desktop/Run.h"
 
 int main(int argc, char** argv) { return app::RunGame(argc, argv); }

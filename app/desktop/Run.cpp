@@ -1,4 +1,4 @@
-#include "app/Run.h"
+#include "app/desktop/Run.h"
 
 #include <cstdio>
 #include <ctime>
@@ -7,11 +7,11 @@
 
 #include "app/GameApp.h"
 #include "app/GameScene.h"
-#include "app/Options.h"
-#include "app/Paths.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateOutput.h"
+#include "app/desktop/Folders.h"
+#include "app/desktop/Options.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
 #include "platform/LaunchOptions.h"
