@@ -43,6 +43,7 @@ bool App::Launch(Surface* surface, const AppSettings& settings)
     mSurface = surface;
     mFrame = 0;
     mLastFrameStart = -1;
+    mCameBack = false;
     mQuit = false;
     mInBackground = false;
     mLaunched = false;
@@ -66,25 +67,29 @@ bool App::Launch(Surface* surface, const AppSettings& settings)
     return true;
 }
 
-double App::NextStep()
+double App::NextStep(long long now)
 {
-    const long long now = MonotonicMicros();
     // After a pause the first step is one frame, not the time away.
-    if (mLastFrameStart < 0 || !Director::Get().IsAnimating()) mLastFrameStart = now;
+    const bool restart = mLastFrameStart < 0 || !Director::Get().IsAnimating() || now < mLastFrameStart;
+    if (restart) mLastFrameStart = now;
     const bool fixedStep = mSettings.headless || mSettings.fixedStep;
-    const double dt = fixedStep ? Director::Get().GetAnimationInterval() : (now - mLastFrameStart) / 1e6;
+    double dt = (now - mLastFrameStart) / 1e9;
+    if (fixedStep || (mCameBack && !restart)) dt = Director::Get().GetAnimationInterval();
+    mCameBack = false;
     mLastFrameStart = now;
     return dt;
 }
 
-bool App::StepFrame()
+bool App::StepFrame() { return StepFrameAt(MonotonicMicros() * 1000); }
+
+bool App::StepFrameAt(long long frameTimeNanos)
 {
     if (!mLaunched) return false;
     if (mFrame == mSettings.instrumentFirst) CALLGRIND_START_INSTRUMENTATION;
     FrameTimer timer;
     timer.Begin();
     const long long drawCallsBefore = mRenderer->TotalDrawCalls();
-    const bool drawn = DrawFrame(NextStep());
+    const bool drawn = DrawFrame(NextStep(frameTimeNanos));
     timer.MarkSubmitted();
     if (drawn) mSurface->Swap();
     // The driver may still be drawing the frame; its time belongs here.
@@ -151,6 +156,7 @@ void App::EnterForeground()
 {
     if (!mInBackground) return;
     mInBackground = false;
+    mCameBack = true;
     ApplicationWillEnterForeground();
 }
 

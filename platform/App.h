@@ -92,6 +92,10 @@ public:
     // when the run is to end after it: a quit, the director ending, the
     // frame limit.
     bool StepFrame();
+    // The same at the frame time the host gives (nanoseconds of a monotonic
+    // clock, as a phone's frame callback has it): the step is the time since
+    // the previous frame's.
+    bool StepFrameAt(long long frameTimeNanos);
     // The surface's size changed; it is read again from the surface.
     void SurfaceResized();
     // Ends the run (the termination announced when the launch had
@@ -130,7 +134,7 @@ private:
     // The scene's update and drawing; dt in seconds. True when a picture
     // was drawn, to be shown.
     bool DrawFrame(double dt);
-    double NextStep();
+    double NextStep(long long nowNanos);
     void UpdateViewport();
 
     AppSettings mSettings;
@@ -140,7 +144,9 @@ private:
     Viewport mViewport;
     FrameHook mBeforeUpdate, mAfterDraw, mAtExit;
     long mFrame = 0;
-    long long mLastFrameStart = -1;
+    long long mLastFrameStart = -1;  // nanoseconds
+    // Back from the background: the next step is one frame, not the time away.
+    bool mCameBack = false;
     FrameCost mLastCost;
     FrameStatsFile mStats;
     bool mLaunched = false;

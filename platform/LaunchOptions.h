@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 // What the command line asked of the game's start. The desktop entry point
@@ -18,6 +20,11 @@ struct LaunchOptions {
     bool headless = false;
     // --script: a script, not a player, answers the game's dialogs.
     bool scripted = false;
+
+    // The device's locale as a phone's host names it ("en_GB"), given when
+    // it starts the game; empty elsewhere. The game's own language and
+    // country come from the host's helper class.
+    std::string locale;
 };
 
 LaunchOptions& Launch();

@@ -13,6 +13,7 @@ namespace platform {
 
 RenderTexture::~RenderTexture()
 {
+    RemoveDrawnPicture(this);
     if (mActive) End();
     DeleteGLObjects();
     if (mTexture) mTexture->Release();
@@ -28,11 +29,18 @@ bool RenderTexture::Init(int width, int height)
     mHeight = height;
     mTexture = TextureCache::Shared().PlaceRenderTarget(width, height);
     if (mTexture) {
+        RemoveDrawnPicture(this);
         // A place another picture had may hold its texels.
         Clear(0, 0, 0, 0);
         return true;
     }
+    AddDrawnPicture(this);
     return EnsureLive();
+}
+
+unsigned RenderTexture::LiveFramebuffer() const
+{
+    return mFramebuffer != 0 && mGeneration == CurrentGLGeneration() ? mFramebuffer : 0;
 }
 
 bool RenderTexture::InPage() const { return mTexture && mTexture->IsInPage(); }

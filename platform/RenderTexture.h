@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DrawnPictures.h"
 #include "platform/Renderer.h"
 
 namespace platform {
@@ -18,8 +19,9 @@ class Texture2D;
 // of its own.
 //
 // If the GL context is lost the picture goes with it; the next Begin or
-// Clear makes the framebuffer again, transparent.
-class RenderTexture {
+// Clear makes the framebuffer again, transparent, unless a kept copy is
+// written back first (DrawnPictures.h).
+class RenderTexture : private DrawnPicture {
 public:
     RenderTexture() = default;
     ~RenderTexture();
@@ -44,6 +46,11 @@ public:
     void Draw(float x, float y, const Color4F& colour);
 
 private:
+    // A picture with a framebuffer of its own; a page keeps those it holds.
+    unsigned LiveFramebuffer() const override;
+    Texture2D* DrawnTexture() const override { return mTexture; }
+    bool MakeLive() override { return EnsureLive(); }
+
     bool EnsureLive();
     void DeleteGLObjects();
     bool InPage() const;

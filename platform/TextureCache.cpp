@@ -120,6 +120,21 @@ void TextureCache::RemoveAllTextures()
     mTextures.clear();
 }
 
+int TextureCache::RemoveUnusedTextures()
+{
+    int removed = 0;
+    for (auto it = mTextures.begin(); it != mTextures.end();) {
+        if (it->second->RefCount() > 1) {
+            ++it;
+            continue;
+        }
+        it->second->Release();
+        it = mTextures.erase(it);
+        ++removed;
+    }
+    return removed;
+}
+
 int TextureCache::ReloadAllTextures()
 {
     int reloaded = 0;

@@ -38,6 +38,9 @@ public:
     void RemoveTextureForKey(const char* path);
     void RemoveTexture(const Texture2D* texture);
     void RemoveAllTextures();
+    // Drops the textures that only the cache holds (the device is short of
+    // memory); returns how many went.
+    int RemoveUnusedTextures();
     int Count() const { return static_cast<int>(mTextures.size()); }
 
     // After the GL context was lost and made again: every texture the cache

@@ -11,10 +11,14 @@
 
 namespace platform {
 
-TexturePage::TexturePage(int size, bool drawnInto) : mPacker(size, size), mDrawnInto(drawnInto) {}
+TexturePage::TexturePage(int size, bool drawnInto) : mPacker(size, size), mDrawnInto(drawnInto)
+{
+    if (mDrawnInto) AddDrawnPicture(this);
+}
 
 TexturePage::~TexturePage()
 {
+    RemoveDrawnPicture(this);
     if (mOwner) mOwner->ForgetPage(this);
     DeleteFramebuffer();
     if (mStorage) mStorage->Release();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DrawnPictures.h"
 #include "platform/ShelfPacker.h"
 
 namespace platform {
@@ -20,11 +21,12 @@ class TextureCache;
 // A page may also be drawn into: it then has a framebuffer, and its
 // pictures are render targets (RenderTexture.h) that the game draws into.
 // Such a page and its pictures go transparent when the GL context is lost,
-// as a render texture of its own does.
+// as a render texture of its own does, unless a kept copy is written back
+// (DrawnPictures.h).
 //
 // Pictures keep their page: it goes when its last picture does, and tells
 // the cache that lists it.
-class TexturePage {
+class TexturePage : private DrawnPicture {
 public:
     static constexpr int kSize = 2048;
     // The largest picture a page takes, in either direction.
@@ -75,7 +77,11 @@ public:
     void SetOwner(TextureCache* owner) { mOwner = owner; }
 
 private:
-    ~TexturePage();
+    ~TexturePage() override;
+    unsigned LiveFramebuffer() const override { return Framebuffer(); }
+    Texture2D* DrawnTexture() const override { return mStorage; }
+    bool MakeLive() override { return EnsureLive(); }
+
     friend class TextureCache;  // deletes a page that never took a picture
 
     void DeleteFramebuffer();
