@@ -16,6 +16,8 @@ public final class KVUMP {
     public static boolean consentNotRequired;
     /** The name of the method that throws instead of answering, or null. */
     public static String throwing;
+    /** Consent needs no form: the result comes back within the request, as on the desktop. */
+    public static boolean consentAtOnce;
 
     private KVUMP() {}
 
@@ -37,6 +39,7 @@ public final class KVUMP {
 
     public static void possiblyRequestConsent(boolean underAge) {
         note("possiblyRequestConsent(" + underAge + ")");
+        if (consentAtOnce) kvumpConsentResult();
     }
 
     public static boolean mayRequestAds() {

@@ -12,8 +12,11 @@ import java.net.URLClassLoader;
 public final class HostLauncher {
     private HostLauncher() {}
 
+    /** hostClasses: the folders of the host's classes, separated as a class path is. */
     public static void start(String hostClasses, String library) throws Exception {
-        URL[] path = {new File(hostClasses).toURI().toURL()};
+        String[] folders = hostClasses.split(File.pathSeparator);
+        URL[] path = new URL[folders.length];
+        for (int i = 0; i < folders.length; ++i) path[i] = new File(folders[i]).toURI().toURL();
         URLClassLoader loader = new URLClassLoader(path, HostLauncher.class.getClassLoader());
         Thread.currentThread().setContextClassLoader(loader);
         Class<?> sink = Class.forName("com.kelvane.KVKSink", true, loader);
