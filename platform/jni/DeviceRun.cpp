@@ -103,6 +103,8 @@ void DeviceRun::LaunchWhenReady()
 bool DeviceRun::Frame(long long frameTimeNanos)
 {
     if (mState != kRunning) return mState != kEnded;
+    // Between a lost context and the next there is nothing to draw into.
+    if (!HasGLContext()) return true;
     if (HasKeptDrawnPictures()) {
         const int restored = RestoreDrawnPictures();
         if (restored > 0) Log("DEVICE: %d pictures drawn into made again", restored);

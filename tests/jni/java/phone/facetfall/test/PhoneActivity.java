@@ -110,10 +110,14 @@ public final class PhoneActivity implements GameEngine.Host {
         return true;
     }
 
-    /** The context goes while the game runs, without a pause, and a new surface comes. */
+    /**
+     * The context goes while the game runs, without a pause, and a new surface comes. A frame asked
+     * for in between, with nothing to draw into, must leave the game as it was.
+     */
     public static boolean loseContext() {
         dropSurface();
         GameEngine.contextLost();
+        if (!GameEngine.drawFrame(frame * FRAME_NANOS)) return false;
         return showSurface();
     }
 
