@@ -65,7 +65,8 @@ public:
     void Resume();
     // The device is short of memory: textures nothing uses are dropped.
     void LowMemory();
-    // The context has gone; a new one comes with SurfaceCreated.
+    // The context has gone; a new one comes with SurfaceCreated. Without a
+    // pause before, the pictures drawn into come back transparent.
     void ContextLost();
 
     bool Running() const { return mState == kRunning; }

@@ -100,7 +100,10 @@ public final class GameEngine {
     /** The system is short of memory (onTrimMemory, onLowMemory). */
     public static native void lowMemory();
 
-    /** The GL context has gone without a pause before it; a new one comes with surfaceCreated. */
+    /**
+     * The GL context has gone without a pause before it; a new one comes with surfaceCreated. Only
+     * a pause keeps the pictures the game drew, so those drawn since the last one come back empty.
+     */
     public static native void contextLost();
 
     public static native int audioSampleRate();
