@@ -55,6 +55,7 @@ void GameBoard::InitModel()
     mGlintTimer = 0;
 
     mUndos = 0;
+    mUndoRequested = false;
     mRevealedAtStart = 0;
     mHintHighlight = 255;
     mHintType = mHintX = mHintY = mHintColour = 0;

@@ -95,6 +95,14 @@ public:
     bool PieceLifted() const { return mCarrying || !mSettled; }
 
     // ---- Undo ----
+    // The undo button's action, and that of any other way of asking for an
+    // undo: in play, counts the undo and takes back the most recent move. A
+    // piece sliding on after it was let go finishes first and is then the
+    // move taken back; under a finger that still holds a piece nothing is
+    // undone.
+    void RequestUndo();
+    // Takes back the most recent move; nothing while a piece is lifted or
+    // moving, whose cells are not on the grid.
     void Undo();
     void UpdatePieceUndo(float step);
     void PickUpPieceFastUndo(int piece);
@@ -292,6 +300,7 @@ public:
     // Undo.
     LinkedList<UndoStep> mUndoSteps;  // most recent first
     int32_t mUndos;                   // undos used on this level
+    bool mUndoRequested;              // asked for while the piece slid on; served when it rests
 
     // Hints.
     LinkedList<int32_t> mHints;          // solution pieces still to reveal, in order
@@ -340,7 +349,10 @@ private:
     bool SlideVertically(float step, int I, int J, int V);
     template <typename Fits>
     bool SlideOnAxis(float step, int cell, int target, int& position, float& exact, Fits fits);
+    void SlideLiftedPiece(float step);
     void ComeToRest(int K);
+    // Counts an undo for the level and the player's totals, then undoes.
+    void TakeBackMove();
     void CommitCell(int K);
     // Moves the marked cells into the lifted-piece buffer at their offsets
     // from the corner; false (nothing moved) when they do not fit the box.

@@ -52,6 +52,7 @@ void GameBoard::ClearGrid()
     }
     ClearLifted();
     mUndoSteps.Clear();
+    mUndoRequested = false;
     mSolution.Clear();
     mPieceInfos.Clear();
 }

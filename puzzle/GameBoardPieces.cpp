@@ -243,6 +243,16 @@ void GameBoard::UpdatePiece(float step)
     }
     if (!mCarrying && mSettled) return;
 
+    SlideLiftedPiece(step);
+    if (mUndoRequested && !PieceLifted()) {
+        mUndoRequested = false;
+        // The slide may have completed the level; then there is nothing to undo.
+        if (mState == Intro || mState == Playing) TakeBackMove();
+    }
+}
+
+void GameBoard::SlideLiftedPiece(float step)
+{
     mGlintTimer += step;
     if (mGlintTimer > 10) {
         mGlintTimer -= 10;

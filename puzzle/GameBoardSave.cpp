@@ -50,6 +50,8 @@ bool ValidCell(const Cell& cell)
 // saved is what the board shows afterwards.
 void GameBoard::SettleForSave()
 {
+    // The slide an undo waited for is over with the lift.
+    mUndoRequested = false;
     if (mState == Undoing) {
         // The undo completes at once: the piece goes to where its run began
         // and the move count stays as the undo left it.

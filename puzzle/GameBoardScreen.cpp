@@ -174,12 +174,7 @@ void GameBoard::TouchEnded(int x, int y, unsigned int count)
         bool inPlay = mState == Intro || mState == Playing;
         switch (id) {
         case kUndo:
-            if (!inPlay) break;
-            if (!mUndoSteps.IsEmpty()) {
-                mUndos += 1;
-                gPlayerProfile.IncTotalUndos();
-            }
-            Undo();
+            RequestUndo();
             break;
         case kHint:
             if (inPlay && !mHints.IsEmpty()) ShowHint();

@@ -60,9 +60,30 @@ void GameBoard::LiftPieceInBox(int piece, int cornerX, int cornerY)
     mPieceYF = static_cast<float>(mPieceY);
 }
 
+void GameBoard::RequestUndo()
+{
+    if ((mState != Intro && mState != Playing) || mCarrying) return;
+    if (!mSettled) {
+        mUndoRequested = true;
+        return;
+    }
+    TakeBackMove();
+}
+
+void GameBoard::TakeBackMove()
+{
+    if (!mUndoSteps.IsEmpty()) {
+        mUndos += 1;
+        gPlayerProfile.IncTotalUndos();
+    }
+    Undo();
+}
+
 void GameBoard::Undo()
 {
-    if (mUndoSteps.IsEmpty()) return;
+    // A lifted or moving piece is in the lifted-piece buffer, which the undo
+    // is about to fill with another.
+    if (mUndoSteps.IsEmpty() || PieceLifted()) return;
     mMoves -= 1;
     HideShadow();
     mShadowPiece = 0;

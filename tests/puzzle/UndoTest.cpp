@@ -117,3 +117,54 @@ TEST_F(UndoMoves, AnAnimatedUndoThatCompletesThePuzzleMerges)
     UntilPlaced(*board);
     EXPECT_EQ(board->mState, GameBoard::Merging);
 }
+
+namespace {
+
+int CellsOf(const GameBoard& board, int piece)
+{
+    int cells = 0;
+    for (int x = 0; x < kGridWidth; ++x)
+        for (int y = 0; y < kGridHeight; ++y) cells += board.mGrid[x][y].piece == piece;
+    return cells;
+}
+
+}  // namespace
+
+// An undo asked for while a let-go piece still slides waits for it to come
+// to rest and then takes back that slide; with a finger on the piece it does
+// nothing. Either way every piece keeps its one cell and no step of "no
+// piece" is left behind.
+TEST_F(UndoMoves, AnUndoWaitsForASlidingPieceAndNeverUndoesUnderAFinger)
+{
+    LevelSketch level;
+    level.pieces = {"A", "", "B", "", "C"};
+    for (bool animated : {true, false}) {
+        for (bool held : {false, true}) {
+            SCOPED_TRACE(std::string(animated ? "animated" : "instant") + (held ? ", held" : ", let go"));
+            auto board = Play(level);
+            gPlayerProfile.SetAnimatedUndos(animated);
+            Drag(*board, 0, 0, 2, 0);
+            Drag(*board, 0, 2, 2, 2);
+            Press(*board, 0, 4);
+            MoveTo(*board, 7, 4);
+            Frames(*board, 1);
+            if (!held) Release(*board, 7, 4);
+            Frames(*board, 3);
+            ASSERT_TRUE(board->PieceLifted());
+            board->RequestUndo();
+            if (held) {
+                UntilRest(*board);
+                Release(*board, 7, 4);
+            }
+            UntilPlaced(*board);
+
+            for (int piece : {PieceId('A'), PieceId('B'), PieceId('C')}) EXPECT_EQ(CellsOf(*board, piece), 1) << piece;
+            EXPECT_EQ(PieceAt(*board, held ? 7 : 0, 4), PieceId('C'));
+            EXPECT_EQ(board->mMoves, held ? 3 : 2);
+            EXPECT_EQ(board->mUndos, held ? 0 : 1);
+            EXPECT_EQ(board->mUndoSteps.Count(), held ? 3 : 2);
+            board->mUndoSteps.ForEach([](const UndoStep& step) { EXPECT_NE(step.piece, 0); });
+            EXPECT_EQ(board->mState, GameBoard::Playing);
+        }
+    }
+}
