@@ -68,9 +68,13 @@ void GameBoard::SettleForSave()
         mState = Playing;
     } else if (PieceLifted() && mPickupCell >= 0) {
         // The piece goes back where it was lifted, without the steps of this
-        // lift; the move count is left alone.
+        // lift. A lift that began a move of its own has then made none, as
+        // when a drag ends where it started; one that went on with the
+        // piece's run leaves that run's move.
         WriteLiftedCells(mPickupCell % kGridWidth, mPickupCell / kGridWidth);
         for (int i = 0; i < mCarrySteps; ++i) mUndoSteps.PopFirst();
+        bool runGoesOn = !mUndoSteps.IsEmpty() && mUndoSteps.First().piece == mLiftedPiece;
+        if (mCarrySteps > 0 && !runGoesOn) mMoves -= 1;
         mCarrySteps = 0;
         mCurrentCell = mPickupCell;
         mPieceX = mTargetX = kCellSize * (mPickupCell % kGridWidth);

@@ -137,7 +137,8 @@ TEST_F(SavedGame, ABackKeyMidDragSavesThePieceWhereItWasLifted)
     EXPECT_EQ(IntAt(bytes, CellAt(0, 2) + 4), 0);
     EXPECT_EQ(IntAt(bytes, kUndoAt), 1) << "without the steps of the drag";
     EXPECT_EQ(IntAt(bytes, kUndoAt + 4), PieceId('B'));
-    EXPECT_EQ(IntAt(bytes, kUndoAt + 16), 2) << "the move count is left alone";
+    EXPECT_EQ(IntAt(bytes, kUndoAt + 16), 1) << "nor the move the drag began";
+    EXPECT_EQ(board->mMoves, 1);
 
     // The board agrees with the file: the lift is over.
     EXPECT_FALSE(board->PieceLifted());
@@ -146,6 +147,43 @@ TEST_F(SavedGame, ABackKeyMidDragSavesThePieceWhereItWasLifted)
     EXPECT_EQ(PieceAt(*board, 0, 0), PieceId('A'));
     Drag(*board, 0, 0, 0, 1);
     EXPECT_EQ(PieceAt(*board, 0, 1), PieceId('A'));
+}
+
+// A piece put back where it was lifted has made no move of its own; a lift
+// that went on with the piece's run keeps that run's move. The player who
+// then finishes the level is scored on the moves really made.
+TEST_F(SavedGame, APiecePutBackByASaveTakesItsDragsMoveWithIt)
+{
+    const struct {
+        const char* name;
+        bool sameRun;  // the drag goes on with the piece that moved last
+        int moves;
+    } cases[] = {
+        {"a drag of another piece", false, 1},
+        {"a drag that goes on with the run", true, 1},
+    };
+    for (const auto& c : cases) {
+        auto board = Play(SaveLevel());
+        Drag(*board, 0, 0, 0, 3);
+        int x = c.sameRun ? 0 : 3, y = c.sameRun ? 3 : 2;
+        Press(*board, x, y);
+        MoveTo(*board, x, 1);
+        UntilRest(*board);
+        ASSERT_NE(PieceAt(*board, x, y), board->mLiftedPiece) << c.name;
+        board->SaveBoard();
+        EXPECT_EQ(board->mMoves, c.moves) << c.name;
+        EXPECT_EQ(board->mUndoSteps.Count(), 1) << c.name;
+        EXPECT_EQ(PieceAt(*board, x, y), c.sameRun ? PieceId('A') : PieceId('B')) << c.name;
+
+        // The move count resumes as saved and an undo takes it to none.
+        GameBoard resumed{GameBoard::ModelOnly{}};
+        resumed.LoadBoard();
+        EXPECT_EQ(resumed.mMoves, c.moves) << c.name;
+        resumed.mState = GameBoard::Playing;
+        resumed.Undo();
+        UntilPlaced(resumed);
+        EXPECT_EQ(resumed.mMoves, 0) << c.name;
+    }
 }
 
 // Saving during an animated undo completes the undo at once: the file and the
