@@ -125,6 +125,10 @@ public:
     bool UpdateMerging(float step);
 
     // ---- The game in progress (board.bin) ----
+    // Writes the profile and the game in progress, as every way of leaving
+    // or pausing the board does; the lesson the help screen opens writes
+    // neither.
+    void SavePlayerFiles();
     void SaveBoard();
     void LoadBoard();
     static int InProgress();
@@ -371,6 +375,8 @@ private:
     void FinishSolving();
     void FinishDemonstration();
     void SettleForSave();
+    // A game in progress that board.bin keeps, rather than "no game".
+    bool WorthResuming() const;
     void ReadSavedGame(s3eFile* file);
     bool IsSolutionPiece(int id) const;
     void SanitiseLinks();

@@ -37,6 +37,14 @@ int MovesToUndo(const LinkedList<UndoStep>& steps)
     return moves;
 }
 
+// The states whose position is worth keeping; a held or sliding piece and
+// an undo in motion are settled first.
+bool InPlay(int state)
+{
+    return state == GameBoard::Entering || state == GameBoard::Intro || state == GameBoard::Playing ||
+           state == GameBoard::Undoing;
+}
+
 bool ValidCell(const Cell& cell)
 {
     if (cell.piece == 0) return true;
@@ -93,17 +101,39 @@ void GameBoard::SettleForSave()
     ClearLifted();
 }
 
+bool GameBoard::WorthResuming() const { return InPlay(mState) && mMoves != 0; }
+
+// The two files cannot be replaced at one stroke, so the order decides what a
+// process killed between the two writes leaves. A save that ends the game in
+// progress (the level is finished, or nothing is left to resume) writes the
+// profile first, so that the results are kept before the game is forgotten;
+// one that keeps a game writes the game first, and then at most the totals
+// since the last save lag behind.
+void GameBoard::SavePlayerFiles()
+{
+    if (mFromHelp) return;
+    // Settled first: a held piece put back can take its move, and with it the
+    // game, away.
+    if (InPlay(mState)) SettleForSave();
+    if (WorthResuming()) {
+        SaveBoard();
+        gPlayerProfile.Save();
+    } else {
+        gPlayerProfile.Save();
+        SaveBoard();
+    }
+}
+
 void GameBoard::SaveBoard()
 {
-    bool inPlay = mState == Entering || mState == Intro || mState == Playing || mState == Undoing;
-    if (inPlay) SettleForSave();
+    if (InPlay(mState)) SettleForSave();
 
     char path[512];
     BoardPath(path, sizeof path);
     s3eFile* file = s3eFileOpenReplacing(path);
     if (!file) return;
 
-    if (mMoves == 0 || !inPlay) {
+    if (!WorthResuming()) {
         s3eFileWriteInt32(-1, file);
         s3eFileCommit(file);
         return;

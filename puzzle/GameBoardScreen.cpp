@@ -192,8 +192,7 @@ void GameBoard::TouchEnded(int x, int y, unsigned int count)
                     FACETFALL_STORE_URL, true);
                 break;
             }
-            SaveBoard();
-            gPlayerProfile.Save();
+            SavePlayerFiles();
             if (mResultButtonRetry) mResultButtonRetry->setDisabled(true, 255);
             if (mResultButtonNext) mResultButtonNext->setDisabled(true, 255);
             mState = ResultsClosing;
@@ -226,8 +225,7 @@ void GameBoard::OpenMenu()
         LeaveBoard();
         return;
     }
-    SaveBoard();
-    gPlayerProfile.Save();
+    SavePlayerFiles();
     bool canSolve = !mSolveRequested && (mState < Solving || mState > SolveFlyIn);
     bool canRestart = canSolve && !mRestartRequested && mState != RestartFlyOut && mState != RestartFlyIn;
     if (TutorialRuns()) canSolve = canRestart = false;
@@ -251,8 +249,7 @@ void GameBoard::Popped(int message)
         break;
     case 3:
         gPlayerProfile.SetHasSeenTutorial(true);
-        gPlayerProfile.Save();
-        SaveBoard();
+        SavePlayerFiles();
         if (mLoadedResources) ReleaseResources();
         GoToLevelSelection();
         break;
@@ -282,8 +279,7 @@ void GameBoard::FadeOutCompleted(int)
         return;
     }
     ReleaseResources();
-    gPlayerProfile.Save();
-    SaveBoard();
+    SavePlayerFiles();
     GoToLevelSelection();
 }
 
@@ -302,9 +298,4 @@ void GameBoard::GoToLevelSelection()
     SetBoard(next, true);
 }
 
-void GameBoard::WillTerminate()
-{
-    if (mFromHelp) return;
-    gPlayerProfile.Save();
-    SaveBoard();
-}
+void GameBoard::WillTerminate() { SavePlayerFiles(); }

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "screens/GameMenu.h"
+#include "screens/HelpBoard.h"
 #include "services/RateManager.h"
 #include "widgets/AlphaButton.h"
 #include "widgets/AlphaButtonManager.h"
@@ -305,6 +306,52 @@ TEST_F(BoardTest, TutorialBalloonsTakeOnlyFullyShownTaps)
     Tap(27 + 96 * 7 + 48, 27 + 96 * 4 + 48);
     EXPECT_EQ(board->mTutorialStep, 4);
     EXPECT_EQ(board->mBalloonState, 9);
+}
+
+// The lesson the help screen opens plays on the player's profile but never
+// writes the player's files: not at its results' retry and next, not on the
+// back key, not when the game ends over it.
+TEST_F(BoardTest, TheHelpScreensLessonLeavesThePlayersFilesAlone)
+{
+    const char* exits[] = {"retry", "next", "back key", "the game ends"};
+    for (const char* exit : exits) {
+        SCOPED_TRACE(exit);
+        Levels({TwoMoves(), TwoMoves()});
+        gPlayerProfile.SetLevel(1);
+        gPlayerProfile.Save();
+        folders.Data().Write("board.bin", "a game in progress");
+        const std::string profile = folders.Data().Read("player.bin");
+
+        scene.setBoard(new HelpBoard(), true);
+        Frames(40);
+        scene.pushBoard();
+        board = new GameBoard(false, false, true);
+        scene.setBoard(board, false);
+        Frames(20);
+        const std::string which = exit;
+        if (which == "retry" || which == "next") {
+            board->mResult = 3;
+            board->InitResults();
+            Frames(200);
+            ASSERT_FALSE(board->mResultButtonNext->disabled());
+            if (which == "retry")
+                Tap(247, 493);
+            else
+                Tap(590, 493);
+            ASSERT_EQ(board->mState, GameBoard::ResultsClosing);
+            Frames(300);
+        } else if (which == "back key") {
+            Key(kBack);
+            Frames(60);
+        } else {
+            scene.appWillTerminate();
+        }
+        EXPECT_EQ(folders.Data().Read("board.bin"), "a game in progress");
+        EXPECT_EQ(folders.Data().Read("player.bin"), profile);
+        scene.popAllBoards(true);
+        scene.safeDeleteBoards();
+        fade->SetState(Transition::kIdle);
+    }
 }
 
 TEST_F(BoardTest, ABoardLeftDuringTheResultsFreesItsButtons)
