@@ -126,8 +126,9 @@ void GameMenu::TouchMoved(int x, int y, unsigned int count)
 void GameMenu::TouchEnded(int x, int y, unsigned int count)
 {
     Board::TouchEnded(x, y, count);
+    // Only a released button chooses: a tap beside the buttons while the
+    // menu slides away leaves the chosen message as it is.
     int released = mButtons->TouchEnded(x, y, count);
-    mCloseMessage = 0;
     if (released == 0) return;
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1.0f);
     switch (released) {

@@ -265,6 +265,40 @@ TEST_F(BoardTest, TheMenuComesBackWithItsMessage)
     EXPECT_TRUE(board->mHintButton->disabled());
 }
 
+// A second tap while the menu slides away, on no button, keeps what the
+// first chose.
+TEST_F(BoardTest, ATapWhileTheMenuClosesKeepsItsChoice)
+{
+    struct Case {
+        const char* name;
+        int x, y;
+        int message;
+        int stateAfter;  // what the board does with the message
+    };
+    const Case cases[] = {
+        {"restart", 487, 355, 2, GameBoard::RestartFlyOut},
+        {"solve", 487, 479, 1, GameBoard::Solving},
+    };
+    for (const Case& c : cases) {
+        Levels({TwoMoves()});
+        Start(0);
+        FramesUntil(GameBoard::Playing);
+        Key(kBack);
+        auto* menu = dynamic_cast<GameMenu*>(scene.topBoard());
+        ASSERT_NE(menu, nullptr) << c.name;
+        Frames(30);
+        Tap(c.x, c.y);
+        ASSERT_EQ(menu->mMenuState, GameMenu::kClosing) << c.name;
+        Frames(2);
+        Tap(150, 600);
+        EXPECT_EQ(menu->mCloseMessage, c.message) << c.name;
+        for (int i = 0; i < 60 && scene.topBoard() != board; ++i) Frames(1);
+        ASSERT_EQ(scene.topBoard(), board) << c.name;
+        Frames(1);
+        EXPECT_EQ(board->mState, c.stateAfter) << c.name;
+    }
+}
+
 TEST_F(BoardTest, ADisabledSolveButtonCannotBePressed)
 {
     Levels({TwoMoves()});
