@@ -245,7 +245,9 @@ void GameBoard::FinishLeaving()
     } else if (mStartedWithTutorial) {
         UndoLevelAdvance();
         LeaveBoard();
-    } else if (gPlayerProfile.Stars(-1) == 0 || mFinishedBefore) {
+    } else if (mHasNextLevel && (gPlayerProfile.Stars(-1) == 0 || mFinishedBefore)) {
+        // On the last level of a set the profile stayed on it: there is no
+        // next level to go on to, however often it was finished.
         StartLevel(gPlayerProfile.Level());
         mRestarts = 0;
         return;

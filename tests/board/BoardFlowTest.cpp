@@ -236,6 +236,28 @@ TEST_F(BoardTest, TheLastLevelStaysTheProfilesLevel)
     EXPECT_EQ(gPlayerProfile.Level(), 1);
 }
 
+// Next on the last level of a set leads back to the level selection, also
+// when the level had been finished before (finished, retried, finished).
+TEST_F(BoardTest, NextOnTheLastLevelLeavesWhetherOrNotItWasFinishedBefore)
+{
+    for (bool finishedBefore : {false, true}) {
+        SCOPED_TRACE(finishedBefore);
+        Levels({TwoMoves(), TwoMoves()});
+        if (finishedBefore) gPlayerProfile.SetStars(1, 2);
+        Start(1);
+        ASSERT_FALSE(board->mHasNextLevel);
+        ASSERT_EQ(board->mFinishedBefore, finishedBefore);
+        gPlayerProfile.SetStars(1, 3);
+        gPlayerProfile.IncLevel(!finishedBefore);
+        board->mState = GameBoard::Leaving;
+        board->FinishLeaving();
+        EXPECT_EQ(board->mState, GameBoard::Gone);
+        EXPECT_EQ(fade->GetState(), Transition::kFadingOut);
+        EXPECT_EQ(gPlayerProfile.Level(), 1);
+        fade->SetState(Transition::kIdle);
+    }
+}
+
 TEST_F(BoardTest, TheMenuComesBackWithItsMessage)
 {
     Levels({TwoMoves()});
