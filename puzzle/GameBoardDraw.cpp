@@ -134,11 +134,14 @@ void GameBoard::DrawInterface(Graphics* g)
 
     DrawMoveIndicator(g);
 
+    // The profile's record, which a completion has already raised: mRecord
+    // keeps the one before for the results panel to compare with.
     if (IMAGE_RECORD) g->DrawImage(IMAGE_RECORD, 813, 264);
-    if (mRecord == 0)
+    int record = gPlayerProfile.Record(mLevel);
+    if (record == 0)
         snprintf(text, sizeof text, "-");
     else
-        snprintf(text, sizeof text, "%d", mRecord);
+        snprintf(text, sizeof text, "%d", record);
     Write(g, FONT_BIG, text, 886, 326, 0);
 }
 
