@@ -1,6 +1,8 @@
 #include "Paint.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace theme {
 const Rgba kNightTop = rgb(0x1d1645);
@@ -197,6 +199,12 @@ std::vector<std::string> wrapText(const TextStyle& s, const std::string& utf8, d
     start = nl + 1;
   }
   return lines;
+}
+
+void requireFits(const char* box, const char* words, double used, double room) {
+  if (used <= room) return;
+  std::fprintf(stderr, "assetgen: the words of %s need %.0f px where it has %.0f: \"%s\"\n", box, used, room, words);
+  std::exit(1);
 }
 
 double drawTextBlock(Canvas& c, const std::string& utf8, double x, double y, double w, double h, const TextStyle& s,

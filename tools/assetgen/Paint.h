@@ -46,6 +46,10 @@ void drawText(Canvas& c, const std::string& utf8, double x, double y, const Text
 double fitSize(TextStyle s, const std::string& utf8, double maxWidth, double minSize = 8);
 // Word wrap on spaces and '\n'.
 std::vector<std::string> wrapText(const TextStyle& s, const std::string& utf8, double maxWidth);
+// Ends the generation with a message when words laid out in a box need more
+// room than it has (used and room in the same units, pixels of the box), so
+// that a longer text never ships cut off or spilling over its picture.
+void requireFits(const char* box, const char* words, double used, double room);
 // Lines centred (or left) in a box, vertically centred; returns the block height.
 double drawTextBlock(Canvas& c, const std::string& utf8, double x, double y, double w, double h, const TextStyle& s,
                      double lineHeight, Align align = Align::Centre);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Families.h"
+#include "PlayerTexts.h"
 #include "JewelGeometry.h"
 
 using namespace jewelgeo;
@@ -207,17 +208,8 @@ void drawHelp(Canvas& c) {
   TextStyle body = labelStyle(19);
   body.face = Face::Body;
   body.outlineWidth = 1.5;
-  struct Rule {
-    const char* head;
-    const char* text;
-  };
-  const Rule rules[] = {
-      {"Goal", "Slide the pieces so that every marked cell is covered by a jewel of its colour."},
-      {"Moves and stars", "Each slide of a piece is one move. Solve a level in few moves for a gold, silver or bronze star."},
-      {"Undo, hint, solve", "Undo takes moves back. Hint shows on the map where a piece belongs. Solve lets the computer finish."},
-  };
   double y = 48;
-  for (const Rule& r : rules) {
+  for (const texts::Rule& r : texts::kHelpRules) {
     drawText(c, r.head, tx, y, head, Align::Left);
     y += 28;
     for (const std::string& line : wrapText(body, r.text, tw)) {
@@ -226,6 +218,8 @@ void drawHelp(Canvas& c) {
     }
     y += 14;
   }
+  // The last baseline, with the descenders below it, inside the panel.
+  requireFits("the help picture's rules", texts::kHelpRules[2].text, y - 14 - 24 + 8, c.height() - 16);
 }
 
 void drawCreditsFade(Canvas& c, bool top) {

@@ -5,37 +5,29 @@
 #include <cmath>
 
 #include "Families.h"
+#include "PlayerTexts.h"
 
 namespace {
+// Where each balloon's words go; the words are in PlayerTexts.h.
 struct Balloon {
   double x0, y0, x1, y1;    // the bubble inside the picture
   double tipX, tipY;        // pointer tip; negative: no pointer
-  const char* text;
-  const char* action;       // the last line: what to do next
   int colour;               // of the small jewel in its corner
 };
 
 const Balloon kBalloons[6] = {
     // At (381, 40), tapped from (465, 51): points right at the map.
-    {86, 13, 416, 162, 438, 80, "This map shows the goal: cover every marked cell with a jewel of the same colour.",
-     "Tap to go on", 0},
+    {86, 13, 416, 162, 438, 80, 0},
     // At (168, 72), tapped from (167, 87): points left onto the board.
-    {26, 17, 412, 164, 6, 97, "Drag a piece with your finger. It slides cell by cell and never passes other pieces.",
-     "Tap to watch", 1},
+    {26, 17, 412, 164, 6, 97, 1},
     // At (114, 395): points down right at the piece to move.
-    {8, 8, 496, 112, 542, 134, "Your turn! Slide the piece onto the glowing place. Each slide counts as one move.",
-     nullptr, 2},
+    {8, 8, 496, 112, 542, 134, 2},
     // At (331, 395), tapped from (416, 406): points right at the hint button.
-    {87, 13, 492, 162, 517, 80, "Well done! Stuck on a level? The hint button shows on the map where a piece belongs.",
-     "Tap to try it", 3},
+    {87, 13, 492, 162, 517, 80, 3},
     // At (241, 241), tapped from (251, 251): over the middle of the board.
-    {12, 12, 472, 174, -1, -1,
-     "The joined shape on the map shows where that piece goes. Undo takes moves back; the menu restarts a level or lets the "
-     "computer solve it.",
-     "Tap to play", 4},
+    {12, 12, 472, 174, -1, -1, 4},
     // At (381, 40), like the first: points right at the map.
-    {86, 13, 416, 162, 438, 80, "Free hints! The joined shapes on the map show where some pieces belong.",
-     "Tap to go on", 3},
+    {86, 13, 416, 162, 438, 80, 3},
 };
 
 void bubblePath(cairo_t* cr, const Balloon& b) {
@@ -88,20 +80,22 @@ void drawTutorialBalloon(Canvas& c, int index) {
   // A small jewel in the corner; never the white one, which at this size
   // reads as a grey box.
   drawJewelPiece(c, {{0, 0}}, b.colour, b.x0 + 10, b.y0 + 10, 0.26);
+  const texts::Balloon& words = texts::kTutorialBalloons[index];
   TextStyle s = bodyStyle(21);
   double textX = b.x0 + 44, textW = b.x1 - b.x0 - 60;
-  double actionH = b.action ? 28 : 0;
-  std::vector<std::string> lines = wrapText(s, b.text, textW);
+  double actionH = words.action ? 28 : 0;
+  std::vector<std::string> lines = wrapText(s, words.text, textW);
   double lineH = 26, block = lines.size() * lineH + actionH;
+  requireFits("a tutorial balloon", words.text, block, b.y1 - b.y0 - 12);
   double y = b.y0 + (b.y1 - b.y0 - block) / 2 + 19;
   for (const std::string& line : lines) {
     drawText(c, line, textX, y, s, Align::Left);
     y += lineH;
   }
-  if (b.action) {
+  if (words.action) {
     TextStyle a = bodyStyle(18);
     a.face = Face::BodyBlack;
     a.fill = rgb(0xa0560c);
-    drawText(c, b.action, b.x1 - 18, y + 4, a, Align::Right);
+    drawText(c, words.action, b.x1 - 18, y + 4, a, Align::Right);
   }
 }
