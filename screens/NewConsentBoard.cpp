@@ -3,25 +3,21 @@
 #include "BuildSettings.h"
 #include "services/UMPManager.h"
 
-namespace {
-
-// UMPManager::Age(): the player did not confirm being 16 or older.
-constexpr int kAgeNotConfirmed = 2;
-
-}  // namespace
-
 NewConsentBoard::NewConsentBoard() : mConsentState(kWaitingForTerms)
 {
     mSeeThrough = true;
-    if (UMPManager::Age() != 0) {
+    if (UMPManager::Age() != UMPManager::kAgeNotAnswered) {
         RequestConsent();
         return;
     }
-    UMPManager::ShowTOSAndAgeDialog("Facetfall!",
+    // A host that cannot ask lets the game go on as if no consent were
+    // needed; the terms are asked at the next start.
+    bool asked = UMPManager::ShowTOSAndAgeDialog("Facetfall!",
                                     "We care about your privacy and data security. Please take a moment to read "
                                     "and accept our Terms of Service and Privacy Policy by tapping the Terms button "
                                     "below.",
                                     " I am 16 years or older", FACETFALL_TERMS_URL);
+    if (!asked) mConsentState = kDone;
 }
 
 NewConsentBoard::~NewConsentBoard() = default;
@@ -29,14 +25,14 @@ NewConsentBoard::~NewConsentBoard() = default;
 void NewConsentBoard::RequestConsent()
 {
     mConsentState = kWaitingForConsent;
-    UMPManager::RequestConsent(UMPManager::Age() == kAgeNotConfirmed);
+    UMPManager::RequestConsent(UMPManager::Age() == UMPManager::kAgeNotConfirmed);
 }
 
 Board* NewConsentBoard::UpdateF(float)
 {
     switch (mConsentState) {
     case kWaitingForTerms:
-        if (UMPManager::Age() != 0) RequestConsent();
+        if (UMPManager::Age() != UMPManager::kAgeNotAnswered) RequestConsent();
         break;
     case kWaitingForConsent:
         if (UMPManager::ConsentRequestFinished()) mConsentState = kDone;

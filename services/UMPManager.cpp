@@ -43,26 +43,32 @@ void RegisterAnswers()
 
 void UMPManager::Init()
 {
-    sAge = UDGetInteger(kAgeKey);
+    const int stored = UDGetInteger(kAgeKey);
+    sAge = stored == kAgeConfirmed || stored == kAgeNotConfirmed ? stored : kAgeNotAnswered;
     RegisterAnswers();
     CallConsent("init", "()V");
 }
 
 int UMPManager::Age() { return sAge; }
 
-void UMPManager::ShowTOSAndAgeDialog(const char* title, const char* message, const char* ageLabel,
+bool UMPManager::ShowTOSAndAgeDialog(const char* title, const char* message, const char* ageLabel,
                                      const char* termsURL)
 {
     using platform::HostArg;
-    CallConsent("showTOSAndAgeDialog",
-                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                {HostArg::String(title), HostArg::String(message), HostArg::String(ageLabel),
-                 HostArg::String(termsURL)});
+    if (CallConsent("showTOSAndAgeDialog",
+                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                    {HostArg::String(title), HostArg::String(message), HostArg::String(ageLabel),
+                     HostArg::String(termsURL)}))
+        return true;
+    platform::Log("KVUMP showTOSAndAgeDialog unavailable");
+    return false;
 }
 
 void UMPManager::RequestConsent(bool underAge)
 {
-    CallConsent("possiblyRequestConsent", "(Z)V", {platform::HostArg::Bool(underAge)});
+    if (CallConsent("possiblyRequestConsent", "(Z)V", {platform::HostArg::Bool(underAge)})) return;
+    platform::Log("KVUMP possiblyRequestConsent unavailable, going on without consent");
+    sConsentFinished = true;
 }
 
 bool UMPManager::ConsentRequestFinished() { return sConsentFinished; }
@@ -103,7 +109,7 @@ void Java_com_kelvane_KVUMP_kvumpShowTOSAndAgeDismissed(JNIEnv*, jclass, jboolea
 {
     const bool checked = ageChecked != 0;
     platform::Log("KVUMP kvumpShowTOSAndAgeDismissed %d", checked ? 1 : 0);
-    UMPManager::sAge = checked ? 1 : 2;
+    UMPManager::sAge = checked ? UMPManager::kAgeConfirmed : UMPManager::kAgeNotConfirmed;
     UDSetInteger(kAgeKey, UMPManager::sAge, true);
 }
 

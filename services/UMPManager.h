@@ -9,15 +9,22 @@
 // every command does nothing when the host lacks the method.
 class UMPManager {
 public:
-    // Reads the stored answer and starts the host's helper.
+    // The terms-and-age answer, as Age() gives it and "tos_age" keeps it.
+    enum AgeAnswer { kAgeNotAnswered = 0, kAgeConfirmed = 1, kAgeNotConfirmed = 2 };
+
+    // Reads the stored answer and starts the host's helper. A stored value
+    // the game never writes is no answer: the terms are asked again.
     static void Init();
 
-    // 0 not answered yet, 1 the player confirmed being 16 or older, 2 not.
     static int Age();
-    static void ShowTOSAndAgeDialog(const char* title, const char* message, const char* ageLabel,
+    // False when the host cannot show the dialog (no helper, or it failed):
+    // then no answer will come.
+    static bool ShowTOSAndAgeDialog(const char* title, const char* message, const char* ageLabel,
                                     const char* termsURL);
 
     // The host answers with kvumpConsentResult whether or not it had to ask.
+    // A host without the helper, or whose request fails, will not answer:
+    // the request then counts as finished, as when no consent is needed.
     static void RequestConsent(bool underAge);
     static bool ConsentRequestFinished();
 

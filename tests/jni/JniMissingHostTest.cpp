@@ -47,9 +47,11 @@ TEST_F(JniMissingHostTest, WithoutTheConsentHelperQueriesAreFalseAndCommandsDoNo
 
     UMPManager::Init();
     EXPECT_EQ(UMPManager::Age(), 1);
-    UMPManager::ShowTOSAndAgeDialog("Facetfall!", "Terms", " I am 16 years or older", "https://example.org/");
+    EXPECT_FALSE(
+        UMPManager::ShowTOSAndAgeDialog("Facetfall!", "Terms", " I am 16 years or older", "https://example.org/"));
+    // No helper will answer the request: the game goes on without consent.
     UMPManager::RequestConsent(false);
-    EXPECT_FALSE(UMPManager::ConsentRequestFinished());
+    EXPECT_TRUE(UMPManager::ConsentRequestFinished());
     EXPECT_FALSE(UMPManager::ShouldShowPrivacyButton());
     EXPECT_FALSE(UMPManager::MayRequestAds());
     EXPECT_FALSE(UMPManager::ConsentNotRequired());

@@ -144,6 +144,39 @@ TEST_F(StartUp, LaterStartsAskForConsentAtOnceWithTheStoredAge)
     }
 }
 
+// A host without the consent helper, or one whose dialog and request fail,
+// never answers: the terms screen then goes at once, as if no consent were
+// needed, on a first start as on later ones, and a first start keeps no
+// answer, so the terms are asked again next time.
+TEST_F(StartUp, WithoutAConsentHelperTheMenuComesAtOnce)
+{
+    for (bool helperFails : {false, true}) {
+        for (int stored : {0, 1}) {
+            SCOPED_TRACE(std::string(helperFails ? "the helper fails" : "no helper") + ", stored age " +
+                         std::to_string(stored));
+            std::remove(data.File("ud.bin").c_str());
+            if (stored) UDSetInteger("tos_age", stored, true);
+            UMPManager::sConsentFinished = false;
+            if (helperFails) {
+                for (const char* name : {"showTOSAndAgeDialog", "possiblyRequestConsent"})
+                    host.addMethod(kConsentClass, name, name[0] == 's' ? kTermsSignature : "(Z)V",
+                                   [](const platform::HostArgs&) { return platform::HostValue::Failed(); });
+            } else {
+                platform::SetHost(nullptr);
+            }
+            UMPManager::Init();
+            PutBeneath();
+            Push(new NewConsentBoard());
+            Frames(2);
+            EXPECT_EQ(Top(), "BeneathBoard");
+            EXPECT_EQ(UDGetInteger("tos_age"), stored);
+            scene.silentPopBoard(true);
+            scene.safeDeleteBoards();
+            platform::SetHost(&host);
+        }
+    }
+}
+
 // The real main menu under the terms screen: touches and keys reach the
 // terms screen, which does nothing with them, until the flow is over.
 TEST_F(StartUp, MainMenuDoesNotReactUntilTheFlowIsOver)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,39 @@ TEST_F(UMPManagerTest, FirstStartShowsTheTermsAndStoresTheAnswer)
     }
 }
 
+// Only the answers the game writes count: anything else in "tos_age" (a
+// damaged store) asks again instead of passing for an adult's answer.
+TEST_F(UMPManagerTest, AStoredAnswerTheGameNeverWritesAsksAgain)
+{
+    RecordConsentRequests();
+    const struct {
+        int stored;
+        int age;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {5, 0}, {-1, 0}, {INT32_MIN, 0}, {INT32_MAX, 0}};
+    for (const auto& c : cases) {
+        calls.clear();
+        UDSetInteger("tos_age", c.stored, true);
+        StartFlow();
+        EXPECT_EQ(UMPManager::Age(), c.age) << c.stored;
+        ASSERT_EQ(calls.size(), 1u) << c.stored;
+        EXPECT_EQ(calls[0].rfind(c.age ? "consent" : "terms", 0), 0u) << c.stored << ": " << calls[0];
+    }
+}
+
+// A request the host cannot serve (the helper fails, or there is none, below)
+// will never be answered: it counts as finished at once.
+TEST_F(UMPManagerTest, AConsentRequestThatFailsFinishesAtOnce)
+{
+    host.addMethod(kConsentClass, "possiblyRequestConsent", "(Z)V",
+                   [](const platform::HostArgs&) { return platform::HostValue::Failed(); });
+    host.addMethod(kConsentClass, "showTOSAndAgeDialog", kTermsSignature,
+                   [](const platform::HostArgs&) { return platform::HostValue::Failed(); });
+    UMPManager::Init();
+    EXPECT_FALSE(UMPManager::ShowTOSAndAgeDialog("t", "m", "a", "u"));
+    UMPManager::RequestConsent(true);
+    EXPECT_TRUE(UMPManager::ConsentRequestFinished());
+}
+
 TEST_F(UMPManagerTest, TheTermsDialogGetsItsFourTexts)
 {
     RecordConsentRequests();
@@ -142,6 +176,8 @@ TEST_F(UMPManagerTest, PrivacyOptionsStayOpenUntilDismissed)
     EXPECT_FALSE(UMPManager::PrivacyOptionsShowing());
 }
 
+// Without a host the queries are false and the commands do nothing, but a
+// consent request counts as finished: no answer will ever come.
 TEST_F(UMPManagerTest, WithoutAHostQueriesAreFalseAndCommandsDoNothing)
 {
     platform::SetHost(nullptr);
@@ -152,10 +188,10 @@ TEST_F(UMPManagerTest, WithoutAHostQueriesAreFalseAndCommandsDoNothing)
     EXPECT_FALSE(UMPManager::MayRequestAds());
     EXPECT_FALSE(UMPManager::ConsentNotRequired());
     UMPManager::RequestConsent(true);
-    EXPECT_FALSE(UMPManager::ConsentRequestFinished());
+    EXPECT_TRUE(UMPManager::ConsentRequestFinished());
     UMPManager::ShowPrivacyOptions();
     EXPECT_FALSE(UMPManager::PrivacyOptionsShowing());
-    UMPManager::ShowTOSAndAgeDialog("t", "m", "a", "u");
+    EXPECT_FALSE(UMPManager::ShowTOSAndAgeDialog("t", "m", "a", "u"));
     UMPManager::ResetConsentInformation();
     EXPECT_EQ(UMPManager::Age(), 2);
 }
