@@ -30,6 +30,7 @@ void GameBoard::InitModel()
     mRecord = 0;
     mHasNextLevel = true;
     mFinishedBefore = false;
+    mLevelRefused = false;
     mSolverSpeed = 8.0f;
     mState = Playing;
 

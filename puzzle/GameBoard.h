@@ -276,6 +276,7 @@ public:
     int32_t mRecord;
     bool mHasNextLevel;
     bool mFinishedBefore;
+    bool mLevelRefused;  // the level's file does not add up: shown empty, it records nothing
     float mSolverSpeed;
     int32_t mState;
 
@@ -382,4 +383,5 @@ private:
     void SanitiseLinks();
     void SetMoveIndicatorFromMoves();
     void ResetMoveIndicator();
+    void RefuseLevel();
 };

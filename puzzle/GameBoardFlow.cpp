@@ -135,6 +135,8 @@ void GameBoard::ServeRequests()
         mState = RestartFlyOut;
         mRestarts += 1;
         mRestartRequested = false;
+    } else if (mSolveRequested && mLevelRefused) {
+        mSolveRequested = false;
     } else if (mSolveRequested) {
         HideShadow();
         int stars = gPlayerProfile.Stars(mLevel);

@@ -1,6 +1,8 @@
 #include "puzzle/GameBoard.h"
 
 #include "framework/Resources.h"
+#include "platform/Log.h"
+#include "puzzle/LevelCheck.h"
 #include "puzzle/LevelFile.h"
 #include "storage/PlayerProfile.h"
 
@@ -90,6 +92,12 @@ void GameBoard::InitGrid(int level)
             for (int y = 0; y < kGridHeight; ++y) mTarget[x][y] = info->mCells[6 * x + y];
     }
     mRecord = gPlayerProfile.Record(level);
+    mLevelRefused = false;
+    char why[128];
+    if (!LevelAddsUp(mGrid, mTarget, why, sizeof why)) {
+        platform::Log("level %s does not add up: %s; it is not played", path, why);
+        RefuseLevel();
+    }
 
     if (mState == RestartFlyOut) {
         mState = RestartFlyIn;
@@ -187,6 +195,20 @@ void GameBoard::InitGrid(const char* path)
         mTutorialStep = 8;
         mBalloonState = 14;
     }
+}
+
+// A refused level is shown empty, as one whose file is missing: no piece to
+// move, no target, hint or solution, and so no result to record.
+void GameBoard::RefuseLevel()
+{
+    ClearGrid();
+    std::memset(mTarget, 0, sizeof mTarget);
+    std::memset(mSolutionPiece, 0, sizeof mSolutionPiece);
+    mHints.Clear();
+    mRevealedHints.Clear();
+    mRevealedAtStart = 0;
+    mHintTutorial = false;
+    mLevelRefused = true;
 }
 
 void GameBoard::ResetMoveIndicator()

@@ -1,6 +1,7 @@
 #include "puzzle/GameBoard.h"
 
 #include "framework/Resources.h"
+#include "puzzle/LevelCheck.h"
 #include "storage/PlayerProfile.h"
 
 #include <algorithm>
@@ -16,17 +17,11 @@ constexpr float kMergeFadeSpeed = 0.01f;
 }  // namespace
 
 // Every cell the target map marks must hold a piece of the colour asked
-// for; a 7 asks for an obstacle. Unmarked cells may hold anything.
+// for; a 7 asks for an obstacle. Unmarked cells may hold anything. A level
+// refused at its load is never complete.
 bool GameBoard::IsCompleted()
 {
-    for (int x = 0; x < kGridWidth; ++x) {
-        for (int y = 0; y < kGridHeight; ++y) {
-            int v = mTarget[x][y];
-            if (v <= 0) continue;
-            const Cell& cell = mGrid[x][y];
-            if (cell.piece == 0 || cell.colour != v - 1) return false;
-        }
-    }
+    if (mLevelRefused || !TargetsMet(mGrid, mTarget)) return false;
     if (mMoves <= mGoldThreshold)
         mResult = 3;
     else if (mMoves <= mSilverThreshold)

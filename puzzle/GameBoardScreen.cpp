@@ -226,7 +226,8 @@ void GameBoard::OpenMenu()
         return;
     }
     SavePlayerFiles();
-    bool canSolve = !mSolveRequested && (mState < Solving || mState > SolveFlyIn);
+    // A refused level has nothing to solve, and the solver must not mark it.
+    bool canSolve = !mSolveRequested && !mLevelRefused && (mState < Solving || mState > SolveFlyIn);
     bool canRestart = canSolve && !mRestartRequested && mState != RestartFlyOut && mState != RestartFlyIn;
     if (TutorialRuns()) canSolve = canRestart = false;
     PushBoard();

@@ -50,7 +50,7 @@ TEST_F(BoardTest, ObstaclesFlyLastAndAnEmptyGridEntersAtOnce)
     LevelSketch one;
     one.pieces = {"X.X", "", "..A"};
     one.defs = {{'X', 6, 0}, {'A', 2, 0}};
-    one.targets = {"X.X"};
+    one.targets = {"X.X", "", "", "", "", ".......5"};
     Levels({one, LevelSketch{}});
     Start(0);
     ASSERT_EQ(board->mFlyEffects.Count(), 3);
@@ -122,6 +122,31 @@ TEST_F(BoardTest, RequestsWaitForPlayWithNothingInHand)
     EXPECT_GT(FramesUntil(GameBoard::RestartFlyIn), 1) << "the pieces fly out first";
     EXPECT_GT(FramesUntil(GameBoard::Playing), 1);
     EXPECT_EQ(board->mMoves, 0);
+}
+
+// A level that does not add up is not offered to the solver, which would
+// count it as the computer's and unlock the next one.
+TEST_F(BoardTest, ARefusedLevelCannotBeSolved)
+{
+    LevelSketch solved;
+    solved.pieces = {"A"};
+    solved.targets = {"0"};
+    solved.steps = {{1, 0}};
+    Levels({solved, TwoMoves()});
+    Start(0);
+    ASSERT_TRUE(board->mLevelRefused);
+    FramesUntil(GameBoard::Playing);
+    Key(kBack);
+    auto* menu = dynamic_cast<GameMenu*>(scene.topBoard());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->Buttons()->GetButton(GameMenu::kSolve)->disabled());
+
+    board->mSolveRequested = true;
+    board->ServeRequests();
+    EXPECT_FALSE(board->mSolveRequested);
+    EXPECT_EQ(board->mState, GameBoard::Playing);
+    EXPECT_EQ(gPlayerProfile.Stars(0), 0);
+    EXPECT_EQ(gPlayerProfile.LevelsUnlocked(-1), 1);
 }
 
 TEST_F(BoardTest, SolveWithoutMovesStartsAtOnceAndCountsTheLevelAsTheComputers)

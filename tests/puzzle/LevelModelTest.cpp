@@ -1,5 +1,6 @@
 #include "tests/puzzle/PuzzleFixture.h"
 
+#include "puzzle/LevelCheck.h"
 #include "puzzle/LevelFile.h"
 
 #include <set>
@@ -59,7 +60,7 @@ TEST_F(LevelModel, LoadsCellsLinksAndCounters)
     LevelSketch level;
     level.pieces = {"AAB.....", "A.B.....", "..CC....", "..CC....", "........", "II......"};
     level.defs = {{'A', 2, 3}, {'B', 6, 2}, {'C', 4, 7}, {'I', 1, 1}};
-    level.targets = {"22X", "2.X"};
+    level.targets = {"22X", "2.X", "", "", "", ".......5"};
     level.solution = {"AAB", "A.B"};
     level.notes = {{1, 77}};
     level.steps = {{3, 10}, {3, 18}, {5, 2}, {3, 18}};
@@ -106,7 +107,7 @@ TEST_F(LevelModel, TargetMapComesFromTheProfilesNormalisedCopy)
     LevelSketch level;
     level.pieces = {"AB", "C"};
     level.defs = {{'A', 6, 0}, {'B', 1, 0}, {'C', 3, 0}};
-    level.targets = {".X", "3"};  // the obstacle's cell says 0, a jewel's cell says 7
+    level.targets = {".X", "3", "", "", "", ".......5"};  // the obstacle's cell says 0, a jewel's cell says 7
     auto board = Play(level);
     EXPECT_EQ(board->mTarget[0][0], 7);
     EXPECT_EQ(board->mTarget[1][0], 0);
@@ -166,6 +167,85 @@ TEST_F(LevelModel, AFileThatCannotBeOpenedLeavesTheModel)
     auto board = Play(level);
     board->InitGrid((mFolders.LevelPath('e', 0) + ".missing").c_str());
     EXPECT_EQ(PieceAt(*board, 0, 0), 1);
+}
+
+// A level file that does not add up (a target the board cannot meet, or a
+// start that meets every target already) is refused like a missing one: the
+// board holds nothing to move, hint or solve, and never records a result.
+TEST_F(LevelModel, ALevelThatDoesNotAddUpIsRefused)
+{
+    LevelSketch good;
+    good.pieces = {"A", "", "B"};
+    good.defs = {{'B', 6, 0}};
+    good.targets = {".0", "", "X"};
+    good.solution = {".A"};
+    good.steps = {{1, 1}};
+    // The target of cell (1, 0), the fourth number of its record.
+    auto withTarget = [&good](const std::string& target) {
+        std::string text = LevelText(good);
+        size_t record = text.find('\n') + 1;
+        size_t fourth = record;
+        for (int i = 0; i < 3; ++i) fourth = text.find(' ', fourth) + 1;
+        text.replace(fourth, text.find(' ', fourth) - fourth, target);
+        return text;
+    };
+    LevelSketch solved = good;
+    solved.targets = {"0", "", "X"};
+    LevelSketch noTargets = good;
+    noTargets.targets = {"", "", "X"};
+
+    const struct {
+        const char* name;
+        std::string text;
+        bool refused;
+    } cases[] = {
+        {"a level that adds up", LevelText(good), false},
+        {"a start that is solved", LevelText(solved), true},
+        {"no target but the obstacle's place", LevelText(noTargets), true},
+        {"a target below the colours", withTarget("-3"), true},
+        {"a target above them", withTarget("9"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mFolders.AddLevelText('e', 0, c.text);
+        LoadProfile();
+        gPlayerProfile.SetRecord(0, 7);
+        auto board = StartLevel(0);
+        EXPECT_EQ(board->mLevelRefused, c.refused);
+        EXPECT_EQ(PieceAt(*board, 0, 0), c.refused ? 0 : PieceId('A'));
+        if (!c.refused) continue;
+        for (int x = 0; x < kGridWidth; ++x)
+            for (int y = 0; y < kGridHeight; ++y) EXPECT_EQ(board->mTarget[x][y], 0) << x << "," << y;
+        EXPECT_TRUE(board->mSolution.IsEmpty());
+        EXPECT_TRUE(board->mHints.IsEmpty());
+        board->ShowHint();
+        Drag(*board, 0, 0, 1, 0);
+        EXPECT_FALSE(board->IsCompleted());
+        EXPECT_EQ(board->mState, GameBoard::Playing);
+        EXPECT_EQ(gPlayerProfile.Record(0), 7);
+        EXPECT_EQ(gPlayerProfile.Stars(0), 0);
+    }
+}
+
+// The check itself, on positions a profile's map would never give the board
+// (a map read differently from the grid): an obstacle's place asked for
+// where no obstacle stands does not add up either.
+TEST(LevelCheck, AnObstaclesPlaceNeedsItsObstacle)
+{
+    Cell grid[kGridWidth][kGridHeight];
+    int32_t target[kGridWidth][kGridHeight] = {};
+    for (auto& column : grid)
+        for (Cell& cell : column) cell.Reset();
+    grid[0][0].piece = 1;
+    grid[0][0].colour = 2;
+    target[1][0] = 3;
+    char why[128] = "";
+    EXPECT_TRUE(LevelAddsUp(grid, target, why, sizeof why)) << why;
+    target[0][0] = 7;
+    EXPECT_FALSE(LevelAddsUp(grid, target, why, sizeof why));
+    EXPECT_STRNE(why, "");
+    grid[0][0].colour = kObstacleColour;
+    EXPECT_TRUE(LevelAddsUp(grid, target, why, sizeof why)) << why;
 }
 
 TEST_F(LevelModel, AShortFileLeavesTheRestEmpty)

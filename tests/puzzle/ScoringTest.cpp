@@ -20,8 +20,9 @@ TEST_F(Scoring, ResultAgainstTheThresholds)
 {
     LevelSketch level;
     level.pieces = {"A"};
-    level.targets = {"0"};
+    level.targets = {".0"};
     auto board = Play(level);
+    Drag(*board, 0, 0, 1, 0);
     const struct {
         int gold, silver, moves, result;
     } cases[] = {
@@ -44,10 +45,12 @@ TEST_F(Scoring, ResultAgainstTheThresholds)
 TEST_F(Scoring, EveryMarkedCellNeedsItsColourAndObstaclesTheirPlace)
 {
     LevelSketch level;
-    level.pieces = {"AB", "C"};
+    level.pieces = {"A.B", "C"};
     level.defs = {{'A', 0, 0}, {'B', 1, 0}, {'C', 6, 0}};
     level.targets = {"01", "X"};
     auto board = Play(level);
+    EXPECT_FALSE(board->IsCompleted());
+    Drag(*board, 2, 0, 1, 0);
     EXPECT_TRUE(board->IsCompleted());
     board->mGrid[1][0].colour = 2;
     EXPECT_FALSE(board->IsCompleted()) << "a jewel of another colour";

@@ -110,6 +110,7 @@ TEST_F(ShippedLevels, EveryLevelLoadsAndItsSolutionSolvesIt)
             ASSERT_TRUE(ReadLevelFile(path, &file)) << name;
 
             auto board = StartLevel(n);
+            ASSERT_FALSE(board->mLevelRefused) << name << " does not add up";
             std::map<int, int> pieces;
             for (int x = 0; x < kGridWidth; ++x) {
                 for (int y = 0; y < kGridHeight; ++y) {

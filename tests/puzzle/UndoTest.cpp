@@ -104,18 +104,23 @@ TEST_F(UndoMoves, InstantUndoPutsThePieceBackInTheSameFrame)
 }
 
 // An undo that leads back to a solved board goes on to the merge, as any
-// completing placement does.
+// completing placement does. A level that starts solved is refused when it
+// is loaded for play, so the bare file is read here.
 TEST_F(UndoMoves, AnAnimatedUndoThatCompletesThePuzzleMerges)
 {
     LevelSketch level;
     level.pieces = {"A"};
     level.targets = {"0"};
-    auto board = Play(level);
-    Drag(*board, 0, 0, 1, 0);
-    ASSERT_EQ(board->mState, GameBoard::Playing);
-    board->Undo();
-    UntilPlaced(*board);
-    EXPECT_EQ(board->mState, GameBoard::Merging);
+    mFolders.AddLevel('e', 0, level);
+    LoadProfile();
+    GameBoard board{GameBoard::ModelOnly{}};
+    board.InitGrid(mFolders.LevelPath('e', 0).c_str());
+    board.mState = GameBoard::Playing;
+    Drag(board, 0, 0, 1, 0);
+    ASSERT_EQ(board.mState, GameBoard::Playing);
+    board.Undo();
+    UntilPlaced(board);
+    EXPECT_EQ(board.mState, GameBoard::Merging);
 }
 
 namespace {
