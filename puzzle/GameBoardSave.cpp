@@ -1,11 +1,14 @@
 #include "puzzle/GameBoard.h"
 
+#include "platform/Log.h"
 #include "puzzle/LevelFile.h"
+#include "puzzle/ResumedPosition.h"
 #include "storage/FieldReader.h"
 #include "storage/PlayerProfile.h"
 #include "storage/s3eFile.h"
 
 #include <cstdio>
+#include <cstring>
 
 // board.bin holds the level in play, field by field, little-endian: level
 // (or -1 when nothing is worth resuming, and then nothing else), difficulty,
@@ -202,6 +205,9 @@ void GameBoard::ReadSavedGame(s3eFile* file)
         InitGrid(level);
     }
 
+    // The level's start, for the check of what the file holds.
+    Cell start[kGridWidth][kGridHeight];
+    std::memcpy(start, mGrid, sizeof start);
     for (int y = 0; y < kGridHeight; ++y) {
         for (int x = 0; x < kGridWidth; ++x) {
             Cell& cell = mGrid[x][y];
@@ -224,9 +230,18 @@ void GameBoard::ReadSavedGame(s3eFile* file)
         UndoStep step{0, 0, false, 0};
         uint8_t real = 0;
         if (!in.Int(&step.piece) || !in.Int(&step.cell) || !in.Byte(&real) || !in.Skip(3)) break;
-        if (step.piece <= 0 || step.piece > kMaxPieceId || step.cell < 0 || step.cell >= kGridCells) continue;
-        step.real = true;
+        step.real = step.piece != 0;
         mUndoSteps.Append(step);
+    }
+
+    // A position that cannot have come from the level (a piece shown twice
+    // or cut, one missing, a step that would undo a piece onto another) is
+    // damage: the level starts afresh rather than resume it.
+    char why[160];
+    if (!ResumedPositionAddsUp(start, mGrid, mUndoSteps, why, sizeof why)) {
+        platform::Log("board.bin: %s; level %d starts afresh", why, level + 1);
+        InitGrid(level);
+        return;
     }
 
     // A move count below the moves the steps undo, or beyond any game, is

@@ -1,5 +1,6 @@
 #include "tests/puzzle/PuzzleFixture.h"
 
+#include <map>
 #include <random>
 #include <string>
 
@@ -44,12 +45,27 @@ TEST_F(DamagedFiles, DamagedSavedGamesResumeIntoAPlayableBoard)
     board->SaveBoard();
     const std::string good = mFolders.Data().Read("board.bin");
 
+    // What every resumed position holds, damaged file or not: each piece of
+    // the level once, whole, and the obstacle where it stands.
+    std::map<int, int> cellsOf;
+    for (int x = 0; x < kGridWidth; ++x)
+        for (int y = 0; y < kGridHeight; ++y)
+            if (board->mGrid[x][y].piece > 0) ++cellsOf[board->mGrid[x][y].piece];
+
     std::mt19937 random(1234);
+    int resumedGames = 0;
     for (int round = 0; round < 300; ++round) {
         mFolders.Data().Write("board.bin", Damaged(good, random));
         gPlayerProfile.SetAnimatedUndos(round % 2 == 0);
         GameBoard resumed{GameBoard::ModelOnly{}};
         resumed.LoadBoard();
+        resumedGames += resumed.mMoves > 0;
+        std::map<int, int> cells;
+        for (int x = 0; x < kGridWidth; ++x)
+            for (int y = 0; y < kGridHeight; ++y)
+                if (resumed.mGrid[x][y].piece > 0) ++cells[resumed.mGrid[x][y].piece];
+        ASSERT_EQ(cells, cellsOf) << "round " << round;
+        ASSERT_EQ(resumed.mGrid[0][5].colour, kObstacleColour) << "round " << round;
 
         for (int x = 0; x < kGridWidth; ++x) {
             for (int y = 0; y < kGridHeight; ++y) {
@@ -73,6 +89,7 @@ TEST_F(DamagedFiles, DamagedSavedGamesResumeIntoAPlayableBoard)
         Drag(resumed, 7, 5, 7, 0);
         resumed.SaveBoard();
     }
+    EXPECT_GT(resumedGames, 15) << "damage that leaves the position whole (a hint, the move count) still resumes";
 }
 
 // Level files are resources, but a damaged one still loads into a board that

@@ -268,14 +268,13 @@ TEST_F(SavedGame, ShortOrDamagedFilesResumeWhatTheyHold)
     }
 }
 
-TEST_F(SavedGame, CellsStepsAndHintsOutOfRangeAreDropped)
+// Hints that are not this level's are dropped; the position resumes.
+TEST_F(SavedGame, HintsOutOfRangeAreDropped)
 {
     auto board = Play(SaveLevel());
     Drag(*board, 0, 0, 0, 3);
     board->SaveBoard();
     std::string bytes = mFolders.Data().Read("board.bin");
-    bytes.replace(CellAt(0, 3) + 8, 4, Int(99));  // a type past the catalogue
-    bytes.replace(kUndoAt + 8, 4, Int(-5));       // a step's cell off the grid
     size_t hints = kUndoAt + 4 + 12 + 4;
     int32_t count = IntAt(bytes, hints);
     ASSERT_GT(count, 0);
@@ -284,12 +283,62 @@ TEST_F(SavedGame, CellsStepsAndHintsOutOfRangeAreDropped)
 
     GameBoard resumed{GameBoard::ModelOnly{}};
     resumed.LoadBoard();
-    EXPECT_EQ(PieceAt(resumed, 0, 3), 0);
-    EXPECT_EQ(PieceAt(resumed, 1, 3), PieceId('A'));
-    EXPECT_EQ(resumed.mGrid[1][3].link[kLeft], 0) << "no link to the emptied cell";
-    EXPECT_TRUE(resumed.mUndoSteps.IsEmpty());
+    EXPECT_EQ(PieceAt(resumed, 0, 3), PieceId('A'));
     EXPECT_EQ(resumed.mHints.Count(), count - 1);
     EXPECT_EQ(resumed.mMoves, 1);
+    EXPECT_EQ(resumed.mUndoSteps.Count(), 1);
+}
+
+// A saved position that cannot have come from its level is not resumed: the
+// level starts afresh, and the reason goes to the log.
+TEST_F(SavedGame, APositionThatDoesNotAddUpStartsTheLevelAfresh)
+{
+    auto board = Play(SaveLevel());
+    Drag(*board, 0, 0, 0, 3);  // A, two cells wide, from (0, 0) to (0, 3)
+    Drag(*board, 3, 2, 5, 2);  // B, one cell, from (3, 2) to (5, 2)
+    board->SaveBoard();
+    const std::string good = mFolders.Data().Read("board.bin");
+    ASSERT_EQ(IntAt(good, kUndoAt), 2);
+    const size_t newest = kUndoAt + 4, oldest = kUndoAt + 4 + 12;
+    auto cell = [](int piece, int colour, int type) {
+        return Int(colour) + Int(piece) + Int(type) + std::string(4, '\0');
+    };
+    auto with = [&good](std::initializer_list<std::pair<size_t, std::string>> changes) {
+        std::string bytes = good;
+        for (const auto& [at, replacement] : changes) bytes.replace(at, replacement.size(), replacement);
+        return bytes;
+    };
+    std::string noPieces = good;
+    for (int y = 0; y < kGridHeight; ++y)
+        for (int x = 0; x < kGridWidth; ++x) noPieces.replace(CellAt(x, y), 16, cell(0, 0, 0));
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool resumed;
+    } cases[] = {
+        {"the saved game", good, true},
+        {"a piece shown twice", with({{CellAt(6, 0), cell(PieceId('B'), 3, 0)}}), false},
+        {"a piece cut short", with({{CellAt(1, 3), cell(0, 0, 0)}}), false},
+        {"a piece of another colour", with({{CellAt(5, 2), cell(PieceId('B'), 4, 0)}}), false},
+        {"a piece that is not the level's", with({{CellAt(7, 0), cell(9, 1, 0)}}), false},
+        {"a board with no pieces", noPieces, false},
+        {"a step that undoes a piece onto another", with({{newest + 4, Int(CellIndex(0, 3))}}), false},
+        {"a step of no piece", with({{oldest, Int(0)}}), false},
+        {"a step off the grid", with({{oldest + 4, Int(-5)}}), false},
+        {"a step of a piece off the grid's edge", with({{oldest + 4, Int(CellIndex(7, 0))}}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mFolders.Data().Write("board.bin", c.bytes);
+        GameBoard resumed{GameBoard::ModelOnly{}};
+        resumed.LoadBoard();
+        EXPECT_EQ(PieceAt(resumed, 0, 3), c.resumed ? PieceId('A') : 0);
+        EXPECT_EQ(PieceAt(resumed, 0, 0), c.resumed ? 0 : PieceId('A'));
+        EXPECT_EQ(PieceAt(resumed, 3, 2), c.resumed ? 0 : PieceId('B'));
+        EXPECT_EQ(resumed.mMoves, c.resumed ? 2 : 0);
+        EXPECT_EQ(resumed.mUndoSteps.Count(), c.resumed ? 2 : 0);
+    }
 }
 
 // A saved move count is kept when the undo steps can account for it; below
