@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // Runs the facetfall binary headless in a folder of its own, optionally as
@@ -91,6 +92,7 @@ public:
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
             setenv("FACETFALL_URL_OPENER", "true", 1);  // pages the game opens go nowhere
+            for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
             if (user != 0 && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) _exit(126);
             execv(FACETFALL_BINARY, argv.data());
             _exit(127);
@@ -114,6 +116,9 @@ public:
         result.errors = Read("stderr.txt");
         return result;
     }
+
+    // Set in the game's environment besides the headless settings.
+    std::vector<std::pair<std::string, std::string>> environment;
 
 private:
     std::string mFolder;
