@@ -169,6 +169,8 @@ TEST_F(KilledSave, AKillBetweenTheTwoFilesOfASaveLosesNothing)
             }
             if (!killed) break;
             ++kills;
+            // Both files written: the save under test is over.
+            if (!boardAsBefore && !playerAsBefore) break;
         }
         EXPECT_GE(kills, 2) << "the save commits both files";
     }
