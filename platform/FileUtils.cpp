@@ -13,6 +13,8 @@ namespace {
 std::string sWritablePath;
 bool sWritablePathSet = false;
 std::string sSearchPath;
+FileUtils::SavedHook sSavedHook = nullptr;
+FileUtils::ResourceSource sResourceSource = nullptr;
 
 std::string WithTrailingSlash(std::string folder)
 {
@@ -82,7 +84,9 @@ std::string FileUtils::FullPathForFilename(const std::string& name)
     if (name.empty()) return "";
     if (name[0] == '/') return name;
     std::string candidate = sSearchPath + name;
-    return IsRegularFile(candidate) ? candidate : "";
+    if (IsRegularFile(candidate)) return candidate;
+    if (sResourceSource && sResourceSource(candidate) && IsRegularFile(candidate)) return candidate;
+    return "";
 }
 
 bool FileUtils::IsFileExist(const std::string& name) { return IsRegularFile(FullPathForFilename(name)); }
@@ -144,7 +148,12 @@ bool FileUtils::ReplaceFile(const std::string& from, const std::string& to)
         fsync(folder);
         close(folder);
     }
+    if (sSavedHook) sSavedHook(to);
     return true;
 }
+
+void FileUtils::SetSavedHook(SavedHook hook) { sSavedHook = hook; }
+
+void FileUtils::SetResourceSource(ResourceSource source) { sResourceSource = source; }
 
 }  // namespace platform

@@ -55,6 +55,17 @@ public:
     // folder) and makes the rename itself durable.
     static bool FlushToDisk(std::FILE* stream);
     static bool ReplaceFile(const std::string& from, const std::string& to);
+
+    // For a port whose files are not kept on a disk by themselves (a page's
+    // live in memory): the saved hook hears of every file ReplaceFile has put
+    // in place, with its path, so that the port can keep it where it lasts.
+    using SavedHook = void (*)(const std::string& path);
+    static void SetSavedHook(SavedHook hook);
+    // The resource source is asked for a file of the search path that is not
+    // there (yet), with its full path; true when it has put it there. A port
+    // whose resources are all at hand sets none.
+    using ResourceSource = bool (*)(const std::string& fullPath);
+    static void SetResourceSource(ResourceSource source);
 };
 
 }  // namespace platform

@@ -196,18 +196,4 @@ void HttpClient::cancelAll()
     mRefused.clear();
 }
 
-bool ResolveHttpAddress(const std::string& base, const std::string& reference, std::string* out)
-{
-    CURLU* u = curl_url();
-    if (!u) return false;
-    bool ok = curl_url_set(u, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
-              curl_url_set(u, CURLUPART_URL, reference.c_str(), 0) == CURLUE_OK;
-    char* resolved = nullptr;
-    if (ok) ok = curl_url_get(u, CURLUPART_URL, &resolved, 0) == CURLUE_OK && resolved;
-    if (ok) *out = resolved;
-    curl_free(resolved);
-    curl_url_cleanup(u);
-    return ok && StartsWithHttpScheme(*out);
-}
-
 }  // namespace platform

@@ -103,3 +103,57 @@ TEST(FileUtils, ReplaceFileRenamesOverTheOldOne)
     EXPECT_FALSE(folder.Exists("a.tmp"));
     EXPECT_FALSE(platform::FileUtils::ReplaceFile(folder.File("a.tmp"), folder.File("a.bin")));
 }
+
+namespace {
+
+std::vector<std::string> sSaved;
+void NoteSaved(const std::string& path) { sSaved.push_back(path); }
+
+std::vector<std::string> sAsked;
+// Brings only "late.txt", as a page's port brings a resource from its server.
+bool BringLateFile(const std::string& fullPath)
+{
+    sAsked.push_back(fullPath);
+    const std::string name = "late.txt";
+    if (fullPath.size() < name.size() || fullPath.compare(fullPath.size() - name.size(), name.size(), name) != 0)
+        return false;
+    std::FILE* f = std::fopen(fullPath.c_str(), "wb");
+    if (!f) return false;
+    std::fputs("here now", f);
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+TEST(FileUtils, SavedHookHearsEveryReplacedFileAndNoFailedOne)
+{
+    TempFolder folder;
+    sSaved.clear();
+    platform::FileUtils::SetSavedHook(&NoteSaved);
+    folder.Write("a.tmp", "new");
+    EXPECT_TRUE(platform::FileUtils::ReplaceFile(folder.File("a.tmp"), folder.File("a.bin")));
+    EXPECT_FALSE(platform::FileUtils::ReplaceFile(folder.File("gone.tmp"), folder.File("b.bin")));
+    platform::FileUtils::SetSavedHook(nullptr);
+    EXPECT_EQ(sSaved, std::vector<std::string>{folder.File("a.bin")});
+}
+
+TEST(FileUtils, ResourceSourceBringsMissingResourcesOnly)
+{
+    SavedFolders saved;
+    TempFolder folder;
+    folder.Write("present.txt", "x");
+    platform::FileUtils::SetSearchPath(folder.Path());
+    sAsked.clear();
+    platform::FileUtils::SetResourceSource(&BringLateFile);
+
+    EXPECT_EQ(platform::FileUtils::FullPathForFilename("present.txt"), folder.File("present.txt"));
+    EXPECT_EQ(platform::FileUtils::FullPathForFilename("late.txt"), folder.File("late.txt"));
+    EXPECT_EQ(folder.Read("late.txt"), "here now");
+    EXPECT_FALSE(platform::FileUtils::IsFileExist("never.txt"));
+    // Absolute names are not resources.
+    EXPECT_EQ(platform::FileUtils::FullPathForFilename(folder.File("absent.txt")), folder.File("absent.txt"));
+    platform::FileUtils::SetResourceSource(nullptr);
+
+    EXPECT_EQ(sAsked, (std::vector<std::string>{folder.File("late.txt"), folder.File("never.txt")}));
+}

@@ -196,6 +196,19 @@ TEST(ResolveHttpAddress, AbsoluteAndRelativeTargets)
         {"http://a.test/dir/page?q=1", "sibling.png", "http://a.test/dir/sibling.png"},
         {"http://a.test/dir/page", "ftp://c.test/file", nullptr},
         {"http://a.test/dir/page", "file:///etc/passwd", nullptr},
+        {"https://a.test/dir/page", "//c.test/p", "https://c.test/p"},
+        {"http://a.test/dir/page?q=1", "?q=2", "http://a.test/dir/page?q=2"},
+        {"http://a.test/dir/sub/page", "../up.png", "http://a.test/dir/up.png"},
+        {"http://a.test/dir/page", "./x/../y/./z", "http://a.test/dir/y/z"},
+        {"http://a.test/dir/page", "/../../top", "http://a.test/top"},
+        {"http://a.test", "x", "http://a.test/x"},
+        {"http://a.test:8080/p", "q", "http://a.test:8080/q"},
+        {"http://a.test/p", "HTTPS://B.test/x", "https://B.test/x"},
+        {"http://a.test/p", "javascript:alert(1)", nullptr},
+        {"http://a.test/p", "http://", nullptr},
+        {"http://a.test/p", "/with space", nullptr},
+        {"http://a.test/p", "/line\nbreak", nullptr},
+        {"ftp://a.test/p", "x", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);
