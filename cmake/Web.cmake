@@ -31,7 +31,6 @@ target_link_options(facetfall PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sFETCH=1
   -sEXIT_RUNTIME=0
-  -sINVOKE_RUN=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=callMain,ccall,cwrap,FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
   -lhtml5.js)

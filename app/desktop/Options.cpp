@@ -72,20 +72,6 @@ bool Apply(const std::string& name, const std::string& value, Options* o, std::s
 
 }  // namespace
 
-bool ParseLevel(const std::string& text, int* difficulty, int* level)
-{
-    static const char kLetters[] = {'e', 'n', 'x'};
-    if (text.size() < 3 || text[1] != ':') return false;
-    int which = -1;
-    for (int i = 0; i < 3; ++i)
-        if (text[0] == kLetters[i]) which = i;
-    long number = 0;
-    if (which < 0 || !ParseWholeNumber(text.substr(2), 1, INT_MAX, &number)) return false;
-    *difficulty = which;
-    *level = static_cast<int>(number);
-    return true;
-}
-
 bool ParseFrameRange(const std::string& text, long* first, long* last)
 {
     size_t dash = text.find('-');

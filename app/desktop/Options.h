@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/Numbers.h"
+
 namespace app {
 
 // The command line of the facetfall binary.
@@ -36,8 +38,6 @@ struct Options {
 // the faulty argument.
 bool ParseOptions(int argc, const char* const* argv, Options* out, std::string* error);
 
-// Parses "e:3", "n:12", "x:1" into a difficulty (0, 1, 2) and a level (1-based).
-bool ParseLevel(const std::string& text, int* difficulty, int* level);
 // Parses "300-899" into a first and a last frame, first <= last.
 bool ParseFrameRange(const std::string& text, long* first, long* last);
 // Parses "1280x800" into a width and a height of 1 to 16384 pixels.
