@@ -8,6 +8,10 @@ namespace app {
 
 namespace {
 
+// A long has 32 bits in the browser's WebAssembly: seeds stop at its end
+// there, and at the generator's own end where a long is wider.
+constexpr long kLargestSeed = UINT_MAX > static_cast<unsigned long>(LONG_MAX) ? LONG_MAX : static_cast<long>(UINT_MAX);
+
 int HexValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -72,8 +76,8 @@ bool Apply(const std::string& name, const std::string& value, PageOptions* o, st
         }
         o->frames = number;
     } else if (name == "seed") {
-        if (!ParseWholeNumber(value, 0, UINT_MAX, &number)) {
-            *error = "seed needs a whole number from 0 to " + std::to_string(UINT_MAX) + ", not '" + value + "'";
+        if (!ParseWholeNumber(value, 0, kLargestSeed, &number)) {
+            *error = "seed needs a whole number from 0 to " + std::to_string(kLargestSeed) + ", not '" + value + "'";
             return false;
         }
         o->hasSeed = true;

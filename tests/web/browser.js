@@ -100,9 +100,12 @@ function startBrowser(width, height) {
     });
     proc.on("exit", (code) => reject(new Error(`chromium ended (${code}):\n${log}`)));
   });
+  const removeProfile = () => {
+    try { fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }); } catch (e) {}
+  };
   const stop = () => new Promise((done) => {
-    if (proc.exitCode !== null) { fs.rmSync(profile, { recursive: true, force: true }); done(); return; }
-    proc.once("exit", () => { fs.rmSync(profile, { recursive: true, force: true }); done(); });
+    if (proc.exitCode !== null) { removeProfile(); done(); return; }
+    proc.once("exit", () => { removeProfile(); done(); });
     proc.kill("SIGTERM");
     setTimeout(() => proc.kill("SIGKILL"), 5000).unref();
   });

@@ -1,0 +1,271 @@
+// The browser test of the web build: headless Chromium with a fresh profile
+// plays the page from a local server.
+//   1. From a fresh profile the terms box (HTML of the page) is answered
+//      by clicks and the main menu comes up.
+//   2. A level started from the address with a seed, fixed steps and a
+//      script draws the same board as the desktop build's headless run of
+//      the same script (a close match: the two GL rasterisers differ a
+//      little).
+//   3. The level is played by touch events along its stored solution to
+//      its results; "next" starts the following level, which gets one move.
+//   4. The page is left and opened again: the terms are not asked again, the
+//      profile (with the stars) is as it was, and Play resumes the game left
+//      half-way.
+// Usage: node play.js --site DIR --game FACETFALL --driver DIR --out DIR
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const browser = require("./browser.js");
+const { decodePng, comparePictures } = require("./png.js");
+
+const args = {};
+for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+for (const name of ["site", "game", "driver", "out"]) {
+  if (args[name]) args[name] = path.resolve(args[name]);
+  if (!args[name]) {
+    console.error(`play.js: --${name} is missing`);
+    process.exit(2);
+  }
+}
+const CDP = require(path.resolve(args.driver, "node_modules", "chrome-remote-interface"));
+
+const kWidth = 960, kHeight = 640;   // the page's viewport: the picture, without bars
+const kLevel = 3;                    // the easy level played (1-based, as in the address)
+const kSeed = 7;
+const kBoardFrame = 250;             // the pieces have landed and the logo has gone
+const kResults = 7, kPlaying = 2;    // the board's states
+const kPlay = { x: 480, y: 309 };    // the main menu's Play
+const kNext = { x: 590, y: 493 };    // the results' next
+const kOptions = { x: 755, y: 434 }, kStatistics = { x: 240, y: 291 }, kBack = { x: 474, y: 531 };
+const kMatch = { tolerance: 24, offShare: 0.01, meanDifference: 1.5 };
+
+fs.mkdirSync(args.out, { recursive: true });
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const levelsDir = path.join(args.site, "res", "GameResources", "data");
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
+  if (!ok) ++failures;
+  return ok;
+}
+
+// A level file's pieces and stored solution: (piece, corner cell) steps.
+function readPlan(file) {
+  const numbers = fs.readFileSync(file, "utf8").trim().split(/\s+/).map(Number);
+  const piece = [];
+  let at = 0;
+  for (let y = 0; y < 6; ++y) for (let x = 0; x < 8; ++x, at += 6) (piece[x] = piece[x] || [])[y] = numbers[at];
+  const notes = numbers[at++];
+  at += 2 * notes + 1;
+  const count = numbers[at++];
+  const steps = [];
+  for (let i = 0; i < count; ++i, at += 2) steps.push([numbers[at], numbers[at + 1]]);
+  return { piece, steps };
+}
+
+// The centre of cell (x, y) on the screen.
+const cellX = (x) => 27 + 96 * x + 48;
+const cellY = (y) => 27 + 96 * y + 48;
+
+// Where piece p lies in a state's grid: its corner and first cell.
+function findPiece(grid, p) {
+  let cx = 8, cy = 6, gx = -1, gy = -1;
+  for (let y = 0; y < 6; ++y)
+    for (let x = 0; x < 8; ++x)
+      if (grid[y][x][0] === p) {
+        cx = Math.min(cx, x);
+        cy = Math.min(cy, y);
+        if (gx < 0) { gx = x; gy = y; }
+      }
+  return cx < 8 ? { cx, cy, gx, gy } : null;
+}
+
+async function state(c) { return browser.evaluate(c, "Module.ffState()"); }
+
+async function touch(c, type, x, y) {
+  await c.Input.dispatchTouchEvent({ type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
+}
+
+async function tap(c, x, y) {
+  await touch(c, "touchStart", x, y);
+  await sleep(60);
+  await touch(c, "touchEnd", x, y);
+}
+
+// Taps a button of the screen on top until the screen named comes up,
+// ready for touches.
+async function tapUntil(c, point, board) {
+  const ready = `(() => { const s = Module.ffState(); return s.top_board === "${board}" && s.screen.transition === 0 &&
+    s.screen.buttons_enabled !== false; })()`;
+  for (let i = 0; i < 20; ++i) {
+    await tap(c, point.x, point.y);
+    try {
+      await browser.waitFor(c, ready, board, 3000);
+      return;
+    } catch (e) {}
+  }
+  throw new Error(`${board} does not come up`);
+}
+
+// Waits until the game has run `frames` more frames.
+async function frames(c, count) {
+  const from = await browser.evaluate(c, "Module.ffFrame()");
+  await browser.waitFor(c, `Module.ffFrame() >= ${from + count}`, `${count} frames`, 20000);
+}
+
+// Carries piece p's corner to cell by a finger: down on its first cell,
+// over to where that cell goes, held while the piece slides there (about
+// four frames a cell; a lifted piece is not in the grid), lifted.
+async function carry(c, p, cell) {
+  const before = await state(c);
+  const at = findPiece(before.game.grid, p);
+  if (!at) throw new Error(`piece ${p} is not on the board`);
+  const dx = (cell % 8) - at.cx, dy = Math.floor(cell / 8) - at.cy;
+  await touch(c, "touchStart", cellX(at.gx), cellY(at.gy));
+  await frames(c, 1);
+  await touch(c, "touchMove", cellX(at.gx + dx), cellY(at.gy + dy));
+  await frames(c, 4 * (Math.abs(dx) + Math.abs(dy)) + 6);
+  await touch(c, "touchEnd", cellX(at.gx + dx), cellY(at.gy + dy));
+  await frames(c, 2);
+  const after = findPiece((await state(c)).game.grid, p);
+  if (!after || after.cx !== cell % 8 || after.cy !== Math.floor(cell / 8))
+    throw new Error(`piece ${p} did not reach cell ${cell}`);
+}
+
+async function shot(c, name) {
+  const picture = await c.Page.captureScreenshot({ format: "png" });
+  fs.writeFileSync(path.join(args.out, name), Buffer.from(picture.data, "base64"));
+}
+
+async function open(c, server, query) {
+  await c.Page.navigate({ url: `http://127.0.0.1:${server.port}/${query}` });
+  await c.Page.loadEventFired();
+}
+
+// The desktop's picture of the board at kBoardFrame.
+function desktopBoard() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), "facetfall-desktop-"));
+  const picture = path.join(work, "board.png");
+  fs.writeFileSync(path.join(work, "board.txt"), `at ${kBoardFrame} screenshot ${picture}\n`);
+  execFileSync(args.game, ["--headless", "--level", `e:${kLevel}`, "--seed", String(kSeed),
+    "--frames", String(kBoardFrame + 2), "--script", path.join(work, "board.txt"),
+    "--data-dir", path.join(work, "data"), "--cache-dir", path.join(work, "cache")],
+    { stdio: ["ignore", "ignore", "ignore"], env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy", LP_NUM_THREADS: "2" } });
+  const data = fs.readFileSync(picture);
+  fs.copyFileSync(picture, path.join(args.out, "desktop-board.png"));
+  fs.rmSync(work, { recursive: true, force: true });
+  return data;
+}
+
+async function main() {
+  const boardScript = `at ${kBoardFrame} screenshot out/board.png\n`;
+  const server = await browser.startServer(args.site, (url) =>
+    url === "/test-board.txt" ? { type: "text/plain", body: boardScript } : null);
+  const chromium = browser.startBrowser(kWidth, kHeight);
+  let c = null;
+  try {
+    c = await browser.openPage(CDP, await chromium.endpoint, kWidth, kHeight);
+    await c.Emulation.setTouchEmulationEnabled({ enabled: true, maxTouchPoints: 1 });
+    if (process.env.FACETFALL_WEB_CONSOLE)
+      c.Runtime.consoleAPICalled((e) => console.log("page:", e.args.map((a) => a.value).join(" ")));
+    c.Runtime.exceptionThrown((e) => console.log("page exception:", e.exceptionDetails.exception
+      ? e.exceptionDetails.exception.description : e.exceptionDetails.text));
+
+    // 1. The fresh profile's first start: splash, terms box, menu.
+    await open(c, server, "");
+    await browser.waitFor(c, "window.Module && Module._ff_frame && Module.ffFrame() > 30", "the splash");
+    await shot(c, "splash.png");
+    await browser.waitFor(c, "document.querySelector('.ff-box .ff-tick')", "the terms box", 30000);
+    await sleep(700);  // the menu behind it fades in
+    await shot(c, "terms.png");
+    for (const selector of [".ff-box .ff-tick", ".ff-box .ff-button"]) {
+      const r = await browser.evaluate(c, `(() => { const b = document.querySelector('${selector}').getBoundingClientRect();
+        return {x: b.x + b.width / 2, y: b.y + b.height / 2}; })()`);
+      for (const type of ["mousePressed", "mouseReleased"])
+        await c.Input.dispatchMouseEvent({ type, x: r.x, y: r.y, button: "left", clickCount: 1 });
+    }
+    await browser.waitFor(c, `(() => { const s = Module.ffState(); return s.top_board === "MainMenu" &&
+      s.consent.finished && s.screen.buttons_enabled && !document.querySelector('.ff-box'); })()`, "the main menu", 30000);
+    const first = await state(c);
+    check(first.consent.age === 1, "the terms box's ticked age box reached the game");
+    await shot(c, "menu.png");
+
+    // 2. The board against the desktop's picture of the same frame.
+    const desktop = desktopBoard();
+    await open(c, server, `?level=e:${kLevel}&seed=${kSeed}&fixed-step&script=test-board.txt`);
+    await browser.waitFor(c, `window.Module && Module._ff_frame && Module.ffFrame() > ${kBoardFrame + 1}`, "the board's frame", 60000);
+    const web = Buffer.from(await browser.evaluate(c,
+      "btoa(Array.from(Module.FS.readFile('out/board.png'), (b) => String.fromCharCode(b)).join(''))"), "base64");
+    fs.writeFileSync(path.join(args.out, "web-board.png"), web);
+    const diff = comparePictures(decodePng(web), decodePng(desktop), kMatch.tolerance);
+    check(diff.offShare <= kMatch.offShare && diff.meanDifference <= kMatch.meanDifference,
+      `the board matches the desktop's (mean difference ${diff.meanDifference.toFixed(3)}, ` +
+      `${(100 * diff.offShare).toFixed(3)}% of pixels off by more than ${kMatch.tolerance})`);
+
+    // 3. The level along its stored solution, by touches.
+    const plan = readPlan(path.join(levelsDir, `e_level${kLevel - 1}.txt`));
+    await browser.waitFor(c, `Module.ffState().game.state === ${kPlaying}`, "the level to be playable", 30000);
+    for (const [p, cell] of plan.steps) await carry(c, p, cell);
+    await browser.waitFor(c, `Module.ffState().game.state === ${kResults}`, "the results", 30000);
+    const results = await state(c);
+    check(results.profile.total_solved === 1 && results.game.result >= 1,
+      `the level is solved with ${results.game.result} star(s) in ${results.game.moves} moves`);
+    await sleep(1500);
+    await shot(c, "results.png");
+    const solvedLevel = results.game.level;
+    for (let i = 0; i < 40; ++i) {
+      const s = await state(c);
+      if (!s.game || s.game.level !== solvedLevel || s.game.state !== kResults) break;
+      await tap(c, kNext.x, kNext.y);
+      await sleep(250);
+    }
+    await browser.waitFor(c, `(() => { const g = Module.ffState().game; return g && g.level !== ${solvedLevel} && g.state === ${kPlaying}; })()`,
+      "the next level", 30000);
+    const nextPlan = readPlan(path.join(levelsDir, `e_level${kLevel}.txt`));
+    await carry(c, nextPlan.steps[0][0], nextPlan.steps[0][1]);
+    await browser.waitFor(c, "Module.ffState().game.moves === 1", "the next level's first move", 10000);
+    const halfWay = await state(c);
+    await shot(c, "half-way.png");
+
+    // 4. Leaving the page and coming back.
+    await open(c, server, "");
+    await browser.waitFor(c, `(() => { const s = Module.ffState(); return s.top_board === "MainMenu" && s.screen.buttons_enabled; })()`,
+      "the main menu after the reload", 30000);
+    await sleep(300);
+    check(!(await browser.evaluate(c, "!!document.querySelector('.ff-box')")), "the terms are not asked again");
+    const again = await state(c);
+    const profileOf = (s) => { const p = { ...s.profile }; delete p.total_time; return JSON.stringify(p); };
+    check(profileOf(again) === profileOf(halfWay), `the profile is kept (${profileOf(again)})`);
+    // The statistics count the stars of every level.
+    await tapUntil(c, kOptions, "OptionsBoard");
+    await tapUntil(c, kStatistics, "FunStatsBoard");
+    const stars = (await state(c)).screen.stars;
+    const expected = [0, 0, 0];
+    expected[results.game.result - 1] = 1;
+    check(JSON.stringify(stars) === JSON.stringify(expected), `the stars are kept (bronze, silver, gold: ${stars})`);
+    await tapUntil(c, kBack, "OptionsBoard");
+    await tapUntil(c, kBack, "MainMenu");
+    await tap(c, kPlay.x, kPlay.y);
+    await browser.waitFor(c, `(() => { const g = Module.ffState().game; return g && g.state === ${kPlaying}; })()`, "the resumed game", 30000);
+    const resumed = await state(c);
+    check(resumed.game.level === halfWay.game.level && resumed.game.moves === 1 &&
+      JSON.stringify(resumed.game.grid) === JSON.stringify(halfWay.game.grid),
+      `Play resumes the game left half-way (level ${resumed.game.level}, ${resumed.game.moves} move)`);
+  } finally {
+    if (c) await c.close().catch(() => {});
+    await chromium.stop();
+    await server.close();
+  }
+}
+
+const started = Date.now();
+main().then(() => {
+  console.log(`web: ${failures ? "FAILED" : "passed"} in ${((Date.now() - started) / 1000).toFixed(1)} s; pictures in ${args.out}`);
+  process.exit(failures ? 1 : 0);
+}, (e) => {
+  console.error(`FAILED: ${e.stack || e}`);
+  process.exit(1);
+});
