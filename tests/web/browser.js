@@ -20,14 +20,21 @@ const kTypes = {
 };
 
 // Serves root on 127.0.0.1 at a free port. extra(url) may answer a path
-// itself (for test pages and scripts): a {type, body} or null.
+// itself (for test pages and scripts): a {type, body} or null. served lists
+// every answer sent: its path, its bytes (status and header lines and body)
+// and the machine's clock when it was sent, in milliseconds.
 function startServer(root, extra) {
   const served = [];
   const server = http.createServer((req, res) => {
     const url = decodeURIComponent(req.url.split("?")[0]);
+    res.on("finish", () => {
+      const head = Object.entries(res.getHeaders()).reduce((n, [k, v]) => n + k.length + String(v).length + 4, 17);
+      served.push({ url, bytes: head + (res.bodyBytes || 0), at: Date.now() });
+    });
     const own = extra ? extra(url) : null;
     if (own) {
       res.writeHead(200, { "Content-Type": own.type, "Cache-Control": "no-store" });
+      res.bodyBytes = Buffer.byteLength(own.body);
       res.end(own.body);
       return;
     }
@@ -43,9 +50,10 @@ function startServer(root, extra) {
         res.end();
         return;
       }
-      served.push({ url, bytes: data.length });
+      res.bodyBytes = data.length;
       res.writeHead(200, {
         "Content-Type": kTypes[path.extname(file)] || "application/octet-stream",
+        "Content-Length": data.length,
         "Cache-Control": "no-store",
       });
       res.end(data);
