@@ -3,6 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <set>
+
 #include "platform/App.h"
 #include "platform/Keys.h"
 #include "platform/web/PageInput.h"
@@ -13,6 +15,10 @@ namespace {
 
 App* sApp = nullptr;
 std::function<CanvasCss()> sCssSize;
+// Keys whose press the game heard: a release reaches it only for those, so
+// that the Escape that closes one of the host's boxes does not, on its way
+// up, ask the game for another.
+std::set<int> sKeysDown;
 
 // clang-format off
 // The host's boxes are HTML over the canvas; while one is open the keys are
@@ -96,8 +102,12 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void*)
     if (event->ctrlKey || event->metaKey) return EM_FALSE;
     const int key = KeyFromDom(event->key);
     if (key == kKeyNone) return EM_FALSE;
-    if (type == EMSCRIPTEN_EVENT_KEYDOWN) sApp->Input().KeyPressed(key, Modifiers(event), event->repeat);
-    else sApp->Input().KeyReleased(key, Modifiers(event));
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+        sKeysDown.insert(key);
+        sApp->Input().KeyPressed(key, Modifiers(event), event->repeat);
+    } else if (sKeysDown.erase(key) > 0) {
+        sApp->Input().KeyReleased(key, Modifiers(event));
+    }
     return EM_TRUE;
 }
 

@@ -239,6 +239,30 @@ async function main() {
     const again = await state(c);
     const profileOf = (s) => { const p = { ...s.profile }; delete p.total_time; return JSON.stringify(p); };
     check(profileOf(again) === profileOf(halfWay), `the profile is kept (${profileOf(again)})`);
+    // The back key asks whether to quit, in a box of the page: Escape opens
+    // it and Cancel keeps the game; the browser's back button opens it too,
+    // and Escape in the box closes it with no answer.
+    for (const type of ["keyDown", "keyUp"])
+      await c.Input.dispatchKeyEvent({ type, key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
+    const labels = await browser.waitFor(c, "(() => { const b = document.querySelectorAll('.ff-box .ff-button'); " +
+      "return b.length ? Array.from(b, (e) => e.textContent) : null; })()", "the quit box", 10000);
+    await shot(c, "quit-box.png");
+    check(JSON.stringify(labels) === JSON.stringify(["Quit", "Cancel"]), `the back key asks in a box (${labels})`);
+    const cancel = await browser.evaluate(c, `(() => { const b = document.querySelectorAll('.ff-box .ff-button')[1].getBoundingClientRect();
+      return {x: b.x + b.width / 2, y: b.y + b.height / 2}; })()`);
+    for (const type of ["mousePressed", "mouseReleased"])
+      await c.Input.dispatchMouseEvent({ type, x: cancel.x, y: cancel.y, button: "left", clickCount: 1 });
+    await browser.waitFor(c, "!document.querySelector('.ff-box') && !Module.ffState().has_dialog", "the box to close", 10000);
+    await browser.evaluate(c, "history.back()");
+    await browser.waitFor(c, "!!document.querySelector('.ff-box .ff-button')", "the quit box from the browser's back", 10000);
+    for (const type of ["keyDown", "keyUp"])
+      await c.Input.dispatchKeyEvent({ type, key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
+    await browser.waitFor(c, "!document.querySelector('.ff-box') && !Module.ffState().has_dialog", "the box to close", 10000);
+    await frames(c, 30);
+    const stayed = await state(c);
+    check(stayed.top_board === "MainMenu" && !(await browser.evaluate(c, "!!Module.ffEndedAlready")),
+      "neither answer quits the game");
+
     // The statistics count the stars of every level.
     await tapUntil(c, kOptions, "OptionsBoard");
     await tapUntil(c, kStatistics, "FunStatsBoard");
