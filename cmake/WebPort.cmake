@@ -36,6 +36,7 @@ set(_web_env ${CMAKE_COMMAND} -E env "NODE_PATH=${FACETFALL_ACORN_DIR}")
 
 include(ExternalProject)
 ExternalProject_Add(facetfall_web
+  PREFIX "${FACETFALL_WEB_DIR}/steps"
   SOURCE_DIR "${CMAKE_SOURCE_DIR}"
   BINARY_DIR "${FACETFALL_WEB_DIR}/build"
   CONFIGURE_COMMAND ${_web_env} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR> -G Ninja
