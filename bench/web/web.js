@@ -135,7 +135,7 @@ async function drag(c, server, seconds) {
 
 async function main() {
   const server = await browser.startServer(path.resolve(args.site));
-  const results = { fresh: [], returning: [], drag: [], rendererMB: [] };
+  const results = { fresh: [], returning: [], drag: [], rendererMB: [], load: os.loadavg()[0] };
   for (let run = 0; run < runs; ++run) {
     const chromium = browser.startBrowser(kWidth, kHeight);
     const endpoint = await chromium.endpoint;
@@ -176,7 +176,7 @@ function write(r) {
     kBegin,
     "## Web build (headless Chromium)",
     "",
-    `Written by \`bench/web/run\`; do not edit by hand. Chromium ${r.version} with SwiftShader's software WebGL, a 960 x 640 page at a pixel ratio of 1, the site from a local server without caching; ${r.fresh.length} runs, each with a fresh profile. Run on ${new Date().toISOString().slice(0, 16).replace("T", " ")} on ${os.cpus().length} CPUs.`,
+    `Written by \`bench/web/run\`; do not edit by hand. Chromium ${r.version} with SwiftShader's software WebGL, a 960 x 640 page at a pixel ratio of 1, the site from a local server without caching; ${r.fresh.length} runs, each with a fresh profile. Run on ${new Date().toISOString().slice(0, 16).replace("T", " ")} on ${os.cpus().length} CPUs shared with other work (load average ${r.load.toFixed(1)} at the start).`,
     "",
     "| measure | median | slowest |",
     "|---|---|---|",

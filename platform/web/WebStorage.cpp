@@ -26,12 +26,23 @@ EM_JS(void, ff_storage_open, (const char* dataFolder, const char* resourceFolder
     FS.mkdirTree(data);
     FS.mkdirTree(res);
 
+    // The small text files (the levels, which the profile counts at the
+    // start, and the fonts' glyph tables) come all at once, side by side,
+    // instead of one request at a time when the game opens them.
+    const together = (name) => name.endsWith(".txt") || name.endsWith(".fnt");
     const index = fetch(s.base + "index.txt").then((r) => r.ok ? r.text() : "").catch(() => "").then((text) => {
         for (const line of text.split("\n")) {
             const space = line.indexOf(" ");
             if (space > 0) s.index.add(line.slice(space + 1));
         }
         if (s.index.size === 0) console.log("FILES: the resource index res/index.txt is missing or empty");
+        return Promise.all(Array.from(s.index).filter(together).map((name) =>
+            fetch(Module.ffResourceURL(name)).then((r) => r.ok ? r.arrayBuffer() : null).then((bytes) => {
+                if (!bytes) return;
+                const full = res + name;
+                FS.mkdirTree(full.slice(0, full.lastIndexOf("/")));
+                FS.writeFile(full, new Uint8Array(bytes));
+            }).catch(() => {})));
     });
 
     const kept = new Promise((done) => {

@@ -13,7 +13,8 @@ namespace platform {
 //   at once, in a transaction committed there and then, so a reload or a
 //   closed tab right after it loses nothing.
 // - The resources come from the site's res/ folder when the game first asks
-//   for one, and stay in memory. res/index.txt names every file, so a name
+//   for one, and stay in memory; the small text files (levels, font tables)
+//   come all at once before the game starts. res/index.txt names every file, so a name
 //   that is not there costs no request.
 //
 // OpenWebStorage starts both and calls ready (once, from the browser's
