@@ -89,7 +89,6 @@ EM_JS(void, ff_box_open, (int kind, const char* titleText, const char* messageTe
     } else if (kind === 1) {
         const input = el("input", "ff-input");
         input.type = "text";
-        input.maxLength = 64;
         input.value = text(first) || "";
         input.autocomplete = "off";
         box.appendChild(input);

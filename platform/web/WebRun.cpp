@@ -8,8 +8,10 @@
 #include <emscripten/html5.h>
 
 #include "platform/App.h"
+#include "platform/DrawnPictures.h"
 #include "platform/GLContext.h"
 #include "platform/Log.h"
+#include "platform/TextureCache.h"
 #include "platform/web/PageInput.h"
 #include "platform/web/WebInput.h"
 
@@ -111,6 +113,10 @@ EM_BOOL OnAnimationFrame(double, void*)
     if (!app) return EM_FALSE;
     if (sRun.surface.FitToPage()) app->SurfaceResized();
     if (app->InBackground() || sRun.surface.Lost()) return EM_TRUE;
+    if (HasKeptDrawnPictures()) {
+        const int restored = RestoreDrawnPictures();
+        if (restored > 0) Log("APP: %d pictures drawn into made again", restored);
+    }
     if (app->StepFrame() && !app->QuitAsked()) return EM_TRUE;
     EndRun();
     return EM_FALSE;
@@ -119,8 +125,14 @@ EM_BOOL OnAnimationFrame(double, void*)
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*)
 {
     if (!sRun.app) return EM_FALSE;
-    if (event->hidden) sRun.app->EnterBackground();
-    else sRun.app->EnterForeground();
+    if (event->hidden) {
+        sRun.app->EnterBackground();
+        // A browser may take a hidden page's context away; the pictures the
+        // game drew into are kept until the page is seen again.
+        if (!sRun.surface.Lost()) KeepDrawnPictures();
+    } else {
+        sRun.app->EnterForeground();
+    }
     return EM_FALSE;
 }
 
@@ -134,9 +146,13 @@ EM_BOOL OnContextLost(int, const void*, void*)
 
 EM_BOOL OnContextRestored(int, const void*, void*)
 {
-    Log("APP: the browser gave the WebGL context back");
     NoteGLContextCreated();
     sRun.surface.SetLost(false);
+    // Everything made in the old context went with it. Pictures from files
+    // come back from their files now; those drawn into, when kept, with the
+    // next frame.
+    const int reloaded = TextureCache::Shared().ReloadAllTextures();
+    Log("APP: the browser gave the WebGL context back; %d textures loaded again", reloaded);
     return EM_TRUE;
 }
 

@@ -6,6 +6,7 @@
 //      script draws the same board as the desktop build's headless run of
 //      the same script (a close match: the two GL rasterisers differ a
 //      little).
+//      A lost WebGL context given back draws the board again.
 //   3. The level is played by touch events along its stored solution to
 //      its results; "next" starts the following level, which gets one move.
 //   4. The page is left and opened again: the terms are not asked again, the
@@ -205,9 +206,23 @@ async function main() {
       `the board matches the desktop's (mean difference ${diff.meanDifference.toFixed(3)}, ` +
       `${(100 * diff.offShare).toFixed(3)}% of pixels off by more than ${kMatch.tolerance})`);
 
+    // The browser takes the WebGL context away and gives it back: the
+    // board comes back as it was.
+    await browser.waitFor(c, `Module.ffState().game.state === ${kPlaying}`, "the level to be playable", 30000);
+    const beforeLoss = await c.Page.captureScreenshot({ format: "png" });
+    await browser.evaluate(c, "(window.__loseContext = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context')).loseContext()");
+    await sleep(200);
+    await browser.evaluate(c, "__loseContext.restoreContext()");
+    const lostAt = await browser.evaluate(c, "Module.ffFrame()");
+    await browser.waitFor(c, `Module.ffFrame() > ${lostAt + 10}`, "frames in the context given back", 20000);
+    const afterLoss = await c.Page.captureScreenshot({ format: "png" });
+    const lossDiff = comparePictures(decodePng(Buffer.from(beforeLoss.data, "base64")),
+      decodePng(Buffer.from(afterLoss.data, "base64")), kMatch.tolerance);
+    check(lossDiff.offShare <= kMatch.offShare, `the board is drawn again after a lost context ` +
+      `(${(100 * lossDiff.offShare).toFixed(3)}% of pixels off)`);
+
     // 3. The level along its stored solution, by touches.
     const plan = readPlan(path.join(levelsDir, `e_level${kLevel - 1}.txt`));
-    await browser.waitFor(c, `Module.ffState().game.state === ${kPlaying}`, "the level to be playable", 30000);
     for (const [p, cell] of plan.steps) await carry(c, p, cell);
     await browser.waitFor(c, `Module.ffState().game.state === ${kResults}`, "the results", 30000);
     const results = await state(c);
