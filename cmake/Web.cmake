@@ -45,3 +45,11 @@ add_custom_target(facetfall_site ALL
   DEPENDS facetfall ${_page_files}
   COMMENT "Putting the web site together in ${FACETFALL_WEB_SITE}"
   VERBATIM)
+
+# The browser test's page of the HTTP client (tests/web/page), beside the
+# game in the build, not in the site.
+add_executable(web_http_test ${CMAKE_SOURCE_DIR}/tests/web/page/HttpClientPage.cpp)
+target_link_libraries(web_http_test PRIVATE ff_platform)
+facetfall_warnings(web_http_test)
+set_target_properties(web_http_test PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/test-pages")
+target_link_options(web_http_test PRIVATE -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -lhtml5.js)

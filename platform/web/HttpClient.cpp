@@ -4,7 +4,9 @@
 // before the game sees them (so a 3xx answer never arrives here), it checks
 // certificates against its own store (HttpSettings::caFile does not apply),
 // and it asks the other site whether this page may read its answer (CORS):
-// a server that does not allow it answers as a failed connection.
+// a server that does not allow it answers as a failed connection. Nor does
+// it tell when the connection is made, so the connect timeout here covers
+// the wait for the answer's first line and headers.
 #include "platform/HttpClient.h"
 
 #include <emscripten/emscripten.h>

@@ -20,7 +20,9 @@ const kTypes = {
 };
 
 // Serves root on 127.0.0.1 at a free port. extra(url) may answer a path
-// itself (for test pages and scripts): a {type, body} or null. served lists
+// itself (for test pages and scripts): a {type, body} (with a status and
+// headers when not 200), {hang: true} for an answer that never comes, or
+// null. served lists
 // every answer sent: its path, its bytes (status and header lines and body)
 // and the machine's clock when it was sent, in milliseconds.
 function startServer(root, extra) {
@@ -33,7 +35,8 @@ function startServer(root, extra) {
     });
     const own = extra ? extra(url) : null;
     if (own) {
-      res.writeHead(200, { "Content-Type": own.type, "Cache-Control": "no-store" });
+      if (own.hang) return;  // an answer that never comes
+      res.writeHead(own.status || 200, { "Content-Type": own.type, "Cache-Control": "no-store", ...(own.headers || {}) });
       res.bodyBytes = Buffer.byteLength(own.body);
       res.end(own.body);
       return;
@@ -151,4 +154,9 @@ async function waitFor(client, expression, what, timeoutMs = 30000) {
   }
 }
 
-module.exports = { startServer, startBrowser, openPage, evaluate, waitFor };
+// Whether a file lies inside a folder (after resolving "..").
+function inside(folder, file) {
+  return path.normalize(file).startsWith(path.normalize(folder + path.sep));
+}
+
+module.exports = { startServer, startBrowser, openPage, evaluate, waitFor, inside, kTypes };

@@ -12,7 +12,11 @@
 //   4. The page is left and opened again: the terms are not asked again, the
 //      profile (with the stars) is as it was, and Play resumes the game left
 //      half-way.
-// Usage: node play.js --site DIR --game FACETFALL --driver DIR --out DIR
+//   5. The page's HTTP client (a test page of its own) hears an answer, an
+//      error status, a body over its limit, a server that never answers, a
+//      redirect the browser follows and an address it refuses, as the
+//      desktop's client would.
+// Usage: node play.js --site DIR --game FACETFALL --driver DIR --out DIR --pages DIR
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -23,7 +27,7 @@ const { decodePng, comparePictures } = require("./png.js");
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
-for (const name of ["site", "game", "driver", "out"]) {
+for (const name of ["site", "game", "driver", "out", "pages"]) {
   if (args[name]) args[name] = path.resolve(args[name]);
   if (!args[name]) {
     console.error(`play.js: --${name} is missing`);
@@ -163,8 +167,23 @@ function desktopBoard() {
 
 async function main() {
   const boardScript = `at ${kBoardFrame} screenshot out/board.png\n`;
-  const server = await browser.startServer(args.site, (url) =>
-    url === "/test-board.txt" ? { type: "text/plain", body: boardScript } : null);
+  const server = await browser.startServer(args.site, (url) => {
+    if (url === "/test-board.txt") return { type: "text/plain", body: boardScript };
+    if (url === "/test-http.html")
+      return { type: "text/html", body: '<!doctype html><title>HTTP</title><script src="test-pages/web_http_test.js"></script>' };
+    if (url.startsWith("/test-pages/")) {
+      const file = path.join(args.pages, url.slice("/test-pages/".length));
+      if (!browser.inside(args.pages, file) || !fs.existsSync(file)) return null;
+      return { type: browser.kTypes[path.extname(file)], body: fs.readFileSync(file) };
+    }
+    const marker = { "X-Facetfall-Test": "yes" };
+    if (url === "/http/ok") return { type: "text/plain", headers: marker, body: "x".repeat(600) };
+    if (url === "/http/missing") return { status: 404, type: "text/plain", headers: marker, body: "no such file" };
+    if (url === "/http/large") return { type: "text/plain", headers: marker, body: "x".repeat(5000) };
+    if (url === "/http/silent") return { hang: true };
+    if (url === "/http/moved") return { status: 302, type: "text/plain", headers: { Location: "/http/ok" }, body: "" };
+    return null;
+  });
   const chromium = browser.startBrowser(kWidth, kHeight);
   let c = null;
   try {
@@ -293,6 +312,20 @@ async function main() {
     check(resumed.game.level === halfWay.game.level && resumed.game.moves === 1 &&
       JSON.stringify(resumed.game.grid) === JSON.stringify(halfWay.game.grid),
       `Play resumes the game left half-way (level ${resumed.game.level}, ${resumed.game.moves} move)`);
+
+    // 5. The HTTP client.
+    await open(c, server, "test-http.html");
+    const heard = await browser.waitFor(c, "window.ffHttpResults", "the HTTP client's answers", 30000);
+    const expect = {
+      ok: (r) => r.status === 200 && r.bytes === 600 && r.marker === "yes",
+      missing: (r) => r.status === 404 && r.marker === "yes",
+      large: (r) => r.status === 0 && r.bytes === 0 && /larger than 1000 bytes/.test(r.error),
+      silent: (r) => r.status === 0 && /timeout/.test(r.error),
+      moved: (r) => r.status === 200 && r.bytes === 600,
+      refused: (r) => r.status === 0 && /not an http or https address/.test(r.error),
+    };
+    for (const [tag, ok] of Object.entries(expect))
+      check(heard[tag] && ok(heard[tag]), `HTTP ${tag}: ${JSON.stringify(heard[tag])}`);
   } finally {
     if (c) await c.close().catch(() => {});
     await chromium.stop();
