@@ -7,14 +7,15 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/KeyNames.h"
 #include "app/Numbers.h"
+#include "framework/VirtualScreen.h"
 
 namespace app {
 
 namespace {
 
-constexpr float kVirtualWidth = 960;
-constexpr float kVirtualHeight = 640;
+constexpr long kLargestWindowSide = 16384;
 
 std::string Trimmed(const std::string& s)
 {
@@ -81,6 +82,8 @@ private:
         if (name == "screenshot") return Text(name, ScriptCommand::kScreenshot, "a PNG file name");
         if (name == "state") return Text(name, ScriptCommand::kState, "a JSON file name");
         if (name == "quit") return Bare(name, ScriptCommand::kQuit);
+        if (name == "resize") return Resize();
+        if (name == "click") return Click();
         return "unknown command '" + name + "'";
     }
 
@@ -169,9 +172,53 @@ private:
 
     std::string Key()
     {
-        if (ArgumentCount() != 1 || (Argument(0) != "back" && Argument(0) != "menu"))
-            return "'key' takes back or menu";
-        Add(Argument(0) == "back" ? ScriptCommand::kKeyBack : ScriptCommand::kKeyMenu, mFrame);
+        if (ArgumentCount() != 1) return "'key' takes a key's name (such as enter, left, ctrl+z, back or menu)";
+        // A phone's back and menu keys, as scripts have always named them.
+        if (Argument(0) == "back" || Argument(0) == "menu") {
+            Add(Argument(0) == "back" ? ScriptCommand::kKeyBack : ScriptCommand::kKeyMenu, mFrame);
+            return "";
+        }
+        int key = 0;
+        unsigned modifiers = 0;
+        if (!KeyFromName(Argument(0), &key, &modifiers)) return "no key is named '" + Argument(0) + "'";
+        ScriptCommand& c = Add(ScriptCommand::kKey, mFrame);
+        c.number = key;
+        c.modifiers = modifiers;
+        return "";
+    }
+
+    std::string Resize()
+    {
+        long width = 0, height = 0;
+        if (ArgumentCount() != 2 || !ParseWholeNumber(Argument(0), 1, kLargestWindowSide, &width) ||
+            !ParseWholeNumber(Argument(1), 1, kLargestWindowSide, &height))
+            return "'resize' takes a width and a height, whole numbers from 1 to " +
+                   std::to_string(kLargestWindowSide);
+        ScriptCommand& c = Add(ScriptCommand::kResize, mFrame);
+        c.width = static_cast<int>(width);
+        c.height = static_cast<int>(height);
+        return "";
+    }
+
+    std::string Click()
+    {
+        if (ArgumentCount() != 2) return "'click' takes X Y in the window's pixels";
+        float xy[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            const std::string& text = Argument(i);
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || v > kLargestWindowSide)
+                return std::string(i == 0 ? "x" : "y") + " '" + text + "' is not a pixel of a window";
+            xy[i] = static_cast<float>(v);
+        }
+        // Down, and up a frame later, as a tap.
+        for (int up = 0; up < 2; ++up) {
+            ScriptCommand& c = Add(ScriptCommand::kClick, mFrame + up);
+            c.x = xy[0];
+            c.y = xy[1];
+            c.number = up ? 0 : 1;
+        }
         return "";
     }
 

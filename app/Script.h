@@ -7,7 +7,8 @@ namespace app {
 
 // One timed command of a headless script. Touch coordinates are virtual
 // units (960 x 640, origin top left); tap and drag are already expanded
-// into their downs, moves and ups.
+// into their downs, moves and ups. A click is the one command in the
+// window's pixels: it may land on the bars beside the picture.
 struct ScriptCommand {
     enum Kind {
         kTouchDown,
@@ -24,12 +25,17 @@ struct ScriptCommand {
         kScreenshot,         // text: the PNG file
         kState,              // text: the JSON file
         kQuit,
+        kKey,                // number: a platform key; modifiers: the keys held with it
+        kResize,             // width, height: the window's new size
+        kClick,              // x, y: the mouse in the window's pixels, from the top left; number: 1 down, 0 up
     };
 
     long frame = 0;
     Kind kind = kQuit;
     float x = 0, y = 0;
     int number = 0;
+    unsigned modifiers = 0;
+    int width = 0, height = 0;
     std::string text;
     int line = 0;  // in the script, for messages
 };

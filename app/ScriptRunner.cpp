@@ -4,6 +4,7 @@
 
 #include "app/Paths.h"
 #include "app/StateOutput.h"
+#include "framework/VirtualScreen.h"
 #include "platform/App.h"
 #include "platform/Automation.h"
 #include "platform/Log.h"
@@ -12,9 +13,6 @@
 namespace app {
 
 namespace {
-
-constexpr int kVirtualWidth = 960;
-constexpr int kVirtualHeight = 640;
 
 // The smallest pixel count p from the origin whose scaled value trunc(p *
 // virtual / pixels) reaches v, computed with the scene's float factor.
@@ -78,10 +76,31 @@ void ScriptRunner::Touch(const ScriptCommand& c)
     else input.TouchEnded(pointer, x, y);
 }
 
-void ScriptRunner::PressKey(int key)
+void ScriptRunner::PressKey(int key, unsigned modifiers)
 {
-    mApp->Input().KeyPressed(key);
-    mApp->Input().KeyReleased(key);
+    mApp->Input().KeyPressed(key, modifiers);
+    mApp->Input().KeyReleased(key, modifiers);
+}
+
+void ScriptRunner::Click(const ScriptCommand& c)
+{
+    platform::Surface* surface = mApp->GetSurface();
+    if (!surface) return;
+    // The listener takes pixels from the bottom left.
+    const float y = static_cast<float>(surface->PixelHeight()) - c.y;
+    platform::InputListener& input = mApp->Input();
+    if (c.number) input.TouchBegan(platform::InputListener::kMousePointer, c.x, y);
+    else input.TouchEnded(platform::InputListener::kMousePointer, c.x, y);
+}
+
+void ScriptRunner::Resize(const ScriptCommand& c)
+{
+    platform::Surface* surface = mApp->GetSurface();
+    if (!surface) return;
+    surface->SetSize(c.width, c.height);
+    // At once, not with the window's event of the next frame, so that the
+    // frame's commands see the new size.
+    mApp->SurfaceResized();
 }
 
 void ScriptRunner::Run(const ScriptCommand& c, long frame)
@@ -133,6 +152,15 @@ void ScriptRunner::Run(const ScriptCommand& c, long frame)
         break;
     case ScriptCommand::kQuit:
         mApp->Quit();
+        break;
+    case ScriptCommand::kKey:
+        PressKey(c.number, c.modifiers);
+        break;
+    case ScriptCommand::kResize:
+        Resize(c);
+        break;
+    case ScriptCommand::kClick:
+        Click(c);
         break;
     }
 }

@@ -35,7 +35,9 @@ private:
     void Run(const ScriptCommand& c, long frame);
     void Touch(const ScriptCommand& c);
     // A key goes down and up within the frame.
-    void PressKey(int key);
+    void PressKey(int key, unsigned modifiers = 0);
+    void Click(const ScriptCommand& c);
+    void Resize(const ScriptCommand& c);
 
     std::vector<ScriptCommand> mCommands;
     platform::App* mApp;

@@ -107,6 +107,8 @@ void Board::DidNotReceiveDataFromURL() {}
 void Board::ShouldCheckForNews() {}
 bool Board::DontInterruptTransfer() { return mDontInterruptTransfer; }
 void Board::GCAuthenticated(bool, int) {}
+bool Board::KeyPressed(int key, unsigned modifiers, bool repeat) { return mKeyFocus.KeyPressed(this, key, modifiers, repeat); }
+void Board::KeyTargets(KeyTargetList&) {}
 
 void Board::InputEnded()
 {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "framework/KeyFocus.h"
+
 class BoardScene;
 class DDialog;
 class Graphics;
@@ -46,6 +48,14 @@ public:
     virtual void ShouldCheckForNews();
     virtual bool DontInterruptTransfer();
     virtual void GCAuthenticated(bool ok, int code);
+    // The keyboard. A key went down: a platform key (platform/Keys.h), the
+    // modifier bits held with it, and whether it repeats while held. True
+    // when the board used it; the back and menu keys used so do nothing
+    // more when they are released. The base moves the focus among the
+    // buttons KeyTargets names and presses the focused one.
+    virtual bool KeyPressed(int key, unsigned modifiers, bool repeat);
+    // The buttons of the board the keyboard's focus goes to; none in the base.
+    virtual void KeyTargets(KeyTargetList& targets);
 
     // Non-virtual instance helpers.
     void InputEnded();
@@ -159,6 +169,7 @@ public:
     static void CloseApp();
 
     // Per-instance fields.
+    KeyFocus mKeyFocus;
     int mInputID;
     int mBoardID;
     bool mSeeThrough;

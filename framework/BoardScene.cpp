@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Board.h"
+#include "framework/VirtualScreen.h"
 #include "framework/DDialog.h"
 #include "framework/Notification.h"
 #include "framework/Transition.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int kVirtualWidth = 960;
-constexpr int kVirtualHeight = 640;
 // The longest step a frame may advance the game by, in hundredths of a second.
 constexpr float kMaxStep = 4;
 // The first update a board gets when it is set as the top board.
@@ -343,11 +342,15 @@ void BoardScene::drawBoards(Graphics* g)
     if (mTopBoard) {
         if (mTopBoard->mSeeThrough && !mBoardStack.IsEmpty()) drawStackBeneath(g);
         mTopBoard->Draw(g);
+        mTopBoard->mKeyFocus.Draw(mTopBoard, g);
     }
     if (mTransition && mTransition->GetState() != Transition::kIdle) mTransition->Draw(g);
     if (mDialog) drawDialog(g);
     if (!mNotifications.IsEmpty() && !mNotifications.First()->IsDone()) mNotifications.First()->Draw(g);
-    if (!mOverlays.IsEmpty()) mOverlays.First()->Draw(g);
+    if (!mOverlays.IsEmpty()) {
+        mOverlays.First()->Draw(g);
+        mOverlays.First()->mKeyFocus.Draw(mOverlays.First(), g);
+    }
 }
 
 void BoardScene::countFrame(int64_t nowMS)
@@ -384,12 +387,17 @@ bool BoardScene::onTouchBegan(float lx, float ly)
     mTouchDown = true;
 
     if (!mOverlays.IsEmpty()) {
+        mOverlays.First()->mKeyFocus.Hide();
         mOverlays.First()->TouchBegan(x, y, 1);
         return true;
     }
     if (mSweep.enabled() && mTopBoard && !mSweep.turning()) mSweep.touchBegan(x, y);
     int ox, oy;
-    if (Board* target = inputTarget(&ox, &oy)) target->TouchBegan(x - ox, y - oy, 1);
+    if (Board* target = inputTarget(&ox, &oy)) {
+        // The pointer is in use: the keyboard's focus hides until a key comes.
+        target->mKeyFocus.Hide();
+        target->TouchBegan(x - ox, y - oy, 1);
+    }
     safeDeleteBoards();
     return true;
 }
@@ -429,9 +437,27 @@ void BoardScene::onTouchEnded(float lx, float ly)
     safeDeleteBoards();
 }
 
+void BoardScene::onKeyPressed(int key, unsigned modifiers, bool repeat)
+{
+    int ox, oy;
+    Board* target = inputTarget(&ox, &oy);
+    const bool used = target && target->KeyPressed(key, modifiers, repeat);
+    // A back or menu key that did something as it went down does nothing
+    // more when it comes up.
+    const int code = platform::EngineKeyCode(key);
+    if (code == platform::kKeyBack) mBackKeyUsed = used;
+    if (code == platform::kKeyMenu) mMenuKeyUsed = used;
+    safeDeleteBoards();
+}
+
 void BoardScene::onKeyReleased(int keyCode)
 {
     if (keyCode != platform::kKeyBack && keyCode != platform::kKeyMenu) return;
+    bool& used = keyCode == platform::kKeyBack ? mBackKeyUsed : mMenuKeyUsed;
+    if (used) {
+        used = false;
+        return;
+    }
     int ox, oy;
     Board* target = inputTarget(&ox, &oy);
     if (!target) return;

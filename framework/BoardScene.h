@@ -39,6 +39,9 @@ public:
     bool onTouchBegan(float x, float y) override;
     void onTouchMoved(float x, float y) override;
     void onTouchEnded(float x, float y) override;
+    // Keys go where touches go: the first overlay, a dialog that wants
+    // input, or the top board.
+    void onKeyPressed(int key, unsigned modifiers, bool repeat) override;
     void onKeyReleased(int keyCode) override;
     void appDidEnterBackground() override;
     void appWillEnterForeground() override;
@@ -137,6 +140,9 @@ private:
     float mDrawScaleX, mDrawScaleY;
     bool mTouchDown;
     int mTouchX, mTouchY;
+    // The back or menu key went down and a board used it.
+    bool mBackKeyUsed = false;
+    bool mMenuKeyUsed = false;
 
     float mTime;
     int mFrameCount;

@@ -3,6 +3,7 @@
 #include "framework/BoardScene.h"
 
 #include "framework/Board.h"
+#include "framework/VirtualScreen.h"
 #include "framework/BoardStatics.h"
 #include "framework/DDialog.h"
 #include "framework/FadeTransition.h"
@@ -15,11 +16,9 @@
 
 namespace {
 
-constexpr int kVirtualWidth = 960;
-constexpr int kVirtualHeight = 640;
 // The drawing context has the virtual screen's size: one unit per unit.
-constexpr int kCanvasWidth = 960;
-constexpr int kCanvasHeight = 640;
+constexpr int kCanvasWidth = kVirtualWidth;
+constexpr int kCanvasHeight = kVirtualHeight;
 
 }  // namespace
 
@@ -90,6 +89,7 @@ void BoardScene::drawDialog(Graphics* g)
     const float y = static_cast<float>(mDialog->mOffsetY);
     g->Translate(x, y);
     mDialog->Draw(g);
+    mDialog->mKeyFocus.Draw(mDialog, g);
     g->Translate(-x, -y);
 }
 

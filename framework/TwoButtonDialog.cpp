@@ -157,3 +157,5 @@ void TwoButtonDialog::TouchEnded(int x, int y, unsigned int count)
     mDialogState = kClosing;
     mButtons.DisableAll();
 }
+
+void TwoButtonDialog::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }

@@ -34,6 +34,7 @@ public:
     void TouchBegan(int x, int y, unsigned int count) override;
     void TouchMoved(int x, int y, unsigned int count) override;
     void TouchEnded(int x, int y, unsigned int count) override;
+    void KeyTargets(KeyTargetList& targets) override;
 
     int DialogState() const { return mDialogState; }
     float DialogProgress() const { return mDialogProgress; }

@@ -2,6 +2,7 @@
 
 #include "framework/Board.h"
 #include "framework/LinkedList.h"
+#include "puzzle/BoardCursor.h"
 #include "puzzle/Cell.h"
 #include "puzzle/PieceEffect.h"
 #include "puzzle/PieceInfo.h"
@@ -84,6 +85,14 @@ public:
     void PieceTouchBegan(int sx, int sy);
     void PieceTouchMoved(int sx, int sy);
     void PieceTouchEnded(int sx, int sy);
+    // Lifts the piece at board point (bx, by) as a touch down does, when
+    // the board lets a piece be lifted now; true when one was.
+    bool LiftPiece(int bx, int by, bool nearby);
+    // The lifted piece is held from board point (bx, by) on.
+    void HoldLiftedPiece(int bx, int by);
+    // Lets go of the held piece: placed at once when at rest, else when it
+    // has finished its slide.
+    void ReleasePiece();
     bool PickUpPiece(int bx, int by, bool nearby);
     bool AnyPieceClose(int bx, int by, int* cellX, int* cellY);
     bool IsMoveable(int piece);
@@ -147,6 +156,22 @@ public:
     void ClearPieceGlints();
     void SetHintButtonEnabled(bool enabled);
     void SetUndoButtonEnabled(bool enabled);
+
+    // ---- The keyboard (GameBoardKeys.cpp) ----
+    // The arrows move the cursor from piece to piece, Space or Enter lifts
+    // the piece under it, the arrows then slide it cell by cell, Space or
+    // Enter puts it down and Escape puts it back; U or Ctrl+Z undoes, H
+    // asks for a hint, M opens the menu. At the results the focus goes
+    // between their two buttons.
+    bool KeyPressed(int key, unsigned modifiers, bool repeat) override;
+    void KeyTargets(KeyTargetList& targets) override;
+    // Once a frame after the piece has moved: the cursor follows a piece
+    // the keyboard let go, and a slide that waited for the piece to come
+    // to rest is made.
+    void UpdateKeyCursor();
+    // The cursor, while the keyboard is in use and pieces can move.
+    void DrawKeyCursor(Graphics* g);
+    bool KeyLifted() const { return mCursor.lifted && mCarrying; }
 
     // ---- The screen (GameBoardScreen.cpp and the files it names) ----
     void Popped(int message) override;
@@ -226,6 +251,10 @@ public:
     void DismissBalloon();
     void DrawTutorialBalloons(Graphics* g);
     void DrawTutorialMarkings(Graphics* g);
+    // The tutorial's part of a key: Space or Enter answers the balloon
+    // that waits for a tap, and any key of play the one that waits for a
+    // touch. True when the key answered a balloon.
+    bool TutorialKeyPressed(bool answer);
 
     // Screen fields.
     AlphaButtonManager* mButtons = nullptr;
@@ -334,6 +363,9 @@ public:
     bool mStartedWithTutorial;
     bool mSolveRequested, mRestartRequested, mRetryRequested;
 
+    // The keyboard's cursor.
+    BoardCursor mCursor;
+
     // The tutorial: steps 0..7 of the first game, step 8 the free-hint balloon.
     bool mTutorial;
     bool mHintTutorial;
@@ -344,6 +376,14 @@ public:
     float mMarkingAlpha;
 
 private:
+    // Keyboard play (GameBoardKeys.cpp).
+    bool KeyPlay(int key, unsigned modifiers, bool repeat);
+    void ShowCursor();
+    void MoveCursor(int dx, int dy);
+    void LiftByKey();
+    void SlideByKey(int dx, int dy);
+    void PutDownByKey();
+    void PutBackByKey();
     void InitModel();
     void ClearLifted();
     void HideShadow();

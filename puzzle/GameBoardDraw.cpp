@@ -76,6 +76,7 @@ void GameBoard::Draw(Graphics* g)
     if (mBoardParticles) mBoardParticles->draw(g);
     DrawHintEffect(g);
     if (PieceLifted() || mState == Solving || mState == Undoing) DrawPiece(g, true);
+    DrawKeyCursor(g);
     if (mState == Results || mState == ResultsClosing)
         DrawResults(g);
     else if (mState == Intro)

@@ -54,6 +54,7 @@ Board* GameBoard::UpdateF(float step)
 
     UpdateGrid(step);
     UpdatePiece(step);
+    UpdateKeyCursor();
 
     if (!mTutorial) {
         mHintHighlight = Raise(mHintHighlight, 4 * step, 255);

@@ -17,21 +17,7 @@ constexpr int kNearbyTolerance = 48;
 
 // ---- Touches ----
 
-void GameBoard::PieceTouchBegan(int sx, int sy)
-{
-    if (mCarrying || !mSettled || (mState != Intro && mState != Playing)) return;
-    // The guided game lets pieces be lifted only once it has asked for it;
-    // the free-hint balloon holds them until it is dismissed.
-    if (mHintTutorial || (mTutorial && mTutorialStep != 3 && mTutorialStep != 4)) return;
-    int bx = sx - kBoardOriginX, by = sy - kBoardOriginY;
-    if (!PickUpPiece(bx, by, true)) return;
-    ClearPieceGlints();
-    mCarrying = true;
-    mSlideMode = 0;
-    mGrabInCellX = bx % kCellSize;
-    mGrabInCellY = by % kCellSize;
-    mSettled = false;
-}
+void GameBoard::PieceTouchBegan(int sx, int sy) { LiftPiece(sx - kBoardOriginX, sy - kBoardOriginY, true); }
 
 void GameBoard::PieceTouchMoved(int sx, int sy)
 {
@@ -44,7 +30,30 @@ void GameBoard::PieceTouchMoved(int sx, int sy)
     // A finger that slides onto a piece lifts it, without the tolerance.
     if (!mSettled || (mState != Intro && mState != Playing)) return;
     if (mHintTutorial || (mTutorial && mTutorialStep != 4)) return;
-    if (!PickUpPiece(bx, by, false)) return;
+    if (PickUpPiece(bx, by, false)) HoldLiftedPiece(bx, by);
+}
+
+void GameBoard::PieceTouchEnded(int sx, int sy)
+{
+    if (!mCarrying) return;
+    mTargetX = mGrabDX + sx - kBoardOriginX;
+    mTargetY = mGrabDY + sy - kBoardOriginY;
+    ReleasePiece();
+}
+
+bool GameBoard::LiftPiece(int bx, int by, bool nearby)
+{
+    if (mCarrying || !mSettled || (mState != Intro && mState != Playing)) return false;
+    // The guided game lets pieces be lifted only once it has asked for it;
+    // the free-hint balloon holds them until it is dismissed.
+    if (mHintTutorial || (mTutorial && mTutorialStep != 3 && mTutorialStep != 4)) return false;
+    if (!PickUpPiece(bx, by, nearby)) return false;
+    HoldLiftedPiece(bx, by);
+    return true;
+}
+
+void GameBoard::HoldLiftedPiece(int bx, int by)
+{
     ClearPieceGlints();
     mCarrying = true;
     mSlideMode = 0;
@@ -53,11 +62,8 @@ void GameBoard::PieceTouchMoved(int sx, int sy)
     mSettled = false;
 }
 
-void GameBoard::PieceTouchEnded(int sx, int sy)
+void GameBoard::ReleasePiece()
 {
-    if (!mCarrying) return;
-    mTargetX = mGrabDX + sx - kBoardOriginX;
-    mTargetY = mGrabDY + sy - kBoardOriginY;
     // A piece still sliding finishes its slide and is placed when it settles.
     if (mSettled) PlacePiece(false);
     mCarrying = false;

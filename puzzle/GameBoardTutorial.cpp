@@ -63,6 +63,9 @@ bool InsideTapArea(const Balloon& b, int x, int y)
     return x > b.tapX && x < b.tapX + w && y > b.tapY && y < b.tapY + h;
 }
 
+// The steps whose balloon goes away when it is tapped.
+bool WaitsForTap(int step) { return step == 0 || step == 1 || step == 5 || step == 7 || step == 8; }
+
 }  // namespace
 
 void GameBoard::TutorialTouchBegan(int x, int y)
@@ -75,10 +78,24 @@ void GameBoard::TutorialTouchBegan(int x, int y)
         return;
     }
     const Balloon* b = BalloonOf(mTutorialStep);
-    bool tappable = mTutorialStep == 0 || mTutorialStep == 1 || mTutorialStep == 5 || mTutorialStep == 7 ||
-                    mTutorialStep == 8;
-    if (b && tappable && mBalloonState == kSteady && mBalloonAlpha >= 1 && InsideTapArea(*b, x, y))
+    if (b && WaitsForTap(mTutorialStep) && mBalloonState == kSteady && mBalloonAlpha >= 1 && InsideTapArea(*b, x, y))
         mBalloonState = kFadingOut;
+}
+
+bool GameBoard::TutorialKeyPressed(bool answer)
+{
+    if (!TutorialRuns()) return false;
+    if (mTutorial && mTutorialStep == 3) {
+        // As any touch would; the key goes on to play.
+        mTutorialStep = 4;
+        mBalloonState = kFadingOut;
+        return false;
+    }
+    if (!answer || !BalloonOf(mTutorialStep) || !WaitsForTap(mTutorialStep)) return false;
+    if (mBalloonState == kSteady && mBalloonAlpha >= 1) mBalloonState = kFadingOut;
+    // A balloon that is still fading in takes the key too: it would be
+    // answered, were it shown.
+    return true;
 }
 
 // What a dismissed balloon leads to, once it has faded away.

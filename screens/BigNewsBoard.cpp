@@ -229,6 +229,8 @@ void BigNewsBoard::TouchEnded(int x, int y, unsigned int count)
     }
 }
 
+void BigNewsBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(mButtons); }
+
 void BigNewsBoard::SlideOut()
 {
     mSlideState = 2;

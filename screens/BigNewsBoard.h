@@ -35,6 +35,7 @@ public:
     void TouchBegan(int x, int y, unsigned int count) override;
     void TouchMoved(int x, int y, unsigned int count) override;
     void TouchEnded(int x, int y, unsigned int count) override;
+    void KeyTargets(KeyTargetList& targets) override;
     void DidReceiveDataFromURL(const char* data, int length) override;
     void DidNotReceiveDataFromURL() override;
 

@@ -104,6 +104,8 @@ void CreditsBoard::TouchEnded(int x, int y, unsigned int count)
     mDragging = false;
 }
 
+void CreditsBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
+
 void CreditsBoard::Leave()
 {
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);

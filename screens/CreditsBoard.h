@@ -20,6 +20,7 @@ public:
     void TouchBegan(int x, int y, unsigned int count) override;
     void TouchMoved(int x, int y, unsigned int count) override;
     void TouchEnded(int x, int y, unsigned int count) override;
+    void KeyTargets(KeyTargetList& targets) override;
     void BackButtonPressed() override;
     void MenuButtonPressed() override;
     void FadeOutCompleted(int message) override;

@@ -153,6 +153,8 @@ void FunStatsBoard::TouchEnded(int x, int y, unsigned int count)
     if (mButtons.TouchEnded(x, y, count) == kBackButton) Leave();
 }
 
+void FunStatsBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
+
 void FunStatsBoard::Leave()
 {
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);

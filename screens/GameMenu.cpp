@@ -151,6 +151,8 @@ void GameMenu::TouchEnded(int x, int y, unsigned int count)
     }
 }
 
+void GameMenu::KeyTargets(KeyTargetList& targets) { targets.AddGroup(mButtons); }
+
 void GameMenu::Close(int message)
 {
     mMenuState = kClosing;

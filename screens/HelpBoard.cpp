@@ -73,6 +73,8 @@ void HelpBoard::TouchEnded(int x, int y, unsigned int count)
     if (id != 0) Leave(id);
 }
 
+void HelpBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
+
 void HelpBoard::Leave(int message)
 {
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);

@@ -152,6 +152,8 @@ void HighScoresBoard::TouchEnded(int x, int y, unsigned int count)
     ButtonReleased(id);
 }
 
+void HighScoresBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(mButtons); }
+
 void HighScoresBoard::ButtonReleased(int id)
 {
     char url[kHighScoreURLSize];

@@ -46,6 +46,9 @@ public:
     void TouchBegan(int x, int y, unsigned int count) override;
     void TouchMoved(int x, int y, unsigned int count) override;
     void TouchEnded(int x, int y, unsigned int count) override;
+    // The keyboard (LevelBoardKeys.cpp).
+    bool KeyPressed(int key, unsigned modifiers, bool repeat) override;
+    void KeyTargets(KeyTargetList& targets) override;
     void BackButtonPressed() override;
     void MenuButtonPressed() override;
     bool SweepBegan() override;
@@ -80,4 +83,15 @@ private:
     void Leave(int message);
     // Level-button coordinates of a screen x.
     int SweepOffset() const;
+    // The level (1-based) of the focused level button, 0 when the focus
+    // is elsewhere.
+    int FocusedLevel();
+    // The page in view, or the one a page turn is going to.
+    int ShownPage() const;
+    // Focuses a level's button and turns to its page.
+    void FocusLevel(int level);
+    // Focuses a level of the page; false when the page has none.
+    bool FocusLevelOnPage(int page);
+    // Page Up and Page Down: the focus keeps its place on the page.
+    void TurnPageByKey(int direction);
 };

@@ -129,6 +129,8 @@ void MainMenu::TouchEnded(int x, int y, unsigned int count)
     }
 }
 
+void MainMenu::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
+
 void MainMenu::BackButtonPressed()
 {
     ShowDialog(CloseApp_wrap, "Quit Facetfall", "Do you really want to quit playing Facetfall?", "Quit", "Cancel",

@@ -83,6 +83,8 @@ void OptionsBoard::TouchEnded(int x, int y, unsigned int count)
     else Leave(id);
 }
 
+void OptionsBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
+
 void OptionsBoard::Leave(int message)
 {
     mButtons.SetDisabled(true);

@@ -118,6 +118,8 @@ void SettingsBoard::TouchEnded(int x, int y, unsigned int count)
     else if (id == kBackButton) Leave();
 }
 
+void SettingsBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
+
 void SettingsBoard::AskToReset()
 {
     // The settings wait under the question; Popped brings the answer. The

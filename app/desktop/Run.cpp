@@ -12,6 +12,7 @@
 #include "app/StateOutput.h"
 #include "app/desktop/Folders.h"
 #include "app/desktop/Options.h"
+#include "framework/VirtualScreen.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
 #include "platform/LaunchOptions.h"
@@ -40,6 +41,9 @@ platform::AppSettings SettingsFor(const Options& o)
     platform::AppSettings settings;
     settings.windowWidth = o.windowWidth;
     settings.windowHeight = o.windowHeight;
+    // The desktop keeps the picture's shape in any window, with bars.
+    settings.aspectWidth = kVirtualWidth;
+    settings.aspectHeight = kVirtualHeight;
     settings.headless = o.headless;
     settings.fixedStep = o.fixedStep;
     settings.maxFrames = o.frames;

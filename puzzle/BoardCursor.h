@@ -1,0 +1,39 @@
+#pragma once
+
+#include "puzzle/Cell.h"
+
+class PCImage;
+
+// The keyboard's cursor on the puzzle board: the cell it highlights, and
+// while the keyboard holds the lifted piece, what it takes to put the
+// piece back where it was lifted.
+struct BoardCursor {
+    int x = 0, y = 0;        // the cell under the cursor
+    bool lifted = false;     // the keyboard holds the lifted piece
+    int grabX = 0, grabY = 0;  // the cursor's cell in the lifted piece, from its corner
+    // A slide across the one under way, made once the piece is at rest.
+    int pendingDX = 0, pendingDY = 0;
+
+    // The board before the lift, as Escape puts it back.
+    int movesBefore = 0;
+    int liftedPieceBefore = 0;
+    bool shadowVisible = false;
+    int shadowPiece = 0, shadowX = 0, shadowY = 0;
+    PCImage** shadowImage = nullptr;
+};
+
+using CellGrid = Cell[kGridWidth][kGridHeight];
+
+// Whether a cell holds a jewel of a piece (not an obstacle, not empty).
+bool IsJewelCell(const CellGrid& grid, int x, int y);
+
+// The cell of another piece the cursor goes to from (x, y) in the direction
+// (dx, dy): of the jewels that lie that way, the nearest, counting a step
+// across the direction as two along it; ties go to the nearer across, then
+// to the first in reading order. False when none lies that way.
+bool NextPieceCell(const CellGrid& grid, int x, int y, int dx, int dy, int* outX, int* outY);
+
+// The first cell of the next (or previous) piece in reading order, pieces
+// read by their first cell and wrapping around; from a cell without a
+// jewel, the first (or last) piece. False when the grid has no jewel.
+bool PieceInReadingOrder(const CellGrid& grid, int x, int y, bool forward, int* outX, int* outY);
