@@ -56,6 +56,7 @@ bool App::Launch(Surface* surface, const AppSettings& settings)
         return false;
     }
     mRenderer->SetBatching(mSettings.batching);
+    mInput.SetShortcut([this](int key, unsigned modifiers) { return Shortcut(key, modifiers); });
     if (!mSettings.statsPath.empty() && !mStats.Open(mSettings.statsPath)) return false;
     UpdateViewport();
     AudioEngine::Init();  // without a device the game runs silent
@@ -133,6 +134,27 @@ void App::UpdateViewport()
                             mSettings.aspectHeight);
     mInput.SetViewport(mViewport);
     Director::Get().SetWinSizeInPixels(mViewport.width, mViewport.height);
+}
+
+bool App::Shortcut(int key, unsigned modifiers)
+{
+    const bool alt = (modifiers & kModAlt) != 0;
+    const bool plain = (modifiers & (kModCtrl | kModAlt | kModShift)) == 0;
+    if ((key == kKeyF11 && plain) || (key == kKeyEnter && alt)) {
+        ToggleFullscreen();
+        return true;
+    }
+    return false;
+}
+
+bool App::ToggleFullscreen()
+{
+    if (!mSurface) return false;
+    const bool wanted = !mSurface->IsFullscreen();
+    if (!mSurface->SetFullscreen(wanted)) return false;
+    SurfaceResized();
+    if (mFullscreenChanged) mFullscreenChanged(mSurface->IsFullscreen());
+    return true;
 }
 
 void App::SurfaceResized()

@@ -27,6 +27,8 @@ struct AppSettings {
     bool headless = false;
     // Fixed steps of one frame interval also with a window.
     bool fixedStep = false;
+    // Start with the surface over the whole screen, where the port can.
+    bool fullscreen = false;
     // Quit after this many frames; 0 runs until the window is closed.
     long maxFrames = 0;
     // false draws every primitive with its own draw call, for comparison.
@@ -113,6 +115,12 @@ public:
     // What the last finished frame cost; its draw calls are counted also
     // without a stats file.
     const FrameCost& LastFrameCost() const { return mLastCost; }
+    // F11 and Alt+Enter: the surface goes fullscreen or back, where the
+    // port can; the hook hears of each change. False when nothing changed.
+    bool ToggleFullscreen();
+    using FullscreenHook = std::function<void(bool fullscreen)>;
+    void SetFullscreenHook(FullscreenHook changed) { mFullscreenChanged = std::move(changed); }
+
     // Ends the run after the frame.
     void Quit() { mQuit = true; }
     bool QuitAsked() const { return mQuit; }
@@ -136,6 +144,7 @@ private:
     bool DrawFrame(double dt);
     double NextStep(long long nowNanos);
     void UpdateViewport();
+    bool Shortcut(int key, unsigned modifiers);
 
     AppSettings mSettings;
     Surface* mSurface = nullptr;
@@ -143,6 +152,7 @@ private:
     InputListener mInput;
     Viewport mViewport;
     FrameHook mBeforeUpdate, mAfterDraw, mAtExit;
+    FullscreenHook mFullscreenChanged;
     long mFrame = 0;
     long long mLastFrameStart = -1;  // nanoseconds
     // Back from the background: the next step is one frame, not the time away.

@@ -84,12 +84,21 @@ void InputListener::CancelTouch()
 void InputListener::KeyPressed(int key, unsigned modifiers, bool repeat)
 {
     if (key == kKeyNone) return;
+    if (key == mShortcutKey) return;  // held down, repeating
+    if (!repeat && mShortcut && mShortcut(key, modifiers)) {
+        mShortcutKey = key;
+        return;
+    }
     if (Scene* scene = Target()) scene->onKeyPressed(key, modifiers, repeat);
 }
 
 void InputListener::KeyReleased(int key, unsigned modifiers)
 {
     (void)modifiers;
+    if (key != kKeyNone && key == mShortcutKey) {
+        mShortcutKey = kKeyNone;
+        return;
+    }
     const int code = EngineKeyCode(key);
     if (code == 0) return;
     if (Scene* scene = Target()) scene->onKeyReleased(code);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/Keys.h"
 #include "platform/Viewport.h"
@@ -34,6 +35,11 @@ public:
     void KeyPressed(int key, unsigned modifiers = 0, bool repeat = false);
     void KeyReleased(int key, unsigned modifiers = 0);
 
+    // The application's own keys (fullscreen): a key the shortcut takes
+    // as it goes down reaches the scene neither then nor when it comes up.
+    using Shortcut = std::function<bool(int key, unsigned modifiers)>;
+    void SetShortcut(Shortcut shortcut) { mShortcut = std::move(shortcut); }
+
     // Where the scene's picture lies on the surface; the application keeps
     // it up to date. Until it is set touches pass as they come.
     void SetViewport(const Viewport& viewport) { mViewport = viewport; }
@@ -49,6 +55,8 @@ private:
     // The touch down started on a bar: none of it reaches the scene.
     bool mDropped = false;
     float mLastX = 0, mLastY = 0;
+    Shortcut mShortcut;
+    int mShortcutKey = kKeyNone;  // taken by the shortcut, until it comes up
 };
 
 }  // namespace platform

@@ -37,6 +37,15 @@ public:
         (void)width;
         (void)height;
     }
+
+    // A borderless window over the whole screen, or the window as it was.
+    // False where the port has no such thing or the window system refused.
+    virtual bool SetFullscreen(bool on)
+    {
+        (void)on;
+        return false;
+    }
+    virtual bool IsFullscreen() const { return false; }
 };
 
 // Reads the whole surface after the renderer's pending drawing and writes

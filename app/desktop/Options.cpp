@@ -20,6 +20,18 @@ bool NeedsValue(const std::string& name)
     return false;
 }
 
+// The option's switch, or null when it is none.
+bool* Flag(const std::string& name, Options* o)
+{
+    if (name == "--headless") return &o->headless;
+    if (name == "--fixed-step") return &o->fixedStep;
+    if (name == "--fullscreen") return &o->fullscreen;
+    if (name == "--windowed") return &o->windowed;
+    if (name == "--no-batching") return &o->batching;
+    if (name == "--no-packing") return &o->packing;
+    return nullptr;
+}
+
 bool Apply(const std::string& name, const std::string& value, Options* o, std::string* error)
 {
     long number = 0;
@@ -114,16 +126,14 @@ bool ParseOptions(int argc, const char* const* argv, Options* out, std::string* 
 
         if (name == "--help" || name == "-h") {
             o.help = true;
-        } else if (name == "--headless" || name == "--fixed-step" || name == "--no-batching" ||
-                   name == "--no-packing") {
+        } else if (name == "--version") {
+            o.version = true;
+        } else if (bool* flag = Flag(name, &o)) {
             if (hasValue) {
                 *error = name + " takes no value";
                 return false;
             }
-            if (name == "--headless") o.headless = true;
-            else if (name == "--fixed-step") o.fixedStep = true;
-            else if (name == "--no-batching") o.batching = false;
-            else o.packing = false;
+            *flag = !(name == "--no-batching" || name == "--no-packing");
         } else if (NeedsValue(name)) {
             if (!hasValue) {
                 if (i + 1 >= argc) {
@@ -138,6 +148,10 @@ bool ParseOptions(int argc, const char* const* argv, Options* out, std::string* 
             return false;
         }
     }
+    if (o.fullscreen && o.windowed) {
+        *error = "--fullscreen and --windowed cannot both be given";
+        return false;
+    }
     *out = o;
     return true;
 }
@@ -151,6 +165,9 @@ const char* UsageText()
            "  --seed N              seed the random generator with N instead of the clock\n"
            "  --script FILE         timed input, one command a line\n"
            "  --window WxH          window size in pixels (default 960x640)\n"
+           "  --fullscreen          start fullscreen (F11 or Alt+Enter switches while playing;\n"
+           "                        the game starts the way it was left)\n"
+           "  --windowed            start in a window\n"
            "  --level e:N|n:N|x:N   start on level N of the easy, normal or hard set\n"
            "  --resources DIR       the game's resource folder\n"
            "  --data-dir DIR        where the player's files are kept\n"
@@ -160,7 +177,23 @@ const char* UsageText()
            "  --no-batching         one draw call per picture, for comparison\n"
            "  --no-packing          every picture in a texture of its own, for comparison\n"
            "  --callgrind-frames A-B  under callgrind (--instr-atstart=no), instrument frames A to B only\n"
-           "  --help                this text\n";
+           "  --help                this text\n"
+           "  --version             the game's version\n"
+           "\n"
+           "keys:\n"
+           "  Tab, arrows           move the focus from button to button (Shift+Tab back)\n"
+           "  Enter, Space          press the button the focus is on\n"
+           "  Page Up, Page Down    turn the pages of the level selection\n"
+           "  Escape, Backspace     back (the main menu asks whether to quit)\n"
+           "  F11, Alt+Enter        fullscreen or a window\n"
+           "  on the puzzle board:\n"
+           "  arrows                move the cursor from piece to piece\n"
+           "  Space, Enter          lift the piece; the arrows then slide it, Space or Enter\n"
+           "                        puts it down, Escape puts it back where it was\n"
+           "  U, Ctrl+Z             undo\n"
+           "  H                     a hint\n"
+           "  F1, M                 the in-game menu\n"
+           "The mouse is the finger: press, drag and release.\n";
 }
 
 }  // namespace app

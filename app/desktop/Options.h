@@ -12,6 +12,9 @@ struct Options {
     bool headless = false;     // --headless: offscreen GL, dummy audio, fixed steps
     long frames = 0;           // --frames N: quit after N frames; 0 runs until closed
     bool fixedStep = false;    // --fixed-step
+    bool fullscreen = false;   // --fullscreen: start fullscreen
+    bool windowed = false;     // --windowed: start in a window, whatever the last run chose
+    bool version = false;      // --version
     bool hasSeed = false;      // --seed N
     unsigned seed = 0;
     std::string script;        // --script FILE

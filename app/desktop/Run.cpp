@@ -12,6 +12,7 @@
 #include "app/StateOutput.h"
 #include "app/desktop/Folders.h"
 #include "app/desktop/Options.h"
+#include "app/desktop/WindowChoice.h"
 #include "framework/VirtualScreen.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
@@ -39,6 +40,9 @@ void ApplyLaunchOptions(const Options& o)
 platform::AppSettings SettingsFor(const Options& o)
 {
     platform::AppSettings settings;
+    // As the player left it, unless the command line says otherwise.
+    settings.fullscreen =
+        o.fullscreen || (!o.windowed && LoadFullscreenChoice(platform::FileUtils::GetWritablePath()));
     settings.windowWidth = o.windowWidth;
     settings.windowHeight = o.windowHeight;
     // The desktop keeps the picture's shape in any window, with bars.
@@ -68,6 +72,10 @@ int RunGame(int argc, const char* const* argv)
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("facetfall %s\n", FACETFALL_VERSION);
+        return 0;
+    }
     std::vector<ScriptCommand> script;
     if (!options.script.empty() && !LoadScript(options.script, &script, &error)) {
         std::fprintf(stderr, "facetfall: %s\n", error.c_str());
@@ -90,6 +98,8 @@ int RunGame(int argc, const char* const* argv)
     bool stateWritten = true;
     game.SetFrameHooks([&runner](long frame) { runner.BeforeUpdate(frame); },
                        [&runner](long frame) { runner.AfterDraw(frame); });
+    const std::string dataFolder = platform::FileUtils::GetWritablePath();
+    game.SetFullscreenHook([dataFolder](bool fullscreen) { SaveFullscreenChoice(dataFolder, fullscreen); });
     game.SetExitHook([&](long frames) {
         if (!options.stateOut.empty()) stateWritten = WriteStateFile(options.stateOut, frames);
     });

@@ -79,6 +79,7 @@ int App::Run(const AppSettings& settings)
     windowSettings.height = settings.windowHeight;
     windowSettings.visible = !settings.headless;
     windowSettings.vsync = !settings.headless;
+    windowSettings.fullscreen = settings.fullscreen;
     windowSettings.gl = InitGLContextAttrs();
     Window window;
     if (!window.Open(windowSettings) || !Launch(&window, settings)) {

@@ -68,6 +68,7 @@ bool Window::Open(const WindowSettings& settings)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     mWindow = SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                settings.width, settings.height, flags);
     if (!mWindow) {
@@ -140,6 +141,22 @@ void Window::SetSize(int width, int height)
     if (!mWindow) return;
     SDL_SetWindowSize(mWindow, width, height);
     UpdateSize();
+}
+
+bool Window::SetFullscreen(bool on)
+{
+    if (!mWindow) return false;
+    if (SDL_SetWindowFullscreen(mWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log("WINDOW: cannot %s fullscreen: %s", on ? "go" : "leave", SDL_GetError());
+        return false;
+    }
+    UpdateSize();
+    return true;
+}
+
+bool Window::IsFullscreen() const
+{
+    return mWindow && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void Window::Swap()

@@ -13,6 +13,7 @@ struct WindowSettings {
     bool visible = true;   // tests open hidden windows
     bool resizable = true;
     bool vsync = true;
+    bool fullscreen = false;  // borderless over the whole screen
     GLContextAttributes gl;
 };
 
@@ -51,6 +52,11 @@ public:
     void SetSize(int width, int height) override;
 
     void Swap() override;
+
+    // The desktop's fullscreen: a borderless window the size of its
+    // display, which leaves the display's mode alone.
+    bool SetFullscreen(bool on) override;
+    bool IsFullscreen() const override;
 
     // Throws the context away and makes a fresh one, as happens when a phone
     // takes the GL context from a backgrounded app. Every GL object made
