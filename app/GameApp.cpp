@@ -1,8 +1,11 @@
 #include "app/GameApp.h"
 
+#include "framework/Board.h"
+#include "framework/MessageNotification.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
 #include "platform/Log.h"
+#include "platform/OpenURL.h"
 #include "platform/Scene.h"
 #include "services/DeviceBridge.h"
 
@@ -31,6 +34,9 @@ platform::GLContextAttributes GameApp::InitGLContextAttrs()
 bool GameApp::ApplicationDidFinishLaunching()
 {
     InitKSink();
+    // A link that found no browser is not silently lost.
+    platform::SetOpenURLFailedHandler(
+        [](const std::string& url) { Board::AddNotification(NewLinkNotOpenedNotification(url)); });
 
     platform::Director& director = platform::Director::Get();
     if (!director.GetOpenGLView()) director.SetOpenGLView(GetSurface(), kViewName);

@@ -11,6 +11,7 @@
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
 #include "platform/Log.h"
+#include "platform/OpenURL.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 
@@ -184,6 +185,7 @@ void App::EnterForeground()
 
 bool App::DrawFrame(double dt)
 {
+    DeliverOpenURLFailures();
     if (mBeforeUpdate) mBeforeUpdate(mFrame);
     Scene* scene = Director::Get().GetRunningScene();
     const bool animating = scene && Director::Get().IsAnimating();

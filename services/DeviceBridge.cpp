@@ -129,7 +129,8 @@ void ShowInputDialog(Board* board, int id, const char* title, const char* text)
 
 void OpenURL_(const char* url)
 {
-    if (!url || !platform::OpenURL(url)) platform::Log("KVKSINK could not open %s", url ? url : "(no address)");
+    // The query may carry a signature: the log shows the host and path.
+    if (!url || !platform::OpenURL(url)) platform::Log("KVKSINK could not open %s", platform::AddressForLog(url).c_str());
 }
 
 // The answers.

@@ -12,6 +12,7 @@
 
 #include "platform/Automation.h"
 #include "platform/desktop/DesktopHostInfo.h"
+#include "platform/desktop/DialogText.h"
 #include "platform/HostJni.h"
 #include "platform/Log.h"
 #include "platform/Md5.h"
@@ -27,6 +28,21 @@ constexpr const char* kSinkClass = "com/kelvane/KVKSink";
 std::string Text(const HostArg& arg) { return arg.isNull ? std::string() : arg.text; }
 
 }  // namespace
+
+int DisplayWidthForDialogs()
+{
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (display < 0) display = 0;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0) return usable.w;
+    return kAssumedDisplayWidth;
+}
+
+std::string DialogTextFor(const std::string& text)
+{
+    return WrapText(ForTheMouse(text), DialogColumns(DisplayWidthForDialogs()));
+}
 
 // Answers made away from the main thread wait here for poll(). Shared with
 // the text-entry thread, which may outlive the host.
@@ -216,19 +232,30 @@ HostValue DesktopHost::showDialog(const HostArgs& args)
         return HostValue::Void();
     }
 
-    std::vector<SDL_MessageBoxButtonData> buttons;
+    // Enter takes the first button, Escape the last: the game's boxes put
+    // the answer that goes on first and the one that does nothing last.
+    std::vector<std::string> labels;
+    std::vector<int> ids;
     for (int i = 0; i < 3; ++i) {
         const HostArg& label = args[2 + i];
         if (label.isNull) continue;
-        SDL_MessageBoxButtonData button{};
-        button.buttonid = i + 1;
-        button.text = label.text.c_str();
-        buttons.push_back(button);
+        labels.push_back(ForTheMouse(label.text));
+        ids.push_back(i + 1);
     }
+    std::vector<SDL_MessageBoxButtonData> buttons(labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        buttons[i].buttonid = ids[i];
+        buttons[i].text = labels[i].c_str();
+        if (i == 0) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (i + 1 == labels.size()) buttons[i].flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    }
+    const std::string shownTitle = ForTheMouse(title);
+    const std::string text = DialogTextFor(message);
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    box.title = title.c_str();
-    box.message = message.c_str();
+    box.window = SDL_GL_GetCurrentWindow();
+    box.title = shownTitle.c_str();
+    box.message = text.c_str();
     box.numbuttons = static_cast<int>(buttons.size());
     box.buttons = buttons.data();
     int pressed = -1;
@@ -284,7 +311,8 @@ namespace {
 
 // Runs the desktop's entry dialog without a shell, every text its own
 // argument. True with the entered line when it was confirmed.
-bool RunEntryDialog(const std::string& title, const std::string& text, std::string* entered)
+bool RunEntryDialog(const std::string& title, const std::string& prompt, const std::string& text,
+                    std::string* entered)
 {
     int out[2];
     if (pipe(out) != 0) return false;
@@ -294,7 +322,7 @@ bool RunEntryDialog(const std::string& title, const std::string& text, std::stri
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
 
-    std::vector<std::string> words = {"zenity", "--entry", "--title", title, "--text", title, "--entry-text", text};
+    std::vector<std::string> words = {"zenity", "--entry", "--title", title, "--text", prompt, "--entry-text", text};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -329,9 +357,11 @@ void DesktopHost::startTextEntry(const std::string& title, const std::string& te
 {
     // The entry runs beside the game; its answer waits for the next frame.
     std::shared_ptr<AnswerQueue> queue = mQueue;
-    std::thread([this, queue, title, text]() {
+    // Measured here: the display is known on the main thread only.
+    const std::string prompt = DialogTextFor(title);
+    std::thread([this, queue, title = ForTheMouse(title), prompt, text]() {
         std::string entered;
-        const bool confirmed = RunEntryDialog(title, text, &entered);
+        const bool confirmed = RunEntryDialog(title, prompt, text, &entered);
         std::lock_guard<std::mutex> guard(queue->lock);
         queue->tasks.push_back([this, confirmed, entered]() {
             if (confirmed) callNativeText(kSinkClass, "kvksinkInputSuccess", entered.c_str());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DialogText.h"
 #include "platform/Log.h"
 #include "platform/OpenURL.h"
 
@@ -30,8 +31,8 @@ enum TermsButton { kTermsOpen = 1, kTermsToggleAge = 2, kTermsAccept = 3 };
 int ShowTermsBox(const std::string& title, const std::string& message, const std::string& ageLabel,
                  const std::string& termsURL, bool ticked)
 {
-    const std::string text = message + "\n\n" + termsURL;
-    const std::string ageButton = std::string(ticked ? "[x]" : "[ ]") + ageLabel;
+    const std::string text = DialogTextFor(message + "\n\n" + termsURL);
+    const std::string ageButton = std::string(ticked ? "[x]" : "[ ]") + ForTheMouse(ageLabel);
     const SDL_MessageBoxButtonData buttons[] = {
         {0, kTermsOpen, "Terms"},
         {0, kTermsToggleAge, ageButton.c_str()},
@@ -39,7 +40,9 @@ int ShowTermsBox(const std::string& title, const std::string& message, const std
     };
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    box.title = title.c_str();
+    box.window = SDL_GL_GetCurrentWindow();
+    const std::string shownTitle = ForTheMouse(title);
+    box.title = shownTitle.c_str();
     box.message = text.c_str();
     box.numbuttons = 3;
     box.buttons = buttons;

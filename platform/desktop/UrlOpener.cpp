@@ -3,10 +3,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include "platform/LaunchOptions.h"
 #include "platform/Log.h"
 #include "platform/OpenURL.h"
 
@@ -22,18 +24,34 @@ std::string sOpener;
 
 void SetURLOpener(const std::string& program) { sOpener = program; }
 
+namespace {
+
+const char* OpenerFromEnvironment()
+{
+    const char* fromEnvironment = std::getenv("FACETFALL_URL_OPENER");
+    return fromEnvironment && fromEnvironment[0] ? fromEnvironment : nullptr;
+}
+
+}  // namespace
+
 std::string URLOpener()
 {
     if (!sOpener.empty()) return sOpener;
-    const char* fromEnvironment = std::getenv("FACETFALL_URL_OPENER");
-    return fromEnvironment && fromEnvironment[0] ? fromEnvironment : "xdg-open";
+    const char* fromEnvironment = OpenerFromEnvironment();
+    return fromEnvironment ? fromEnvironment : "xdg-open";
 }
 
 bool OpenURL(const char* url)
 {
     if (!IsOpenableURL(url)) {
-        Log("OPENURL: refused to open %s", url ? url : "(null)");
+        Log("OPENURL: refused to open %s", AddressForLog(url).c_str());
         return false;
+    }
+    // Without a player there is no browser to start; an opener named on
+    // purpose (a test's) still runs.
+    if (Launch().headless && sOpener.empty() && !OpenerFromEnvironment()) {
+        Log("OPENURL: headless, not opening %s", AddressForLog(url).c_str());
+        return true;
     }
     const std::string program = URLOpener();
     std::string address = url;
@@ -42,11 +60,19 @@ bool OpenURL(const char* url)
     int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0) {
         Log("OPENURL: cannot run %s: %s", program.c_str(), std::strerror(error));
+        ReportOpenURLFailed(address);
         return false;
     }
     // The opener hands the address to the browser and exits; reap it
-    // without holding up the frame.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    // without holding up the frame. One that fails found no browser.
+    std::thread([pid, program, address] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+        Log("OPENURL: %s could not open %s", program.c_str(), AddressForLog(address.c_str()).c_str());
+        ReportOpenURLFailed(address);
+    }).detach();
     return true;
 }
 

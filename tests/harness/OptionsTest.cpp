@@ -30,6 +30,8 @@ TEST(Options, DefaultsWithoutArguments)
     EXPECT_TRUE(o.statsOut.empty());
     EXPECT_TRUE(o.batching);
     EXPECT_TRUE(o.packing);
+    EXPECT_FALSE(o.fullscreen);
+    EXPECT_FALSE(o.windowed);
 }
 
 TEST(Options, EveryOptionTakesEffect)
@@ -39,7 +41,8 @@ TEST(Options, EveryOptionTakesEffect)
     ASSERT_TRUE(Parse({"--headless", "--frames", "900", "--fixed-step", "--seed=7", "--script", "run.txt",
                        "--window", "1280x800", "--level", "n:12", "--resources", "res", "--data-dir=data dir",
                        "--cache-dir", "cache", "--state-out", "state.json", "--stats-out", "frames.csv",
-                       "--no-batching", "--no-packing", "--callgrind-frames", "300-899"},
+                       "--no-batching", "--no-packing", "--callgrind-frames", "300-899", "--fullscreen",
+                       "--version"},
                       &o, &error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -61,6 +64,12 @@ TEST(Options, EveryOptionTakesEffect)
     EXPECT_FALSE(o.packing);
     EXPECT_EQ(o.callgrindFirst, 300);
     EXPECT_EQ(o.callgrindLast, 899);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_FALSE(o.windowed);
+    EXPECT_TRUE(o.version);
+    ASSERT_TRUE(Parse({"--windowed"}, &o, &error)) << error;
+    EXPECT_TRUE(o.windowed);
+    EXPECT_FALSE(o.fullscreen);
 }
 
 TEST(Options, LevelLetters)
@@ -101,7 +110,9 @@ TEST(Options, BadCommandLinesAreRejectedNamingTheFault)
         {{"--callgrind-frames", "300"}, "--callgrind-frames needs FIRST-LAST"},
         {{"--callgrind-frames", "9-3"}, "not '9-3'"},
         {{"--callgrind-frames", "-3-9"}, "not '-3-9'"},
-        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--fullscreen=1"}, "--fullscreen takes no value"},
+        {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed cannot both be given"},
+        {{"--full-screen"}, "unknown option '--full-screen'"},
         {{"run.txt"}, "unknown option 'run.txt'"},
     };
     for (const Case& c : cases) {

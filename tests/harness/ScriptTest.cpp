@@ -1,4 +1,5 @@
 #include "app/Script.h"
+#include "platform/Keys.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,20 @@ std::vector<std::string> Summary(const std::vector<ScriptCommand>& commands)
 {
     static const char* const kNames[] = {"down", "move", "up", "key-back", "key-menu", "answer-dialog",
                                          "answer-input", "answer-input-cancel", "answer-terms", "background",
-                                         "foreground", "screenshot", "state", "quit"};
+                                         "foreground", "screenshot", "state", "quit", "key", "resize", "click"};
     std::vector<std::string> lines;
     for (const ScriptCommand& c : commands) {
         std::string line = std::to_string(c.frame) + " " + kNames[c.kind];
-        if (c.kind <= ScriptCommand::kTouchUp) {
+        if (c.kind <= ScriptCommand::kTouchUp || c.kind == ScriptCommand::kClick) {
             char xy[64];
             std::snprintf(xy, sizeof xy, " %g %g", c.x, c.y);
             line += xy;
         }
-        if (c.kind == ScriptCommand::kAnswerDialog || c.kind == ScriptCommand::kAnswerTerms)
+        if (c.kind == ScriptCommand::kAnswerDialog || c.kind == ScriptCommand::kAnswerTerms ||
+            c.kind == ScriptCommand::kClick)
             line += " " + std::to_string(c.number);
+        if (c.kind == ScriptCommand::kKey) line += " " + std::to_string(c.number) + "+" + std::to_string(c.modifiers);
+        if (c.kind == ScriptCommand::kResize) line += " " + std::to_string(c.width) + "x" + std::to_string(c.height);
         if (!c.text.empty()) line += " [" + c.text + "]";
         lines.push_back(line);
     }
@@ -76,6 +80,46 @@ TEST(Script, DragIsDownMovesEachFrameAndUp)
                                         "243 move 400 160", "244 up 400 160"}));
 }
 
+// Any key by its name, with the keys held with it; a phone's two keys keep
+// the names scripts have always given them.
+TEST(Script, KeysByNameWithModifiers)
+{
+    struct Case {
+        const char* name;
+        ScriptCommand::Kind kind;
+        int key;
+        unsigned modifiers;
+    } cases[] = {
+        {"Enter", ScriptCommand::kKey, platform::kKeyEnter, 0},
+        {"return", ScriptCommand::kKey, platform::kKeyEnter, 0},
+        {"ctrl+z", ScriptCommand::kKey, 'Z', platform::kModCtrl},
+        {"Shift+Alt+TAB", ScriptCommand::kKey, platform::kKeyTab, platform::kModShift | platform::kModAlt},
+        {"pagedown", ScriptCommand::kKey, platform::kKeyPageDown, 0},
+        {"7", ScriptCommand::kKey, '7', 0},
+        {"esc", ScriptCommand::kKey, platform::kKeyEscape, 0},
+        {"f11", ScriptCommand::kKey, platform::kKeyF11, 0},
+        {"menukey", ScriptCommand::kKey, platform::kKeyMenuKey, 0},
+        {"back", ScriptCommand::kKeyBack, 0, 0},
+        {"menu", ScriptCommand::kKeyMenu, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<ScriptCommand> commands = Parsed(std::string("at 3 key ") + c.name + "\n");
+        ASSERT_EQ(commands.size(), 1u) << c.name;
+        EXPECT_EQ(commands[0].kind, c.kind) << c.name;
+        if (c.kind != ScriptCommand::kKey) continue;
+        EXPECT_EQ(commands[0].number, c.key) << c.name;
+        EXPECT_EQ(commands[0].modifiers, c.modifiers) << c.name;
+    }
+}
+
+// A click is in the window's pixels (it may fall on the bars), down and up
+// a frame later; a resize names the window's new size.
+TEST(Script, ClickAndResize)
+{
+    EXPECT_EQ(Summary(Parsed("at 10 resize 1600 900\nat 11 click 60.5 1450\n")),
+              (std::vector<std::string>{"10 resize 1600x900", "11 click 60.5 1450 1", "12 click 60.5 1450 0"}));
+}
+
 TEST(Script, CommandsAreOrderedByFrameKeepingTheScriptOrderWithinOne)
 {
     EXPECT_EQ(Summary(Parsed("at 50 quit\nat 10 key back\nat 10 key menu\nat 9 tap 1 2\n")),
@@ -101,7 +145,16 @@ TEST(Script, BadLinesAreRejectedWithTheirLineAndFault)
         {"at 5 up a 2", "x 'a' is not a number"},
         {"at 5 drag 1 2 3 4", "'drag' takes X1 Y1 X2 Y2 FRAMES"},
         {"at 5 drag 1 2 3 4 0", "drag's frame count '0' is not a whole number from 1"},
-        {"at 5 key home", "'key' takes back or menu"},
+        {"at 5 key", "'key' takes a key's name"},
+        {"at 5 key hyper", "no key is named 'hyper'"},
+        {"at 5 key ctrl+", "no key is named 'ctrl+'"},
+        {"at 5 key meta+x", "no key is named 'meta+x'"},
+        {"at 5 key enter tab", "'key' takes a key's name"},
+        {"at 5 resize 1600", "'resize' takes a width and a height"},
+        {"at 5 resize 0 900", "'resize' takes a width and a height"},
+        {"at 5 resize 1600 20000", "'resize' takes a width and a height"},
+        {"at 5 click 10", "'click' takes X Y in the window's pixels"},
+        {"at 5 click -1 10", "x '-1' is not a pixel of a window"},
         {"at 5 answer-dialog", "'answer-dialog' takes a button number"},
         {"at 5 answer-terms 2", "'answer-terms' takes 1 (age box ticked) or 0"},
         {"at 5 answer-input   # only a comment", "'answer-input' takes a text"},
