@@ -7,7 +7,7 @@ namespace {
 
 // A step across the direction counts as this many along it, so the cursor
 // prefers the piece straight ahead to one nearer but off to the side.
-constexpr int kAcrossWeight = 2;
+constexpr int kAcrossWeight = 3;
 
 }  // namespace
 

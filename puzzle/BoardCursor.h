@@ -29,7 +29,7 @@ bool IsJewelCell(const CellGrid& grid, int x, int y);
 
 // The cell of another piece the cursor goes to from (x, y) in the direction
 // (dx, dy): of the jewels that lie that way, the nearest, counting a step
-// across the direction as two along it; ties go to the nearer across, then
+// across the direction as three along it; ties go to the nearer across, then
 // to the first in reading order. False when none lies that way.
 bool NextPieceCell(const CellGrid& grid, int x, int y, int dx, int dy, int* outX, int* outY);
 

@@ -30,11 +30,28 @@ void CheckWritable(const char* what, const std::string& folder, const char* cons
         platform::Log("FOLDERS: cannot write to the %s folder %s; %s", what, folder.c_str(), consequence);
 }
 
+// The resources of an installed game: beside the program, where installing
+// put them; empty when the program does not run from an installation.
+std::string InstalledResources()
+{
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return "";
+    self[length] = '\0';
+    std::string folder = self;
+    folder = folder.substr(0, folder.rfind('/') + 1) + FACETFALL_INSTALLED_RESOURCES;
+    return IsFolder(folder + "/GameResources") ? folder : "";
+}
+
 }  // namespace
 
 void SetUpFolders(const Options& options)
 {
-    const std::string resources = options.resources.empty() ? FACETFALL_DEFAULT_RESOURCES : options.resources;
+    // The folder named on the command line, else the installed one, else
+    // the build's own.
+    std::string resources = options.resources;
+    if (resources.empty()) resources = InstalledResources();
+    if (resources.empty()) resources = FACETFALL_DEFAULT_RESOURCES;
     if (!IsFolder(resources)) platform::Log("FOLDERS: the resource folder %s is missing", resources.c_str());
     platform::FileUtils::SetSearchPath(resources);
 

@@ -158,7 +158,11 @@ bool ParseOptions(int argc, const char* const* argv, Options* out, std::string* 
 
 const char* UsageText()
 {
-    return "usage: facetfall [options]\n"
+    return "Usage: facetfall [OPTION]...\n"
+           "Facetfall!, a sliding-piece jewel puzzle: slide the pieces, never through each\n"
+           "other, until every marked cell holds a jewel of its colour.\n"
+           "\n"
+           "Options:\n"
            "  --headless            offscreen drawing, no sound device, fixed 1/60 s steps\n"
            "  --frames N            quit after N frames\n"
            "  --fixed-step          fixed 1/60 s steps also with a window\n"
@@ -180,7 +184,7 @@ const char* UsageText()
            "  --help                this text\n"
            "  --version             the game's version\n"
            "\n"
-           "keys:\n"
+           "Keys:\n"
            "  Tab, arrows           move the focus from button to button (Shift+Tab back)\n"
            "  Enter, Space          press the button the focus is on\n"
            "  Page Up, Page Down    turn the pages of the level selection\n"

@@ -1,8 +1,9 @@
-// assetgen RESOURCE_DIR [--preview DIR]
+// assetgen RESOURCE_DIR [--preview DIR] [--icons DIR]
 // Draws every picture, bitmap font and sound of the game into RESOURCE_DIR,
 // with MANIFEST.txt listing them and contact-sheet.png showing them. With
 // --preview, the mock screens are also written to DIR for a closer look;
-// ASSETGEN_TIMING=1 prints the time each picture takes.
+// with --icons, the desktop's application icon in every size (DIR/NxN/apps/
+// facetfall.png); ASSETGEN_TIMING=1 prints the time each picture takes.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "BitmapFonts.h"
 #include "Canvas.h"
 #include "FontLib.h"
+#include "Icons.h"
 #include "Manifest.h"
 #include "Preview.h"
 #include "Sounds.h"
@@ -44,12 +46,20 @@ bool writeManifest(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: assetgen RESOURCE_DIR [--preview DIR]\n");
+  if (argc < 2 || argc % 2 != 0) {
+    std::fprintf(stderr, "usage: assetgen RESOURCE_DIR [--preview DIR] [--icons DIR]\n");
     return 2;
   }
-  std::string dir = argv[1], preview;
-  if (argc >= 4 && std::string(argv[2]) == "--preview") preview = argv[3];
+  std::string dir = argv[1], preview, icons;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--preview") preview = argv[i + 1];
+    else if (option == "--icons") icons = argv[i + 1];
+    else {
+      std::fprintf(stderr, "assetgen: unknown option %s\n", argv[i]);
+      return 2;
+    }
+  }
   auto started = std::chrono::steady_clock::now();
   if (!fontlib::init()) return 1;
 
@@ -135,6 +145,10 @@ int main(int argc, char** argv) {
       }
       sheet.writePng(preview + "/overview-" + std::to_string(page + 1) + ".png");
     }
+  }
+  if (!icons.empty() && !writeIcons(icons)) {
+    std::fprintf(stderr, "assetgen: cannot write the icons into %s\n", icons.c_str());
+    ++failures;
   }
   // The manifest last: the build treats it as the sign that everything is there.
   if (failures == 0 && !writeManifest(dir)) ++failures;
