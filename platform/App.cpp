@@ -196,7 +196,7 @@ bool App::DrawFrame(double dt)
     }
     if (animating && scene) {
         mRenderer->BeginFrame(TargetArea{mViewport.x, mViewport.y, mViewport.width, mViewport.height});
-        mRenderer->Clear(0, 0, 0, 1);
+        mRenderer->Clear(mSettings.barColour[0], mSettings.barColour[1], mSettings.barColour[2], 1);
         scene->draw(Mat4::Identity());
         mRenderer->EndFrame();
     }

@@ -20,6 +20,8 @@ struct AppSettings {
     // shapes differ; 0 stretches it over the whole surface.
     int aspectWidth = 0;
     int aspectHeight = 0;
+    // The colour of the bars, red, green and blue from 0 to 1.
+    float barColour[3] = {0, 0, 0};
     // No window and no sound device (a desktop's offscreen GL, dummy audio
     // unless SDL_AUDIODRIVER names another), fixed steps, frames as fast as
     // they come (each finished by the driver before the next), window events

@@ -48,6 +48,9 @@ platform::AppSettings SettingsFor(const Options& o)
     // The desktop keeps the picture's shape in any window, with bars.
     settings.aspectWidth = kVirtualWidth;
     settings.aspectHeight = kVirtualHeight;
+    settings.barColour[0] = kBarRed / 255.0f;
+    settings.barColour[1] = kBarGreen / 255.0f;
+    settings.barColour[2] = kBarBlue / 255.0f;
     settings.headless = o.headless;
     settings.fixedStep = o.fixedStep;
     settings.maxFrames = o.frames;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "platform/GLContext.h"
 #include "platform/Log.h"
 
@@ -140,7 +142,28 @@ void Window::SetSize(int width, int height)
 {
     if (!mWindow) return;
     SDL_SetWindowSize(mWindow, width, height);
+    // The offscreen driver keeps a window's drawing surface at the size it
+    // was made with: a window of the new size takes over the context.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0) ReplaceWindow(width, height);
     UpdateSize();
+}
+
+void Window::ReplaceWindow(int width, int height)
+{
+    const Uint32 kept = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | SDL_WINDOW_SHOWN |
+                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* replacement = SDL_CreateWindow(SDL_GetWindowTitle(mWindow), SDL_WINDOWPOS_CENTERED,
+                                               SDL_WINDOWPOS_CENTERED, width, height,
+                                               SDL_GetWindowFlags(mWindow) & kept);
+    if (!replacement || SDL_GL_MakeCurrent(replacement, mContext) != 0) {
+        Log("WINDOW: cannot make the window %dx%d: %s", width, height, SDL_GetError());
+        if (replacement) SDL_DestroyWindow(replacement);
+        SDL_GL_MakeCurrent(mWindow, mContext);
+        return;
+    }
+    SDL_DestroyWindow(mWindow);
+    mWindow = replacement;
 }
 
 bool Window::SetFullscreen(bool on)

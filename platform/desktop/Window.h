@@ -70,6 +70,8 @@ public:
 private:
     bool CreateContext();
     void DestroyContext();
+    // A new window of this size with the same context, in place of this one.
+    void ReplaceWindow(int width, int height);
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
