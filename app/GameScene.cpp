@@ -1,6 +1,6 @@
 #include "app/GameScene.h"
 
-#include "app/KeysState.h"
+#include "app/InputState.h"
 #include "app/LevelStart.h"
 #include "framework/BoardScene.h"
 #include "framework/Loader.h"
@@ -18,7 +18,7 @@ Board* FirstBoard()
 {
     AddPuzzleStateSections();
     AddScreenStateSection();
-    AddKeysStateSection();
+    AddInputStateSections();
     const platform::LaunchOptions& launch = platform::Launch();
     if (launch.startDifficulty >= 0) return StartOnLevel(launch.startDifficulty, launch.startLevel);
     return Loader::Create();

@@ -84,7 +84,10 @@ void InputListener::CancelTouch()
 void InputListener::KeyPressed(int key, unsigned modifiers, bool repeat)
 {
     if (key == kKeyNone) return;
-    if (key == mShortcutKey) return;  // held down, repeating
+    if (key == mShortcutKey) {
+        if (repeat) return;  // held down
+        mShortcutKey = kKeyNone;  // its release went missing
+    }
     if (!repeat && mShortcut && mShortcut(key, modifiers)) {
         mShortcutKey = key;
         return;

@@ -119,6 +119,27 @@ TEST_F(Binary, BadScriptOrOptionStopsBeforeStarting)
     EXPECT_NE(mErrors.find("--window needs WIDTHxHEIGHT"), std::string::npos) << mErrors;
 }
 
+// F11 and Alt+Enter switch fullscreen and the next start begins as the
+// last run left it, unless the command line says otherwise.
+TEST_F(Binary, FullscreenIsKeptForTheNextStart)
+{
+    const std::string state = dir.File("state.json");
+    auto fullscreenAfter = [&](std::vector<std::string> args, const std::string& keys) {
+        args.insert(args.end(), {"--headless", "--frames", "6", "--state-out", state, "--script", Script(keys)});
+        EXPECT_EQ(Run(args), 0) << mErrors;
+        const std::string json = Read(state);
+        return json.find("\"fullscreen\": true") != std::string::npos;
+    };
+    EXPECT_TRUE(fullscreenAfter({}, "at 2 key f11\n"));
+    EXPECT_EQ(Read(dir.Path() + "data/window.txt"), "fullscreen 1\n");
+    EXPECT_TRUE(fullscreenAfter({}, "")) << "started as it was left";
+    EXPECT_FALSE(fullscreenAfter({"--windowed"}, ""));
+    EXPECT_FALSE(fullscreenAfter({}, "at 2 key alt+enter\n"));
+    EXPECT_FALSE(fullscreenAfter({}, ""));
+    EXPECT_TRUE(fullscreenAfter({"--fullscreen"}, ""));
+    std::remove((dir.Path() + "data/window.txt").c_str());
+}
+
 TEST_F(Binary, UnwritableScreenshotFailsTheRun)
 {
     const std::string script = Script("at 1 screenshot /proc/facetfall/shot.png\n");

@@ -212,6 +212,43 @@ TEST_F(InputToScene, TouchesCountFromTheViewportAndNoneStartsOnABar)
     EXPECT_EQ(scene->Touches(), (std::vector<std::string>{"began 480 320", "moved 960 0", "ended 0 640"}));
 }
 
+// A window of 800 x 450 on a screen of twice the pixels: the 1350 x 900
+// picture between bars of 125 pixels. The mouse, in the window's units,
+// lands on the picture where it points, and a click on a bar is dropped.
+TEST_F(InputToScene, AHighDpiWindowWithBarsTakesTheMouseWhereItPoints)
+{
+    const WindowMetrics highDpi{800, 450, 1600, 900};
+    input.SetViewport(platform::FitViewport(1600, 900, 960, 640));
+    scene->width = 1350;
+    scene->height = 900;
+    Handle(Mouse(SDL_MOUSEBUTTONDOWN, 30, 225), highDpi);  // the left bar
+    Handle(Mouse(SDL_MOUSEBUTTONUP, 30, 225), highDpi);
+    Handle(Mouse(SDL_MOUSEBUTTONDOWN, 790, 100), highDpi);  // the right bar
+    Handle(Mouse(SDL_MOUSEBUTTONUP, 400, 225), highDpi);
+    EXPECT_TRUE(scene->Touches().empty());
+    Handle(Mouse(SDL_MOUSEBUTTONDOWN, 400, 225), highDpi);   // the middle
+    Handle(Mouse(SDL_MOUSEMOTION, 63, 0), highDpi);          // the picture's top left
+    Handle(Mouse(SDL_MOUSEBUTTONUP, 737, 450), highDpi);     // its bottom right
+    EXPECT_EQ(scene->Touches(), (std::vector<std::string>{"began 480 320", "moved 0 0", "ended 959 640"}));
+}
+
+// The application's own keys: a key the shortcut takes reaches the scene
+// neither going down, nor held, nor coming up; the others pass.
+TEST_F(InputToScene, KeysTheShortcutTakesNeverReachTheScene)
+{
+    input.SetShortcut([](int key, unsigned) { return key == platform::kKeyF11 || key == platform::kKeyEscape; });
+    input.KeyPressed(platform::kKeyF11);
+    input.KeyPressed(platform::kKeyF11, 0, true);
+    input.KeyReleased(platform::kKeyF11);
+    input.KeyPressed(platform::kKeyEscape);
+    input.KeyReleased(platform::kKeyEscape);
+    EXPECT_TRUE(scene->calls.empty());
+    input.KeyPressed(platform::kKeyEnter);
+    input.SetShortcut(nullptr);
+    input.KeyReleased(platform::kKeyEscape);
+    EXPECT_EQ(scene->calls, (std::vector<std::string>{"press 13 0", "key 6"}));
+}
+
 TEST(InputWithoutScene, IsDropped)
 {
     platform::Director::Get().Reset();

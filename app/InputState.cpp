@@ -1,15 +1,16 @@
-#include "app/KeysState.h"
+#include "app/InputState.h"
 
 #include <string>
 
 #include "framework/Board.h"
 #include "framework/StateDump.h"
+#include "platform/App.h"
 #include "puzzle/GameBoard.h"
 #include "widgets/AlphaButton.h"
 
 namespace app {
 
-void AddKeysStateSection()
+void AddInputStateSections()
 {
     AddStateSection("keys", []() -> std::string {
         Board* top = Board::GetTopBoard();
@@ -22,6 +23,16 @@ void AddKeysStateSection()
                     "], \"lifted\": " + (game->KeyLifted() ? "true" : "false");
         }
         return json + "}";
+    });
+    AddStateSection("window", []() -> std::string {
+        const platform::App* app = platform::App::Current();
+        const platform::Surface* surface = app ? app->GetSurface() : nullptr;
+        if (!surface) return "";
+        const platform::Viewport& v = app->GetViewport();
+        return "{\"width\": " + std::to_string(surface->PixelWidth()) + ", \"height\": " +
+               std::to_string(surface->PixelHeight()) + ", \"fullscreen\": " +
+               (surface->IsFullscreen() ? "true" : "false") + ", \"viewport\": [" + std::to_string(v.x) + ", " +
+               std::to_string(v.y) + ", " + std::to_string(v.width) + ", " + std::to_string(v.height) + "]}";
     });
 }
 
