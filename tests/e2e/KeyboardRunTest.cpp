@@ -56,9 +56,8 @@ private:
     std::vector<Check> mChecks;
 };
 
-// A screen change: the fade out, the next screen's fade in, and its buttons
-// sliding in.
-constexpr int kChange = 2 * kFade + 30;
+// A screen change: the fade out and the next screen's fade in.
+constexpr int kChange = 2 * kFade + 8;
 
 // Every screen of the game, reached and left with the keyboard alone, and
 // a level played to gold on the way: the menus by the focus, the puzzle by
@@ -87,7 +86,7 @@ TEST(KeyboardRun, EveryScreenReachedAndLeftWithTheKeyboardAlone)
     t.Keys(0, {"escape"}).Expect(kChange, "OptionsBoard");
     // Help and its lesson, left with the back key.
     t.Keys(0, {"right", "enter"}).Expect(kChange, "HelpBoard");
-    t.Keys(0, {"tab", "home", "enter"}).Expect(kChange + 60, "GameBoard").Shot("lesson.png");
+    t.Keys(0, {"tab", "home", "enter"}).Expect(kChange, "GameBoard").Shot("lesson.png");
     t.Keys(0, {"backspace"}).Expect(kChange, "HelpBoard");
     t.Keys(0, {"escape"}).Expect(kChange, "OptionsBoard");
     // Credits below Help, statistics beside them, the high scores below.
@@ -105,14 +104,16 @@ TEST(KeyboardRun, EveryScreenReachedAndLeftWithTheKeyboardAlone)
     t.Expect(200, "GameBoard").Shot("results.png");
     const std::string results = t.Checks().back().file;
     // The results: Next, then the in-game menu, and Levels from there.
-    t.Keys(0, {"enter", "enter"}).Keys(150, {"m"}).Expect(30, "GameMenu").Shot("game-menu.png");
+    t.Keys(0, {"enter", "enter"}).Keys(40, {"m"}).Expect(30, "GameMenu").Shot("game-menu.png");
     t.Keys(0, {"escape"}).Expect(40, "GameBoard").Keys(0, {"f1"}).Expect(40, "GameMenu");
     t.Keys(0, {"tab", "down", "left", "enter"}).Expect(kChange, "LevelBoard");
     t.Keys(0, {"escape"}).Expect(kChange, "MainMenu");
     // The back key on the main menu asks whether to quit; the host's box is
     // answered by the script.
     t.Keys(0, {"escape"}).At(5, "answer-dialog 1");
-    ASSERT_TRUE(run.Go({}, t.Frame() + 40)) << run.Errors();
+    // A small window: the keys do not care, and it draws four times faster.
+    // A small window: the keys do not care, and it draws four times faster.
+    ASSERT_TRUE(run.Go({"--window", "480x320"}, t.Frame() + 40)) << run.Errors();
 
     for (const KeyTour::Check& c : t.Checks()) {
         const Json state = run.State(c.file);

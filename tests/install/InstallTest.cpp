@@ -140,10 +140,11 @@ TEST_F(InstalledGame, PlaysALevelFromItsOwnInstalledResources)
                                          << "at 251 key space\nat 252 key up\nat 280 key enter\n";
     const std::string log = sFolder + "/run.txt";
     const std::string state = sFolder + "/state.json";
-    const int code = RunProgram({(Usr() / FACETFALL_INSTALL_BINDIR / "facetfall").string(), "--headless", "--level", "e:2",
-                          "--frames", "320", "--seed", "7", "--script", sFolder + "/keys.txt", "--data-dir",
-                          sFolder + "/data", "--cache-dir", sFolder + "/cache", "--state-out", state},
-                         log);
+    const int code = RunProgram({(Usr() / FACETFALL_INSTALL_BINDIR / "facetfall").string(), "--headless",
+                                 "--window", "480x320", "--level", "e:2", "--frames", "320", "--seed", "7",
+                                 "--script", sFolder + "/keys.txt", "--data-dir", sFolder + "/data", "--cache-dir",
+                                 sFolder + "/cache", "--state-out", state},
+                                log);
     ASSERT_EQ(code, 0) << Read(log);
     const e2e::Json s = e2e::Json::Parse(Read(state));
     EXPECT_EQ(s["game"]["level"].Int(), 1);
