@@ -107,8 +107,8 @@ int Step(const std::vector<FocusRect>& rects, int from, Move move)
 
 namespace {
 
-// The frame around the focused button: its margin and thickness, and its
-// colour, a warm gold that pulses once a second.
+// The frame around the focused button: its margin and thickness, and the
+// pulse of its gold, once a second.
 constexpr int kFrameMargin = 5;
 constexpr int kFrameThickness = 4;
 constexpr float kPulsesPerSecond = 1.0f;
@@ -251,7 +251,7 @@ void KeyFocus::Draw(Board* board, Graphics* g) const
     const int h = t->button->height() + 2 * kFrameMargin;
     const float pulse = 0.5f + 0.5f * std::sin(Board::GetTime() * kPulsesPerSecond * 6.2831853f);
     g->SetColorizeImages(false);
-    g->SetColor(255, 214, 92, static_cast<uint8_t>(150 + 105 * pulse));
+    g->SetColor(kFocusGold[0], kFocusGold[1], kFocusGold[2], static_cast<uint8_t>(150 + 105 * pulse));
     g->FillRect(x, y, w, kFrameThickness);
     g->FillRect(x, y + h - kFrameThickness, w, kFrameThickness);
     g->FillRect(x, y + kFrameThickness, kFrameThickness, h - 2 * kFrameThickness);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 class AlphaButton;
 class AlphaButtonManager;
 class Board;
 class Graphics;
+
+// The warm gold of the keyboard's marks: the focus's frame, the puzzle's
+// cursor, and the rim of the game's messages.
+constexpr uint8_t kFocusGold[3] = {255, 214, 92};
 
 // The buttons of a board that the keyboard's focus may rest on, each with
 // its group and the shift from its own place to the screen (a group drawn

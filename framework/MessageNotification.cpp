@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "framework/KeyFocus.h"
 #include "framework/Resources.h"
 #include "graphics/Graphics.h"
 #include "graphics/ImageFont.h"
@@ -59,7 +60,7 @@ void MessageNotification::Draw(Graphics* g)
     g->SetColorizeImages(false);
     g->SetColor(16, 12, 40, static_cast<uint8_t>(220 * opacity));
     g->FillRect(x, y, w, h);
-    g->SetColor(255, 214, 92, static_cast<uint8_t>(255 * opacity));
+    g->SetColor(kFocusGold[0], kFocusGold[1], kFocusGold[2], static_cast<uint8_t>(255 * opacity));
     g->FillRect(x, y, w, 2);
     g->FillRect(x, y + h - 2, w, 2);
 

@@ -249,7 +249,7 @@ void GameBoard::DrawKeyCursor(Graphics* g)
         const int piece = mGrid[mCursor.x][mCursor.y].piece;
         for (int x = 0; x < kGridWidth; ++x)
             for (int y = 0; y < kGridHeight; ++y) inPiece[x][y] = mGrid[x][y].piece == piece;
-        g->SetColor(255, 214, 92, static_cast<uint8_t>(190 + 60 * std::sin(mShadowPhase)));
+        g->SetColor(kFocusGold[0], kFocusGold[1], kFocusGold[2], static_cast<uint8_t>(190 + 60 * std::sin(mShadowPhase)));
     }
     const auto in = [&](int x, int y) { return InsideGrid(x, y) && inPiece[x][y]; };
     const int t = kCursorThickness, e = kCursorInset;

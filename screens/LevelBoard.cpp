@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kRowOffset = 170;
-constexpr int kButtonsPerRow = 4;
 constexpr float kSweepSpeed = 0.075f;
 // Level buttons take touches only between the scroll buttons.
 constexpr int kLevelTouchLeft = 70;

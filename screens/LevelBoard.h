@@ -29,6 +29,7 @@ public:
     static constexpr int kMainMenuMessage = -15;
 
     static constexpr int kLevelsPerPage = 8;
+    static constexpr int kButtonsPerRow = 4;
     static constexpr int kPageWidth = 960;
     // Picture slots made at once; a difficulty with more levels gets more.
     static constexpr int kLevelSlots = 40;

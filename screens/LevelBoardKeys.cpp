@@ -11,12 +11,6 @@
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
 
-namespace {
-
-constexpr int kColumns = 4;
-
-}  // namespace
-
 void LevelBoard::KeyTargets(KeyTargetList& targets)
 {
     targets.AddGroup(&mFixedButtons);
@@ -47,20 +41,20 @@ bool LevelBoard::KeyPressed(int key, unsigned modifiers, bool repeat)
 
     const int count = mLevelButtons.ButtonCount();
     const int slot = (level - 1) % kLevelsPerPage;
-    const int column = slot % kColumns;
-    const bool topRow = slot < kColumns;
+    const int column = slot % kButtonsPerRow;
+    const bool topRow = slot < kButtonsPerRow;
     int next = 0;
     if (key == platform::kKeyLeft) {
         // The start of a row goes on at the end of the same row a page back.
-        next = column > 0 ? level - 1 : level - kLevelsPerPage + kColumns - 1;
+        next = column > 0 ? level - 1 : level - kLevelsPerPage + kButtonsPerRow - 1;
     } else if (key == platform::kKeyRight) {
-        next = column < kColumns - 1 && level < count ? level + 1 : level - column + kLevelsPerPage;
+        next = column < kButtonsPerRow - 1 && level < count ? level + 1 : level - column + kLevelsPerPage;
         // The last page may be short: its last level stands in.
         if (next > count && (level - 1) / kLevelsPerPage < (count - 1) / kLevelsPerPage) next = count;
     } else if (key == platform::kKeyUp && !topRow) {
-        next = level - kColumns;
-    } else if (key == platform::kKeyDown && topRow && level + kColumns <= count) {
-        next = level + kColumns;
+        next = level - kButtonsPerRow;
+    } else if (key == platform::kKeyDown && topRow && level + kButtonsPerRow <= count) {
+        next = level + kButtonsPerRow;
     } else {
         // Above the top row and below the bottom one: the other buttons.
         return Board::KeyPressed(key, modifiers, repeat);
