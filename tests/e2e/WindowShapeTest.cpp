@@ -61,16 +61,16 @@ TEST(WindowShape, AWideWindowShowsThePictureScaledBetweenBarsThatTakeNoClicks)
     Script& s = run.script;
     AnswerTerms(s);
     Tap(s, kMenuReady, menu::kPlay);
-    const int open = kMenuReady + 2 * kFade + 40;
+    const int open = kMenuReady + 2 * kFade + 10;
     s.Shot(open, "small.png");
     s.At(open + 1, "resize 1600 900");
     s.Shot(open + 3, "wide.png").State(open + 3, "wide.json");
     // Where a stretched picture would have its scroll buttons: on the bars.
     s.At(open + 5, "click 30 450").At(open + 8, "click 1570 450").At(open + 11, "click 1590 890");
-    s.State(open + 60, "bars.json").Shot(open + 60, "bars.png");
+    s.State(open + 30, "bars.json");
     // The scroll-right button in the picture: 125 + 934 * 1350 / 960, 308 * 900 / 640.
-    s.At(open + 62, "click 1438 433").State(open + 150, "turned.json").At(open + 151, "quit");
-    ASSERT_TRUE(run.Go({}, open + 200)) << run.Errors();
+    s.At(open + 32, "click 1438 433").State(open + 70, "turned.json").At(open + 71, "quit");
+    ASSERT_TRUE(run.Go({}, open + 90)) << run.Errors();
 
     EXPECT_EQ(run.State("wide.json")["top_board"].String(), "LevelBoard");
     EXPECT_EQ(run.State("bars.json")["screen"]["page"].Int(), 0) << "the clicks on the bars did nothing";

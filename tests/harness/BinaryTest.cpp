@@ -120,24 +120,35 @@ TEST_F(Binary, BadScriptOrOptionStopsBeforeStarting)
 }
 
 // F11 and Alt+Enter switch fullscreen and the next start begins as the
-// last run left it, unless the command line says otherwise.
+// last run left it, unless the command line says otherwise. Each run tells
+// how it started (frame 1) and how it ended.
 TEST_F(Binary, FullscreenIsKeptForTheNextStart)
 {
-    const std::string state = dir.File("state.json");
-    auto fullscreenAfter = [&](std::vector<std::string> args, const std::string& keys) {
-        args.insert(args.end(), {"--headless", "--frames", "6", "--state-out", state, "--script", Script(keys)});
-        EXPECT_EQ(Run(args), 0) << mErrors;
-        const std::string json = Read(state);
-        return json.find("\"fullscreen\": true") != std::string::npos;
+    const std::string first = dir.File("first.json"), last = dir.File("last.json");
+    const std::string kept = dir.Path() + "data/window.txt";
+    struct Start {
+        std::vector<std::string> options;
+        const char* key;
+        bool started, ended;
+        const char* keptAfter;
+    } starts[] = {
+        {{}, "f11", false, true, "fullscreen 1\n"},
+        {{"--windowed"}, nullptr, false, false, "fullscreen 1\n"},
+        {{}, "alt+enter", true, false, "fullscreen 0\n"},
+        {{"--fullscreen"}, nullptr, true, true, "fullscreen 0\n"},
     };
-    EXPECT_TRUE(fullscreenAfter({}, "at 2 key f11\n"));
-    EXPECT_EQ(Read(dir.Path() + "data/window.txt"), "fullscreen 1\n");
-    EXPECT_TRUE(fullscreenAfter({}, "")) << "started as it was left";
-    EXPECT_FALSE(fullscreenAfter({"--windowed"}, ""));
-    EXPECT_FALSE(fullscreenAfter({}, "at 2 key alt+enter\n"));
-    EXPECT_FALSE(fullscreenAfter({}, ""));
-    EXPECT_TRUE(fullscreenAfter({"--fullscreen"}, ""));
-    std::remove((dir.Path() + "data/window.txt").c_str());
+    for (const Start& r : starts) {
+        std::string keys = "at 1 state " + first + "\n";
+        if (r.key) keys += std::string("at 2 key ") + r.key + "\n";
+        std::vector<std::string> args = r.options;
+        args.insert(args.end(), {"--headless", "--frames", "4", "--state-out", last, "--script", Script(keys)});
+        ASSERT_EQ(Run(args), 0) << mErrors;
+        const std::string label = r.options.empty() ? std::string("a plain start") : r.options[0];
+        EXPECT_EQ(Read(first).find("\"fullscreen\": true") != std::string::npos, r.started) << label;
+        EXPECT_EQ(Read(last).find("\"fullscreen\": true") != std::string::npos, r.ended) << label;
+        EXPECT_EQ(Read(kept), r.keptAfter) << label;
+    }
+    std::remove(kept.c_str());
 }
 
 TEST_F(Binary, UnwritableScreenshotFailsTheRun)
