@@ -1,5 +1,6 @@
 #include "puzzle/BoardCursor.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -39,6 +40,22 @@ bool NextPieceCell(const CellGrid& grid, int x, int y, int dx, int dy, int* outX
         }
     }
     return found;
+}
+
+bool PieceCorner(const CellGrid& grid, int piece, int* x, int* y)
+{
+    int cornerX = kGridWidth, cornerY = kGridHeight;
+    for (int cx = 0; cx < kGridWidth; ++cx) {
+        for (int cy = 0; cy < kGridHeight; ++cy) {
+            if (piece == 0 || grid[cx][cy].piece != piece) continue;
+            cornerX = std::min(cornerX, cx);
+            cornerY = std::min(cornerY, cy);
+        }
+    }
+    if (cornerX == kGridWidth) return false;
+    *x = cornerX;
+    *y = cornerY;
+    return true;
 }
 
 bool PieceInReadingOrder(const CellGrid& grid, int x, int y, bool forward, int* outX, int* outY)

@@ -9,8 +9,12 @@ class PCImage;
 // piece back where it was lifted.
 struct BoardCursor {
     int x = 0, y = 0;        // the cell under the cursor
+    // The piece the cursor is on and the cursor's cell in it, from its
+    // corner: the cursor goes with the piece when something else moves it
+    // (an undo, the solver).
+    int piece = 0;
+    int grabX = 0, grabY = 0;
     bool lifted = false;     // the keyboard holds the lifted piece
-    int grabX = 0, grabY = 0;  // the cursor's cell in the lifted piece, from its corner
     // A slide across the one under way, made once the piece is at rest.
     int pendingDX = 0, pendingDY = 0;
 
@@ -32,6 +36,10 @@ bool IsJewelCell(const CellGrid& grid, int x, int y);
 // across the direction as three along it; ties go to the nearer across, then
 // to the first in reading order. False when none lies that way.
 bool NextPieceCell(const CellGrid& grid, int x, int y, int dx, int dy, int* outX, int* outY);
+
+// The corner of a piece in the grid: the smallest x and the smallest y of
+// its cells. False when no cell holds it.
+bool PieceCorner(const CellGrid& grid, int piece, int* x, int* y);
 
 // The first cell of the next (or previous) piece in reading order, pieces
 // read by their first cell and wrapping around; from a cell without a

@@ -379,7 +379,10 @@ private:
     // Keyboard play (GameBoardKeys.cpp).
     bool KeyPlay(int key, unsigned modifiers, bool repeat);
     void ShowCursor();
-    void MoveCursor(int dx, int dy);
+    // Puts the cursor on a cell of a piece, remembering the piece.
+    void AimCursor(int x, int y);
+    // The cursor goes where its piece went.
+    void FollowCursorPiece();
     void LiftByKey();
     void SlideByKey(int dx, int dy);
     void PutDownByKey();

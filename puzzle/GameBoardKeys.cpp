@@ -77,12 +77,13 @@ bool GameBoard::KeyPlay(int key, unsigned modifiers, bool repeat)
     const bool ctrl = (modifiers & platform::kModCtrl) != 0;
     const bool shift = (modifiers & platform::kModShift) != 0;
     const bool alt = (modifiers & platform::kModAlt) != 0;
+    // The buttons, as the mouse may press them: not while a piece is held.
     if ((key == 'U' && Plain(modifiers)) || (key == 'Z' && ctrl && !shift && !alt)) {
-        if (!PieceLifted()) KeyFocus::PressButton(this, mUndoButton);
+        if (!mCarrying) KeyFocus::PressButton(this, mUndoButton);
         return true;
     }
     if (key == 'H' && Plain(modifiers)) {
-        if (!PieceLifted()) KeyFocus::PressButton(this, mHintButton);
+        if (!mCarrying) KeyFocus::PressButton(this, mHintButton);
         return true;
     }
 
@@ -106,14 +107,38 @@ bool GameBoard::KeyPlay(int key, unsigned modifiers, bool repeat)
         ShowCursor();
         return true;
     }
-    if (arrow) {
-        MoveCursor(dx, dy);
-    } else if (tab) {
-        PieceInReadingOrder(mGrid, mCursor.x, mCursor.y, !shift, &mCursor.x, &mCursor.y);
-    } else {
-        LiftByKey();
-    }
+    int x = mCursor.x, y = mCursor.y;
+    if (arrow && NextPieceCell(mGrid, mCursor.x, mCursor.y, dx, dy, &x, &y)) AimCursor(x, y);
+    else if (tab && PieceInReadingOrder(mGrid, mCursor.x, mCursor.y, !shift, &x, &y)) AimCursor(x, y);
+    else if (answer) LiftByKey();
     return true;
+}
+
+void GameBoard::AimCursor(int x, int y)
+{
+    mCursor.x = x;
+    mCursor.y = y;
+    mCursor.piece = mGrid[x][y].piece;
+    int cornerX = x, cornerY = y;
+    PieceCorner(mGrid, mCursor.piece, &cornerX, &cornerY);
+    mCursor.grabX = x - cornerX;
+    mCursor.grabY = y - cornerY;
+}
+
+void GameBoard::FollowCursorPiece()
+{
+    if (mCursor.piece == 0 || (InsideGrid(mCursor.x, mCursor.y) && mGrid[mCursor.x][mCursor.y].piece == mCursor.piece))
+        return;
+    int cornerX = 0, cornerY = 0;
+    // Not in the grid: lifted by an undo on its way, or gone with a new level.
+    if (!PieceCorner(mGrid, mCursor.piece, &cornerX, &cornerY)) return;
+    const int x = cornerX + mCursor.grabX, y = cornerY + mCursor.grabY;
+    if (InsideGrid(x, y) && mGrid[x][y].piece == mCursor.piece) {
+        mCursor.x = x;
+        mCursor.y = y;
+    } else {
+        AimCursor(cornerX, cornerY);
+    }
 }
 
 void GameBoard::ShowCursor()
@@ -121,16 +146,19 @@ void GameBoard::ShowCursor()
     mKeyFocus.Focus(nullptr);
     // Where it was, while a piece lies there; else on the first piece in
     // reading order that can move, or the first of all.
-    if (IsJewelCell(mGrid, mCursor.x, mCursor.y)) return;
-    if (!PieceInReadingOrder(mGrid, -1, -1, true, &mCursor.x, &mCursor.y)) return;
-    const int firstX = mCursor.x, firstY = mCursor.y;
-    do {
-        if (IsMoveable(mGrid[mCursor.x][mCursor.y].piece)) return;
-        PieceInReadingOrder(mGrid, mCursor.x, mCursor.y, true, &mCursor.x, &mCursor.y);
-    } while (mCursor.x != firstX || mCursor.y != firstY);
+    if (IsJewelCell(mGrid, mCursor.x, mCursor.y)) {
+        AimCursor(mCursor.x, mCursor.y);
+        return;
+    }
+    int x = 0, y = 0;
+    if (!PieceInReadingOrder(mGrid, -1, -1, true, &x, &y)) return;
+    const int firstX = x, firstY = y;
+    while (!IsMoveable(mGrid[x][y].piece)) {
+        PieceInReadingOrder(mGrid, x, y, true, &x, &y);
+        if (x == firstX && y == firstY) break;
+    }
+    AimCursor(x, y);
 }
-
-void GameBoard::MoveCursor(int dx, int dy) { NextPieceCell(mGrid, mCursor.x, mCursor.y, dx, dy, &mCursor.x, &mCursor.y); }
 
 void GameBoard::LiftByKey()
 {
@@ -207,11 +235,15 @@ void GameBoard::PutBackByKey()
     mCursor.pendingDX = mCursor.pendingDY = 0;
     mCursor.x = cx + mCursor.grabX;
     mCursor.y = cy + mCursor.grabY;
+    mCursor.piece = mGrid[mCursor.x][mCursor.y].piece;
 }
 
 void GameBoard::UpdateKeyCursor()
 {
-    if (!mCursor.lifted) return;
+    if (!mCursor.lifted) {
+        FollowCursorPiece();
+        return;
+    }
     const int cornerX = mPieceX / kCellSize, cornerY = mPieceY / kCellSize;
     if (!mCarrying) {
         // Let go: once the piece is down the cursor stays on it.
@@ -219,6 +251,7 @@ void GameBoard::UpdateKeyCursor()
         mCursor.lifted = false;
         mCursor.x = cornerX + mCursor.grabX;
         mCursor.y = cornerY + mCursor.grabY;
+        mCursor.piece = InsideGrid(mCursor.x, mCursor.y) ? mGrid[mCursor.x][mCursor.y].piece : 0;
         return;
     }
     if (mSlideMode == 0 && (mCursor.pendingDX != 0 || mCursor.pendingDY != 0)) {

@@ -4,6 +4,7 @@
 
 #include "platform/Keys.h"
 #include "screens/GameMenu.h"
+#include "widgets/AlphaButton.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ TEST_F(BoardKeysTest, UndoHintAndMenuKeys)
     EXPECT_EQ(board->mMoves, 0);
     EXPECT_EQ(PieceAt(0, 1), 1);
     EXPECT_EQ(board->mUndos, 1);
+    EXPECT_EQ(board->mCursor.x, 0) << "the cursor went back with its piece";
 
     Press(kKeySpace);
     Press(kKeyRight);
@@ -167,6 +169,24 @@ TEST_F(BoardKeysTest, UndoHintAndMenuKeys)
     Settle();
     EXPECT_EQ(board->mMoves, 0);
     EXPECT_EQ(board->mUndos, 2);
+
+    // Put down while it still slides, then undone at once: the undo waits
+    // for the piece to come to rest and takes back its whole run.
+    Press(kKeySpace);
+    Press(kKeyRight);
+    Settle();
+    Press(kKeyEnter);
+    Settle();
+    Press(kKeySpace);
+    Press(kKeyRight);
+    Frames(1);
+    Press(kKeyEnter);
+    Press('U');
+    Settle();
+    EXPECT_EQ(PieceAt(0, 1), 1);
+    EXPECT_EQ(PieceAt(2, 1), 0);
+    EXPECT_EQ(board->mMoves, 0);
+    EXPECT_EQ(board->mUndos, 3);
 
     const int hints = board->mRevealedHints.Count();
     Press('H');
