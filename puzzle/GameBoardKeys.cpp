@@ -127,8 +127,6 @@ void GameBoard::AimCursor(int x, int y)
 
 void GameBoard::FollowCursorPiece()
 {
-    if (mCursor.piece == 0 || (InsideGrid(mCursor.x, mCursor.y) && mGrid[mCursor.x][mCursor.y].piece == mCursor.piece))
-        return;
     int cornerX = 0, cornerY = 0;
     // Not in the grid: lifted by an undo on its way, or gone with a new level.
     if (!PieceCorner(mGrid, mCursor.piece, &cornerX, &cornerY)) return;
