@@ -17,6 +17,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StateOutput.h"
 #include "app/web/PageOptions.h"
+#include "framework/VirtualScreen.h"
 #include "platform/CachePath.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
@@ -31,9 +32,6 @@ namespace {
 constexpr const char* kDataFolder = "/data/";
 constexpr const char* kCacheFolder = "/cache/";
 constexpr const char* kResourceFolder = "/res/";
-// The game's 960 x 640 picture keeps its shape on any page, with bars.
-constexpr int kPictureWidth = 960;
-constexpr int kPictureHeight = 640;
 
 struct PageGame {
     app::PageOptions options;
@@ -71,8 +69,12 @@ void StartGame()
     platform::SetPageState([]() { return app::StateJson(sPage.game ? sPage.game->Frame() : 0); });
 
     platform::AppSettings settings;
-    settings.aspectWidth = kPictureWidth;
-    settings.aspectHeight = kPictureHeight;
+    // The game's picture keeps its shape on any page, with bars.
+    settings.aspectWidth = kVirtualWidth;
+    settings.aspectHeight = kVirtualHeight;
+    settings.barColour[0] = kBarRed / 255.0f;
+    settings.barColour[1] = kBarGreen / 255.0f;
+    settings.barColour[2] = kBarBlue / 255.0f;
     settings.fixedStep = o.fixedStep;
     settings.maxFrames = o.frames;
     settings.batching = o.batching;
