@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "puzzle/GameBoard.h"
 #include "puzzle/LevelFile.h"
+#include "storage/DamagedFile.h"
 #include "storage/FieldReader.h"
 #include "storage/s3eFile.h"
 
@@ -141,29 +142,61 @@ void PlayerProfile::Load()
 {
     ScanLevels();
     ReadStarThresholds();
-    if (ReadPlayerFile()) return;
+    switch (ReadPlayerFile()) {
+    case FileState::kRead:
+        return;
+    case FileState::kUnreadable:
+        // The unreadable file has been kept aside; the game in progress stays,
+        // and a fresh profile takes the file's place at once.
+        StartAfresh();
+        Save();
+        return;
+    case FileState::kNone:
+        StartAfresh();
+        GameBoard::ResetProgress();
+        return;
+    }
+}
+
+void PlayerProfile::StartAfresh()
+{
     for (int d = 0; d < kDifficultyCount; ++d) {
         mRecords[d].assign(mLevelCount[d], 0);
         mStars[d].assign(mLevelCount[d], 0);
     }
-    Clear();
+    ClearProgress();
 }
 
 void PlayerProfile::ScanLevels()
 {
     FreeLevelInfos();
+    mLevelDataFailed = false;
+    int found = 0;
     for (int d = 0; d < kDifficultyCount; ++d) {
         mLevelCount[d] = 0;
-        for (int n = 0;; ++n) {
+        for (int n = 0; n < kMostLevels; ++n) {
             char path[512];
             LevelFileName(path, sizeof path, d, n);
-            s3eFile* file = s3eFileOpen(path, "rb");
-            if (!file) break;
+            platform::FileUtils::ReadResult result;
+            s3eFile* file = s3eFileOpenRead(path, platform::FileUtils::kLargestFile, &result);
+            if (!file) {
+                // The end of the set, unless a level file is there but does not load.
+                if (result != platform::FileUtils::ReadResult::kMissing) {
+                    platform::Log("FACETFALL level file %s does not load", path);
+                    mLevelDataFailed = true;
+                }
+                break;
+            }
             platform::Log("FACETFALL found level %d", n);
             mLevelInfos[d].Append(BuildLevelInfo(file));
             s3eFileClose(file);
             ++mLevelCount[d];
         }
+        found += mLevelCount[d];
+    }
+    if (found == 0) {
+        platform::Log("FACETFALL no level files found");
+        mLevelDataFailed = true;
     }
 }
 
@@ -189,20 +222,90 @@ void PlayerProfile::ReadStarThresholds()
     s3eFileClose(file);
 }
 
-// False when there is no profile of this version to read.
-bool PlayerProfile::ReadPlayerFile()
+namespace {
+
+int64_t FileBytesFor(const int32_t (&counts)[kDifficultyCount])
+{
+    int64_t bytes = kPlayerFileHeaderBytes;
+    for (int32_t count : counts) bytes += static_cast<int64_t>(kPlayerFileLevelBytes) * count;
+    return bytes;
+}
+
+bool IsLevelCount(int32_t count) { return count >= 0 && count <= kMostLevels; }
+
+bool CountsFit(const int32_t (&counts)[kDifficultyCount], int64_t size)
+{
+    for (int32_t count : counts)
+        if (!IsLevelCount(count)) return false;
+    return FileBytesFor(counts) == size;
+}
+
+// Counts that do not fit the file's size, mended where the size tells what
+// one of them must be. Of the counts that could take the value the size
+// leaves, the likeliest is taken: one that is impossible, else one that then
+// matches the levels found, or that a single flipped bit turned into
+// another. False when no count, or no single likeliest one, could be mended.
+bool MendCounts(int32_t (&counts)[kDifficultyCount], const int32_t (&found)[kDifficultyCount], int64_t size)
+{
+    int best = -1, bestScore = 0;
+    bool tie = false;
+    int32_t value = 0;
+    for (int d = 0; d < kDifficultyCount; ++d) {
+        int32_t others[kDifficultyCount] = {counts[0], counts[1], counts[2]};
+        others[d] = 0;
+        const int64_t rest = size - FileBytesFor(others);
+        if (rest < 0 || rest % kPlayerFileLevelBytes != 0 || rest / kPlayerFileLevelBytes > kMostLevels) continue;
+        const int32_t candidate = static_cast<int32_t>(rest / kPlayerFileLevelBytes);
+        const uint32_t flipped = static_cast<uint32_t>(candidate) ^ static_cast<uint32_t>(counts[d]);
+        const int score = (!IsLevelCount(counts[d]) ? 4 : 0) + (candidate == found[d] ? 2 : 0) +
+                          ((flipped & (flipped - 1)) == 0 ? 1 : 0);
+        if (score == 0 || score < bestScore) continue;
+        tie = score == bestScore;
+        best = d;
+        bestScore = score;
+        value = candidate;
+    }
+    if (best < 0 || tie) return false;
+    counts[best] = value;
+    return true;
+}
+
+}  // namespace
+
+// Reads every field player.bin holds. A file whose size does not fit what
+// it says of itself is damaged: it is read as far as it goes, with a copy
+// kept aside.
+PlayerProfile::FileState PlayerProfile::ReadPlayerFile()
 {
     char path[512];
     PlayerFilePath(path, sizeof path);
-    s3eFile* file = s3eFileOpen(path, "rb");
-    if (!file) return false;
+    bool unreadable = false;
+    s3eFile* file = OpenPlayerFile(path, kLargestPlayerFile, &unreadable);
+    if (!file) return unreadable ? FileState::kUnreadable : FileState::kNone;
+    const int64_t size = s3eFileGetSize(file);
     FieldReader in(file);
     int32_t version = 0;
-    if (!in.Int(&version) || version != kProfileVersion) {
-        s3eFileClose(file);
-        return false;
+    in.Int(&version);
+
+    // The level counts come first: they tell whether a wrong version is a
+    // file of another kind or this one with a damaged first field.
+    int32_t stored[kDifficultyCount] = {0, 0, 0};
+    const bool haveCounts = size >= kPlayerFileHeaderBytes;
+    if (haveCounts) {
+        file->mPosition = kPlayerFileHeaderBytes - 12;
+        for (int32_t& count : stored) s3eFileReadInt32(&count, file);
+        file->mPosition = 4;
     }
-    mVersion = version;
+    const bool whole = haveCounts && CountsFit(stored, size);
+    const bool mended = !whole && haveCounts && MendCounts(stored, mLevelCount, size);
+    if (version != kProfileVersion && !whole && !mended) {
+        s3eFileClose(file);
+        KeepFileAside(path, "it is not a profile this game can read");
+        return FileState::kUnreadable;
+    }
+    if (version != kProfileVersion || !whole)
+        KeepCopyAside(path, file->mData, static_cast<size_t>(size), "it is damaged");
+    mVersion = kProfileVersion;
 
     in.Int(&mProfileNumber);
     in.Int(&mPlayCount);
@@ -219,25 +322,32 @@ bool PlayerProfile::ReadPlayerFile()
     in.Int(&mTotalTime);
     in.Int(&mTotalHints);
     in.Int(&mTotalUndos);
+    in.Skip(12);  // the level counts, read above
 
-    int32_t stored[kDifficultyCount] = {0, 0, 0};
-    for (int32_t& count : stored) in.Int(&count);
-    // Levels added since the file was written start empty; levels gone since
-    // are read past and dropped. Counts the file cannot hold end the reading.
+    ReadResults(file, stored);
+    s3eFileClose(file);
+    KeepInRange();
+    return FileState::kRead;
+}
+
+// Records and stars per difficulty, as many as the file holds. Levels added
+// since the file was written start empty; levels gone since are read past
+// and dropped.
+void PlayerProfile::ReadResults(s3eFile* file, const int32_t (&stored)[kDifficultyCount])
+{
     for (int d = 0; d < kDifficultyCount; ++d) {
         mRecords[d].assign(mLevelCount[d], 0);
         mStars[d].assign(mLevelCount[d], 0);
-        if (!in.Holds(8 * static_cast<int64_t>(stored[d]))) continue;
+    }
+    for (int d = 0; d < kDifficultyCount; ++d) {
+        const int count = std::clamp(stored[d], 0, kMostLevels);
         std::vector<int32_t>* arrays[] = {&mRecords[d], &mStars[d]};
         for (std::vector<int32_t>* array : arrays) {
             int32_t value = 0;
-            for (int i = 0; i < stored[d] && in.Int(&value); ++i)
+            for (int i = 0; i < count && s3eFileReadInt32(&value, file); ++i)
                 if (i < mLevelCount[d]) (*array)[i] = value;
         }
     }
-    s3eFileClose(file);
-    KeepInRange();
-    return true;
 }
 
 // A profile from a damaged file, or from a time with more levels, still
@@ -255,6 +365,10 @@ void PlayerProfile::KeepInRange()
 
 void PlayerProfile::Save()
 {
+    if (mLevelDataFailed) {
+        platform::Log("FACETFALL the level data did not load: player.bin is kept as it is");
+        return;
+    }
     char path[512];
     PlayerFilePath(path, sizeof path);
     s3eFile* file = s3eFileOpenReplacing(path);
@@ -283,6 +397,12 @@ void PlayerProfile::Save()
 
 void PlayerProfile::Clear()
 {
+    ClearProgress();
+    GameBoard::ResetProgress();
+}
+
+void PlayerProfile::ClearProgress()
+{
     mVersion = kProfileVersion;
     mDifficulty = 0;
     mLevel = 0;
@@ -292,7 +412,6 @@ void PlayerProfile::Clear()
         std::fill(mStars[d].begin(), mStars[d].end(), 0);
     }
     mTotalMoves = mTotalSolved = mTotalTime = mTotalHints = mTotalUndos = 0;
-    GameBoard::ResetProgress();
 }
 
 // ---- Difficulty and level ----

@@ -2,6 +2,7 @@
 
 #include "framework/LinkedList.h"
 
+struct s3eFile;
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,14 @@ struct LevelInfo {
 
 constexpr int kDifficultyCount = 3;  // 0 easy, 1 normal, 2 hard
 constexpr int kProfileVersion = 8;
+// The level scan stops here; the game ships 40 levels a difficulty.
+constexpr int kMostLevels = 10000;
+// player.bin: the fields up to the level counts, then a record and the stars
+// (4 bytes each) per level.
+constexpr int kPlayerFileHeaderBytes = 69;
+constexpr int kPlayerFileLevelBytes = 8;
+constexpr size_t kLargestPlayerFile =
+    kPlayerFileHeaderBytes + static_cast<size_t>(kPlayerFileLevelBytes) * kDifficultyCount * kMostLevels;
 // The folder of the level files and stars.txt among the resources.
 constexpr const char* kLevelDataFolder = "GameResources/data/";
 
@@ -46,12 +55,19 @@ public:
     PlayerProfile(const PlayerProfile&) = delete;
     PlayerProfile& operator=(const PlayerProfile&) = delete;
 
-    // Scans the level files, reads stars.txt and loads player.bin; a
-    // missing, empty or other-version file gives a fresh profile.
+    // Scans the level files, reads stars.txt and loads player.bin. A
+    // missing or empty file gives a fresh profile. Of a damaged file every
+    // field that can be read is used (a copy of it is kept aside); one that
+    // cannot be read at all is kept aside and the profile starts afresh,
+    // without discarding the game in progress.
     void Load();
     // Writes player.bin whole, safely: the old file stays until the new one
-    // is complete.
+    // is complete. Nothing is written while the level data has not loaded,
+    // so a missing resource folder never costs the player a record.
     void Save();
+    // Whether the level scan failed: no level at all, or a level file that
+    // is there but cannot be read.
+    bool LevelDataFailed() const { return mLevelDataFailed; }
     // Resets progress and discards the saved game in progress; keeps the
     // profile number, play count, settings and tutorial flags.
     void Clear();
@@ -129,10 +145,14 @@ private:
     int Index(int d) const { return Index(d, mDifficulty); }
     int CountStars(int stars) const;
     void FreeLevelInfos();
+    enum class FileState { kNone, kRead, kUnreadable };
     void ScanLevels();
     void ReadStarThresholds();
-    bool ReadPlayerFile();
+    FileState ReadPlayerFile();
+    void ReadResults(s3eFile* file, const int32_t (&stored)[kDifficultyCount]);
     void KeepInRange();
+    void StartAfresh();
+    void ClearProgress();
 
     int32_t mProfileNumber;
     int32_t mPlayCount;
@@ -154,6 +174,7 @@ private:
     int32_t mTotalUndos;
     bool mSeenTutorial;
     bool mSeenFreeHintTutorial;
+    bool mLevelDataFailed = false;
 };
 
 extern PlayerProfile gPlayerProfile;

@@ -1,7 +1,9 @@
 #include "storage/s3eFile.h"
 
 #include "platform/FileUtils.h"
+#include "storage/SaveStatus.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -99,12 +101,21 @@ s3eFile* s3eFileOpen(const char* name, const char* mode)
         return stream ? NewWriteHandle(stream) : nullptr;
     }
     if (mode[0] != 'r') return nullptr;
+    return s3eFileOpenRead(name, platform::FileUtils::kLargestFile);
+}
 
-    std::string path = platform::FileUtils::FullPathForFilename(name);
-    if (path.empty()) return nullptr;
+s3eFile* s3eFileOpenRead(const char* name, size_t largest, platform::FileUtils::ReadResult* result)
+{
+    using platform::FileUtils;
+    FileUtils::ReadResult found = FileUtils::ReadResult::kMissing;
+    if (result) *result = found;
+    if (!name) return nullptr;
+    const std::string path = FileUtils::PathForFilename(name);
     std::vector<unsigned char> contents;
-    if (!platform::FileUtils::GetFileData(path, contents)) return nullptr;
-    if (contents.empty() || contents.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+    if (largest > static_cast<size_t>(INT32_MAX)) largest = INT32_MAX;
+    found = FileUtils::ReadFile(path, largest, contents);
+    if (result) *result = found;
+    if (found != FileUtils::ReadResult::kRead || contents.empty()) return nullptr;
 
     s3eFile* file = new s3eFile;
     file->mReadMode = true;
@@ -176,6 +187,7 @@ int s3eFileWrite(const void* src, int size, int count, s3eFile* file)
     if (!src) return 0;
     size_t written = std::fwrite(src, static_cast<size_t>(size), static_cast<size_t>(count), file->mStream);
     if (written == static_cast<size_t>(count)) return 1;
+    if (!file->mWriteFailed) file->mWriteError = errno;
     file->mWriteFailed = true;
     return 0;
 }
@@ -187,12 +199,13 @@ int s3eFileDelete(const char* path) { return path ? std::remove(path) : -1; }
 s3eFile* s3eFileOpenReplacing(const char* path)
 {
     if (!path || !path[0]) return nullptr;
-    std::string tempPath = std::string(path) + ".tmp";
-    std::FILE* stream = std::fopen(tempPath.c_str(), "wb");
-    if (!stream) return nullptr;
+    std::FILE* stream = platform::FileUtils::OpenTemporary(path);
+    if (!stream) {
+        NoteSave(path, false, errno);
+        return nullptr;
+    }
     s3eFile* file = NewWriteHandle(stream);
     file->mTargetPath = path;
-    file->mTempPath = tempPath;
     return file;
 }
 
@@ -207,10 +220,17 @@ bool s3eFileCommit(s3eFile* file)
         return ok;
     }
 
-    bool ok = !file->mWriteFailed && platform::FileUtils::FlushToDisk(file->mStream);
-    if (std::fclose(file->mStream) != 0) ok = false;
-    if (ok) ok = platform::FileUtils::ReplaceFile(file->mTempPath, file->mTargetPath);
-    if (!ok) std::remove(file->mTempPath.c_str());
+    bool ok;
+    int error;
+    if (file->mWriteFailed) {
+        error = file->mWriteError;
+        platform::FileUtils::DiscardTemporary(file->mStream, file->mTargetPath);
+        ok = false;
+    } else {
+        ok = platform::FileUtils::CommitTemporary(file->mStream, file->mTargetPath);
+        error = ok ? 0 : errno;
+    }
+    NoteSave(file->mTargetPath, ok, error);
     delete file;
     return ok;
 }
@@ -218,8 +238,11 @@ bool s3eFileCommit(s3eFile* file)
 void s3eFileDiscard(s3eFile* file)
 {
     if (!file) return;
-    if (file->mStream) std::fclose(file->mStream);
-    if (!file->mTempPath.empty()) std::remove(file->mTempPath.c_str());
+    if (file->mTargetPath.empty()) {
+        if (file->mStream) std::fclose(file->mStream);
+    } else {
+        platform::FileUtils::DiscardTemporary(file->mStream, file->mTargetPath);
+    }
     delete file;
 }
 
@@ -227,10 +250,8 @@ bool s3eFileWriteReplacing(const char* path, const void* data, int size)
 {
     s3eFile* file = s3eFileOpenReplacing(path);
     if (!file) return false;
-    if (size > 0 && !s3eFileWrite(data, size, 1, file)) {
-        s3eFileDiscard(file);
-        return false;
-    }
+    if (size > 0) s3eFileWrite(data, size, 1, file);
+    // A failed write makes the commit fail, and the failure is reported.
     return s3eFileCommit(file);
 }
 

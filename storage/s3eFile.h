@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/FileUtils.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -32,18 +35,23 @@ struct s3eFile {
     int32_t mPosition = 0;
     std::FILE* mStream = nullptr;             // write mode only
 
-    // A replacing write handle writes to mTempPath and is renamed over
-    // mTargetPath when it is closed with every write intact.
+    // A replacing write handle writes to the temporary file of mTargetPath
+    // and is renamed over mTargetPath when it is closed with every write
+    // intact.
     std::string mTargetPath;
-    std::string mTempPath;
     bool mWriteFailed = false;
+    int mWriteError = 0;  // errno of the first failed write
 };
 
 // "rb" reads the whole file: a relative name is looked up among the packaged
 // resources, an absolute one (a data-folder path) is taken as it is; null when
-// the file is missing, unreadable or empty. "wb" creates or truncates the
-// named file; null when it cannot. Only the first character of mode counts.
+// the file is missing, unreadable, empty, or not a regular file at all. "wb"
+// creates or truncates the named file; null when it cannot. Only the first
+// character of mode counts.
 s3eFile* s3eFileOpen(const char* name, const char* mode);
+// "rb" with a bound: null also when the file holds more than `largest`
+// bytes, which are never read. result, when given, tells what was found.
+s3eFile* s3eFileOpenRead(const char* name, size_t largest, platform::FileUtils::ReadResult* result = nullptr);
 // Wraps a caller's memory block as a read handle, without copying it; the
 // block must outlive the handle. Null for null data or a size <= 0.
 s3eFile* s3eFileOpen(const char* data, int size);
@@ -76,12 +84,14 @@ bool s3eFileCheckExists(const char* name);
 int s3eFileDelete(const char* path);
 
 // Safe saves for the player's data files. s3eFileOpenReplacing opens a write
-// handle on a temporary file beside path (path + ".tmp"); the old file stays
-// untouched while it is written. s3eFileCommit flushes the data to the disk and
-// renames it over path, then frees the handle; it returns false, removes the
-// temporary and leaves the old file as it was when any write failed or the
-// rename did. s3eFileDiscard drops everything written so far. s3eFileClose on
-// a replacing handle is s3eFileCommit without the answer.
+// handle on a temporary file beside path, made new for this save
+// (FileUtils::OpenTemporary); the old file stays untouched while it is
+// written. s3eFileCommit flushes the data to the disk and renames it over
+// path, then frees the handle; it returns false, removes the temporary and
+// leaves the old file as it was when any write failed or the rename did.
+// s3eFileDiscard drops everything written so far. s3eFileClose on a replacing
+// handle is s3eFileCommit without the answer. Every save that ends, well or
+// not, is reported to the save status (storage/SaveStatus.h).
 s3eFile* s3eFileOpenReplacing(const char* path);
 bool s3eFileCommit(s3eFile* file);
 void s3eFileDiscard(s3eFile* file);

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -164,29 +170,155 @@ TEST_F(PlayerFile, ShortDamagedOrForeignFiles)
     written.Save();
     const std::string good = Saved();
 
+    // Every field the file holds is used; only what it lacks is 0. A file
+    // that is not whole is kept aside as it was.
     const struct {
         const char* name;
         std::string bytes;
         int totalMoves;
         bool seenTutorial;
-        int record0, stars1;
+        int record0, stars0, stars1;
+        bool copyKept;
     } cases[] = {
-        {"cut in the totals", good.substr(0, 40), 0, true, 0, 0},
-        {"cut in the easy stars", good.substr(0, 69 + 8 + 4 + 2), 40, true, 0, 0},
-        {"a level count far beyond the file", good.substr(0, 57) + Int(1 << 30) + good.substr(61), 40, true, 0, 0},
-        {"a negative level count", good.substr(0, 57) + Int(-2) + good.substr(61), 40, true, 0, 0},
-        {"another version", Int(7) + good.substr(4), 0, false, 0, 0},
-        {"the whole file", good, 40, true, 9, 2},
+        {"cut in the totals", good.substr(0, 40), 0, true, 0, 0, 0, true},
+        {"cut in the easy records", good.substr(0, 69 + 6), 40, true, 9, 0, 0, true},
+        {"cut in the easy stars", good.substr(0, 69 + 8 + 4 + 2), 40, true, 9, 3, 0, true},
+        {"a level count far beyond the file", good.substr(0, 57) + Int(1 << 30) + good.substr(61), 40, true, 9, 3, 2, true},
+        {"a negative level count", good.substr(0, 57) + Int(-2) + good.substr(61), 40, true, 9, 3, 2, true},
+        {"a damaged version", Int(7) + good.substr(4), 40, true, 9, 3, 2, true},
+        {"the whole file", good, 40, true, 9, 3, 2, false},
     };
     for (const auto& c : cases) {
+        std::filesystem::remove(mFolders.Data().File("player.bin.damaged"));
         mFolders.Data().Write("player.bin", c.bytes);
         PlayerProfile profile;
         profile.Load();
         EXPECT_EQ(profile.TotalMoves(), c.totalMoves) << c.name;
         EXPECT_EQ(profile.HasSeenTutorial(), c.seenTutorial) << c.name;
         EXPECT_EQ(profile.Record(0), c.record0) << c.name;
+        EXPECT_EQ(profile.Stars(0), c.stars0) << c.name;
         EXPECT_EQ(profile.Stars(1), c.stars1) << c.name;
         EXPECT_EQ(profile.LevelCount(0), 2) << c.name;
+        EXPECT_EQ(mFolders.Data().Exists("player.bin.damaged"), c.copyKept) << c.name;
+        if (c.copyKept) {
+            EXPECT_EQ(mFolders.Data().Read("player.bin.damaged"), c.bytes) << c.name;
+        }
+        EXPECT_EQ(Saved(), c.bytes) << c.name << ": loading alone writes nothing";
+    }
+}
+
+// One flipped bit anywhere in the version or in a level count: the file's
+// size still tells its layout, so every record and star is kept.
+TEST_F(PlayerFile, OneFlippedBitInTheVersionOrALevelCountLosesNothing)
+{
+    SetLevelCounts(3, 2, 1);
+    PlayerProfile written;
+    written.Load();
+    for (int d = 0; d < 3; ++d) {
+        written.SetDifficulty(d);
+        written.SetRecord(0, 11 + d);
+        written.SetStars(0, 1 + d);
+    }
+    written.Save();
+    const std::string good = Saved();
+
+    const struct {
+        const char* field;
+        int offset;
+    } fields[] = {{"version", 0}, {"easy count", 57}, {"normal count", 61}, {"hard count", 65}};
+    for (const auto& field : fields) {
+        for (int bit = 0; bit < 32; ++bit) {
+            std::string bytes = good;
+            bytes[field.offset + bit / 8] = static_cast<char>(bytes[field.offset + bit / 8] ^ (1 << bit % 8));
+            mFolders.Data().Write("player.bin", bytes);
+            PlayerProfile profile;
+            profile.Load();
+            for (int d = 0; d < 3; ++d) {
+                profile.SetDifficulty(d);
+                EXPECT_EQ(profile.Record(0), 11 + d) << field.field << ", bit " << bit;
+                EXPECT_EQ(profile.Stars(0), 1 + d) << field.field << ", bit " << bit;
+            }
+        }
+    }
+}
+
+// A player.bin that cannot be read at all is kept aside, not replaced, and
+// the game in progress stays; the fresh profile takes its place.
+TEST_F(PlayerFile, AFileThatCannotBeReadIsKeptAsideAndTheGameInProgressStays)
+{
+    SetLevelCounts(2, 0, 0);
+    const std::string board = std::string(4, '\0');  // a game of level 0 in progress, as far as it goes
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    } cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
+        {"a link to an endless device", [](const std::string& path) { symlink("/dev/zero", path.c_str()); }},
+        {"another kind of file", [](const std::string& path) { std::ofstream(path) << Int(9) << "not a profile"; }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(mFolders.Data().File("player.bin"));
+        std::filesystem::remove_all(mFolders.Data().File("player.bin.damaged"));
+        mFolders.Data().Write("board.bin", board);
+        const std::string path = mFolders.Data().File("player.bin");
+        c.make(path);
+        std::filesystem::file_status before = std::filesystem::symlink_status(path);
+
+        PlayerProfile profile;
+        profile.Load();
+        EXPECT_EQ(profile.TotalMoves(), 0) << c.name;
+        EXPECT_EQ(std::filesystem::symlink_status(mFolders.Data().File("player.bin.damaged")).type(), before.type())
+            << c.name << ": the file is kept as it was";
+        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << c.name << ": a fresh profile is saved in its place";
+        EXPECT_EQ(mFolders.Data().Read("board.bin"), board) << c.name << ": the game in progress stays";
+    }
+}
+
+// Without level data (no resource folder, or a level file that does not
+// load) nothing that the profile holds is written over.
+TEST_F(PlayerFile, ProgressIsNotWrittenOverWhenTheLevelDataDoesNotLoad)
+{
+    SetLevelCounts(3, 0, 0);
+    PlayerProfile written;
+    written.Load();
+    written.SetRecord(2, 7);
+    written.SetStars(2, 3);
+    written.Save();
+    const std::string good = Saved();
+    const std::string resources = Board::GetResourceFolder();
+
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        bool failed;
+    } cases[] = {
+        {"the resource folder is missing", [] { Board::SetResourceFolder("/nonexistent-facetfall/"); }, true},
+        {"no level file at all", [this] { SetLevelCounts(0, 0, 0); }, true},
+        {"a level file that is a folder",
+         [this] {
+             mFolders.RemoveLevel('e', 1);
+             std::filesystem::create_directory(mFolders.LevelPath('e', 1));
+         },
+         true},
+        {"a level file that is empty", [this] { mFolders.AddLevelText('e', 1, ""); }, true},
+        {"the last level removed", [this] { mFolders.RemoveLevel('e', 2); }, false},
+    };
+    for (const auto& c : cases) {
+        SetLevelCounts(3, 0, 0);
+        mFolders.Data().Write("player.bin", good);
+        c.damage();
+        PlayerProfile profile;
+        profile.Load();
+        EXPECT_EQ(profile.LevelDataFailed(), c.failed) << c.name;
+        profile.IncTotalMoves(5);
+        profile.Save();
+        if (c.failed) {
+            EXPECT_EQ(Saved(), good) << c.name;
+        } else {
+            EXPECT_NE(Saved(), good) << c.name << ": levels removed on purpose are dropped as before";
+        }
+        Board::SetResourceFolder(resources.c_str());
     }
 }
 
