@@ -53,19 +53,8 @@ bool WriteStateFile(const std::string& path, long frame)
         return false;
     }
     const std::string json = StateJson(frame) + "\n";
-    const std::string temporary = path + ".tmp";
-    FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) {
-        platform::Log("STATE: cannot write %s", path.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(json.data(), 1, json.size(), f) == json.size();
-    ok = std::fclose(f) == 0 && ok;
-    ok = ok && platform::FileUtils::ReplaceFile(temporary, path);
-    if (!ok) {
-        std::remove(temporary.c_str());
-        platform::Log("STATE: cannot write %s", path.c_str());
-    }
+    const bool ok = platform::FileUtils::WriteFileSafely(path, json.data(), json.size());
+    if (!ok) platform::Log("STATE: cannot write %s", path.c_str());
     return ok;
 }
 

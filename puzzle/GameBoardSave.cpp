@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "puzzle/LevelFile.h"
 #include "puzzle/ResumedPosition.h"
+#include "storage/DamagedFile.h"
 #include "storage/FieldReader.h"
 #include "storage/PlayerProfile.h"
 #include "storage/s3eFile.h"
@@ -177,7 +178,7 @@ void GameBoard::LoadBoard()
 
     char path[512];
     BoardPath(path, sizeof path);
-    if (s3eFile* file = s3eFileOpen(path, "rb")) {
+    if (s3eFile* file = OpenPlayerFile(path, platform::FileUtils::kLargestFile)) {
         ReadSavedGame(file);
         s3eFileClose(file);
     }
@@ -323,7 +324,7 @@ int GameBoard::InProgress()
 {
     char path[512];
     BoardPath(path, sizeof path);
-    s3eFile* file = s3eFileOpen(path, "rb");
+    s3eFile* file = OpenPlayerFile(path, platform::FileUtils::kLargestFile);
     if (!file) return -1;
     int32_t level = -1;
     if (!s3eFileReadInt32(&level, file)) level = -1;

@@ -6,8 +6,19 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
+
+#include "platform/FileUtils.h"
 
 namespace platform {
+
+namespace {
+
+constexpr const char* kHostIdFile = "host_id";
+// 32 digits and a line break; a little room for a file edited by hand.
+constexpr size_t kLargestHostIdFile = 64;
+
+}  // namespace
 
 std::string LocaleFromEnvironment()
 {
@@ -109,25 +120,25 @@ bool MachineHasNetworkRoute()
     return HasRouteBesidesLoopback(ReadWholeFile("/proc/net/route"), ReadWholeFile("/proc/net/ipv6_route"));
 }
 
+std::string StoredHostId(const std::string& text)
+{
+    std::string stored = text;
+    while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back()))) stored.pop_back();
+    return IsHostId(stored) ? stored : std::string();
+}
+
 std::string LoadOrCreateHostId(const std::string& folder)
 {
     if (folder.empty()) return RandomHostId();
-    const std::string path = folder + "host_id";
-    std::string stored = ReadWholeFile(path);
-    while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back()))) stored.pop_back();
-    if (IsHostId(stored)) return stored;
-
-    const std::string id = RandomHostId();
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << id << "\n";
-        if (!out.flush()) {
-            std::remove(temporary.c_str());
-            return id;
-        }
+    const std::string path = folder + kHostIdFile;
+    std::vector<unsigned char> bytes;
+    if (FileUtils::ReadFile(path, kLargestHostIdFile, bytes) == FileUtils::ReadResult::kRead) {
+        const std::string stored = StoredHostId(std::string(bytes.begin(), bytes.end()));
+        if (!stored.empty()) return stored;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) std::remove(temporary.c_str());
+    const std::string id = RandomHostId();
+    const std::string line = id + "\n";
+    FileUtils::WriteFileSafely(path, line.data(), line.size());
     return id;
 }
 

@@ -24,7 +24,11 @@ bool MachineHasNetworkRoute();
 
 // The identifier the host gives for this installation: 32 hexadecimal digits
 // kept in the file "host_id" in folder, made at random the first time. With
-// no folder, or one that cannot be written, a fresh random identifier.
+// no folder, or one that cannot be written, a fresh random identifier. Only
+// a regular file of a few bytes is read: anything else is no identifier.
 std::string LoadOrCreateHostId(const std::string& folder);
+// The identifier a host_id file's text holds (trailing blanks allowed);
+// empty when it holds none.
+std::string StoredHostId(const std::string& text);
 
 }  // namespace platform

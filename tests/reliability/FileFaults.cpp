@@ -1,8 +1,10 @@
 #include "tests/reliability/FileFaults.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdarg>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -90,6 +92,50 @@ extern "C" std::FILE* fopen(const char* path, const char* mode)
     }
     std::FILE* stream = real(path, mode);
     if (armed && stream) sWatched.insert(stream);
+    return stream;
+}
+
+// The saves make their temporary files with open and fdopen.
+namespace {
+
+int OpenTemporary(const char* name, const char* path, int flags, mode_t mode)
+{
+    static auto real = Real<int (*)(const char*, int, ...)>(name);
+    if (sFault == Fault::kOpen && (flags & O_CREAT) && IsTemporary(path)) return Fail(ENOSPC);
+    return real(path, flags, mode);
+}
+
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (flags & O_CREAT) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    return OpenTemporary("open", path, flags, mode);
+}
+
+extern "C" int open64(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (flags & O_CREAT) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    return OpenTemporary("open64", path, flags, mode);
+}
+
+extern "C" std::FILE* fdopen(int fd, const char* mode)
+{
+    static auto real = Real<std::FILE* (*)(int, const char*)>("fdopen");
+    std::FILE* stream = real(fd, mode);
+    if (stream && sFault != Fault::kNone && mode && mode[0] == 'w' && TemporaryDescriptor(fd)) sWatched.insert(stream);
     return stream;
 }
 

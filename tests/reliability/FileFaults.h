@@ -1,10 +1,10 @@
 #pragma once
 
 // Makes the disk fail in the middle of a save, for this test program only.
-// The program defines the C library's fopen, fwrite, fflush, fclose, fsync
-// and rename itself and passes every call on to the real ones, except that
-// while a fault is armed, the streams opened for writing on the safe saves'
-// temporary files (names ending in ".tmp") fail in the armed way. Every
+// The program defines the C library's open, fopen, fdopen, fwrite, fflush,
+// fclose, fsync and rename itself and passes every call on to the real ones,
+// except that while a fault is armed, the streams opened for writing on the
+// safe saves' temporary files (names ending in ".tmp") fail in the armed way. Every
 // other file, and every call while nothing is armed, is left alone.
 namespace faults {
 

@@ -1,3 +1,4 @@
+#include "platform/desktop/DesktopHostInfo.h"
 #include "tests/reliability/FileFaults.h"
 #include "tests/reliability/SavedFiles.h"
 
@@ -12,8 +13,10 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 using faults::Fault;
 using reliability::SavedFile;
@@ -176,5 +179,38 @@ TEST_F(SaveFailureTest, KilledAtAnyMomentOfASaveLoopTheFileStillLoads)
         file.save(last + 1);
         EXPECT_EQ(file.load(), last + 1);
         EXPECT_FALSE(TemporaryLeft(file));
+    }
+}
+
+// A link planted where a save writes its temporary file (or a file left
+// there) is replaced, never followed: what it points to stays untouched and
+// the save lands in the data folder.
+TEST_F(SaveFailureTest, ALinkAtTheTemporaryFileIsNeverFollowed)
+{
+    TempFolder outside;
+    outside.Write("victim", "the player's other file");
+    struct Save {
+        std::string name;
+        std::function<void()> save;
+        std::function<bool()> saved;
+    };
+    std::vector<Save> saves;
+    for (const SavedFile& file : SavedFiles())
+        saves.push_back({file.name, [&file] { file.save(5); }, [&file] { return file.load() == 5; }});
+    saves.push_back({"host_id", [this] { platform::LoadOrCreateHostId(mFolders.Data().Path()); },
+                     [this] { return mFolders.Data().Read("host_id").size() == 33; }});
+
+    for (const Save& s : saves) {
+        for (const bool link : {true, false}) {
+            SCOPED_TRACE(s.name + (link ? ", a link" : ", a stale file"));
+            const std::string temporary = mFolders.Data().File(s.name + ".tmp");
+            std::filesystem::remove(mFolders.Data().File(s.name));
+            if (link) ASSERT_EQ(symlink(outside.File("victim").c_str(), temporary.c_str()), 0);
+            else mFolders.Data().Write(s.name + ".tmp", "left by a save that was cut short");
+            s.save();
+            EXPECT_EQ(outside.Read("victim"), "the player's other file");
+            EXPECT_TRUE(s.saved());
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+        }
     }
 }

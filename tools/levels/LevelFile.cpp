@@ -1,5 +1,7 @@
 #include "tools/levels/LevelFile.h"
 
+#include "platform/FileUtils.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -194,14 +196,7 @@ bool ReadTextFile(const std::string& path, std::string* text) {
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    if (!out.flush()) return false;
-  }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+  return platform::FileUtils::WriteFileSafely(path, text.data(), text.size());
 }
 
 }  // namespace levels
