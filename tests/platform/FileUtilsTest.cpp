@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -156,4 +159,62 @@ TEST(FileUtils, ResourceSourceBringsMissingResourcesOnly)
     platform::FileUtils::SetResourceSource(nullptr);
 
     EXPECT_EQ(sAsked, (std::vector<std::string>{folder.File("late.txt"), folder.File("never.txt")}));
+
+// A reader takes regular files only, and never more than it allows: a pipe
+// or a device in a file's place is refused at once, without waiting for a
+// writer and without reading without end.
+TEST(FileUtils, ReadFileTakesRegularFilesUpToTheReadersBound)
+{
+    using platform::FileUtils;
+    using Result = FileUtils::ReadResult;
+    TempFolder folder;
+    folder.Write("small.bin", "12345678");
+    folder.Write("empty.bin", "");
+    std::filesystem::create_directory(folder.File("folder"));
+    ASSERT_EQ(mkfifo(folder.File("pipe").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", folder.File("zeros").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/urandom", folder.File("noise").c_str()), 0);
+    ASSERT_EQ(symlink(folder.File("small.bin").c_str(), folder.File("link").c_str()), 0);
+
+    const struct {
+        const char* name;
+        size_t largest;
+        Result result;
+        std::string bytes;
+    } cases[] = {
+        {"small.bin", 8, Result::kRead, "12345678"},
+        {"small.bin", 7, Result::kTooLarge, ""},
+        {"empty.bin", 8, Result::kRead, ""},
+        {"link", 8, Result::kRead, "12345678"},
+        {"missing.bin", 8, Result::kMissing, ""},
+        {"folder", 8, Result::kNotAFile, ""},
+        {"pipe", 8, Result::kNotAFile, ""},
+        {"zeros", FileUtils::kLargestFile, Result::kNotAFile, ""},
+        {"noise", FileUtils::kLargestFile, Result::kNotAFile, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<unsigned char> out{9};
+        EXPECT_EQ(FileUtils::ReadFile(folder.File(c.name), c.largest, out), c.result) << c.name;
+        EXPECT_EQ(std::string(out.begin(), out.end()), c.bytes) << c.name;
+    }
+}
+
+// Resources come from the resource folder only: without one, or for a name
+// it lacks, nothing is looked for in the working directory.
+TEST(FileUtils, RelativeNamesAreNeverLookedForInTheWorkingDirectory)
+{
+    TempFolder work, resources;
+    SavedFolders saved;
+    work.Write("main_menu.png", "png");
+    const std::string cwd = std::filesystem::current_path().string();
+    ASSERT_EQ(chdir(work.Path().c_str()), 0);
+    platform::FileUtils::SetSearchPath("");
+    const std::string withoutFolder = platform::FileUtils::FullPathForFilename("main_menu.png");
+    platform::FileUtils::SetSearchPath(resources.Path());
+    const std::string withFolder = platform::FileUtils::FullPathForFilename("main_menu.png");
+    const std::string where = platform::FileUtils::PathForFilename("main_menu.png");
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
+    EXPECT_EQ(withoutFolder, "");
+    EXPECT_EQ(withFolder, "");
+    EXPECT_EQ(where, resources.File("main_menu.png"));
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,49 @@ TEST(DesktopHostInfo, InstallationIdIsKeptInTheHostsOwnFile)
 
     // Without a folder every run gets its own.
     EXPECT_NE(platform::LoadOrCreateHostId(""), platform::LoadOrCreateHostId(""));
+}
+
+namespace {
+
+[[noreturn]] void ExitWithTheHostIdKept(const std::string& folder)
+{
+    alarm(20);
+    const rlimit memory = {256u << 20, 256u << 20};
+    setrlimit(RLIMIT_AS, &memory);
+    const std::string id = platform::LoadOrCreateHostId(folder);
+    const bool kept = id.size() == 32 && platform::LoadOrCreateHostId(folder) == id;
+    std::exit(kept ? 0 : 1);
+}
+
+}  // namespace
+
+// Whatever stands in the id file's place, the host comes up at once with an
+// id it keeps, and what the place pointed to is left alone. Each case runs
+// in a child with an alarm, so a reader that waits or reads without end
+// fails instead of holding up the tests.
+TEST(DesktopHostInfo, AnIdFileThatIsNoFileIsReplacedWithoutBeingRead)
+{
+    const std::string folder = testing::TempDir() + "facetfall-host-place-" + std::to_string(getpid()) + "/";
+    const struct {
+        const char* name;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"a link to /dev/zero", [](const std::string& path) { symlink("/dev/zero", path.c_str()); }},
+        {"a link to /dev/urandom", [](const std::string& path) { symlink("/dev/urandom", path.c_str()); }},
+        {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
+        {"a file of 64 MB", [](const std::string& path) {
+             std::ofstream(path) << "0123456789abcdef0123456789abcdef\n";
+             std::filesystem::resize_file(path, 64u << 20);
+         }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        c.make(folder + "host_id");
+        EXPECT_EXIT(ExitWithTheHostIdKept(folder), testing::ExitedWithCode(0), "") << c.name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder + "host_id"))) << c.name;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(DesktopHost, SignaturesAndArgumentsMustAgree)
