@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kIdSize = 64;
+// Two ids and their line breaks; anything much larger is no identity file.
+constexpr size_t kLargestIdentityFile = 4096;
 
 const char* IdentityPath() { return FormatString("%sdot.gif", Board::GetDataFolder()); }
 
@@ -17,7 +19,7 @@ const char* IdentityPath() { return FormatString("%sdot.gif", Board::GetDataFold
 // when the file is missing or holds no word there.
 bool ReadStoredId(int line, char* id)
 {
-    s3eFile* file = s3eFileOpen(IdentityPath(), "rb");
+    s3eFile* file = s3eFileOpenRead(IdentityPath(), kLargestIdentityFile);
     if (!file) return false;
     char text[kIdSize] = "";
     bool found = true;

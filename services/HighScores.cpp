@@ -12,6 +12,8 @@
 namespace {
 
 constexpr const char* kAppVersion = "1.03";
+// A length and at most 15 bytes of name; anything much larger is no name file.
+constexpr size_t kLargestNameFile = 4096;
 
 const char* NamePath() { return FormatString("%shname.bin", Board::GetDataFolder()); }
 
@@ -42,7 +44,7 @@ void CopyHighScoreName(char (&name)[kHighScoreNameSize], const char* text)
 void LoadHighScoreName(char (&name)[kHighScoreNameSize])
 {
     name[0] = '\0';
-    s3eFile* f = s3eFileOpen(NamePath(), "rb");
+    s3eFile* f = s3eFileOpenRead(NamePath(), kLargestNameFile);
     if (!f) return;
     int32_t length = 0;
     if (s3eFileReadInt32(&length, f) == 1 && length > 0) {

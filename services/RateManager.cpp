@@ -22,6 +22,8 @@ bool RateManager::mOfferedNoThanks = true;
 namespace {
 
 constexpr int kFileSize = 21;
+// Anything much larger than the fields is no counter file.
+constexpr size_t kLargestFile = 4096;
 constexpr int kLevelsToAsk = 20;
 constexpr int kActivationsToAsk = 8;
 constexpr int kLevelsAfterLater = 10;
@@ -62,7 +64,7 @@ void RateManager::LoadData()
 {
     mLoaded = true;
     unsigned char bytes[kFileSize];
-    s3eFile* f = s3eFileOpen(DataPath(), "rb");
+    s3eFile* f = s3eFileOpenRead(DataPath(), kLargestFile);
     // A file shorter than its fields is as good as none.
     const bool read = f && s3eFileRead(bytes, kFileSize, 1, f) == 1;
     s3eFileClose(f);

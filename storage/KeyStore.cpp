@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kKeySize = 10;
 constexpr int kRecordSize = kKeySize + 4;
+// Thousands of keys; the game keeps three.
+constexpr size_t kLargestStore = 64 * 1024;
 
 struct Record {
     char key[kKeySize];
@@ -37,7 +39,7 @@ void KeyField(char field[kKeySize], const char* key)
 bool ReadStore(std::vector<Record>& records)
 {
     records.clear();
-    s3eFile* file = s3eFileOpen(StorePath().c_str(), "rb");
+    s3eFile* file = s3eFileOpenRead(StorePath().c_str(), kLargestStore);
     if (!file) return false;
 
     int32_t count = 0;
