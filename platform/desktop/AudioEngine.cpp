@@ -4,9 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <vector>
 
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
+#include "platform/desktop/SoundFile.h"
 
 namespace platform {
 
@@ -47,8 +49,11 @@ int MixerVolume(float volume)
 
 Mix_Chunk* LoadChunk(const std::string& name)
 {
-    std::string path = FileUtils::FullPathForFilename(name);
-    Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    std::vector<unsigned char> bytes;
+    const std::string path = FileUtils::FullPathForFilename(name);
+    Mix_Chunk* chunk = !path.empty() && FileUtils::GetFileData(path, bytes)
+                           ? DecodeWavSound(bytes.data(), bytes.size())
+                           : nullptr;
     if (!chunk) Log("AUDIO: cannot load the sound %s", name.c_str());
     return chunk;
 }
@@ -199,8 +204,10 @@ int AudioEngine::PlayMusic(const std::string& name, bool loop, float volume)
     AudioState& s = State();
     if (!s.available) return kInvalidID;
     FreeMusic();
+    // Music streams from its file, which must be a regular one: a pipe would
+    // hold up the frame.
     std::string path = FileUtils::FullPathForFilename(name);
-    Mix_Music* music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+    Mix_Music* music = FileUtils::IsFileExist(path) ? Mix_LoadMUS(path.c_str()) : nullptr;
     if (!music) {
         Log("AUDIO: cannot load the music %s", name.c_str());
         return kInvalidID;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+
 #include <memory>
 #include <string>
 
@@ -56,6 +60,37 @@ TEST_F(SoundEffects, MissingFileIsSilentAndHarmless)
     SoundEffect missing("no_such_sound");
     missing.Play(1, 0, 1);
     EXPECT_EQ(Playing(), 0);
+}
+
+// Sound effects are WAV files and nothing else: a file that holds another
+// kind of sound the mixer knows (here a voice file) is not played, and a
+// pipe in a sound's place is passed over without waiting.
+TEST_F(SoundEffects, OnlyWavFilesArePlayed)
+{
+    std::string voice = "Creative Voice File\x1a";
+    testing_audio::PutLE(&voice, 26, 2);      // where the blocks start
+    testing_audio::PutLE(&voice, 0x010a, 2);  // version
+    testing_audio::PutLE(&voice, 0x1129, 2);  // its check
+    voice += '\x01';                          // a block of 8-bit samples
+    testing_audio::PutLE(&voice, 2 + 2000, 3);
+    voice += static_cast<char>(256 - 1000000 / 22050);
+    voice += '\0';
+    voice += std::string(2000, '\xc0');
+    voice += '\0';
+    std::FILE* f = std::fopen(dir.File("voice.wav").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(voice.data(), 1, voice.size(), f);
+    std::fclose(f);
+    ASSERT_EQ(mkfifo(dir.File("pipe.wav").c_str(), 0644), 0);
+
+    SoundEffect wav("blip");
+    SoundEffect other("voice");
+    SoundEffect pipe("pipe");
+    wav.Play(1, 0, 1);
+    EXPECT_EQ(Playing(), 1);
+    other.Play(1, 0, 1);
+    pipe.Play(1, 0, 1);
+    EXPECT_EQ(Playing(), 1);
 }
 
 using DelayedSounds = SoundFixture;
