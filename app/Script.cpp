@@ -84,6 +84,7 @@ private:
         if (name == "quit") return Bare(name, ScriptCommand::kQuit);
         if (name == "resize") return Resize();
         if (name == "click") return Click();
+        if (name == "stall") return Stall();
         return "unknown command '" + name + "'";
     }
 
@@ -228,6 +229,15 @@ private:
         if (ArgumentCount() != 1 || !ParseWholeNumber(Argument(0), 0, 99, &button))
             return "'answer-dialog' takes a button number";
         Add(ScriptCommand::kAnswerDialog, mFrame).number = static_cast<int>(button);
+        return "";
+    }
+
+    std::string Stall()
+    {
+        long seconds = 0;
+        if (ArgumentCount() != 1 || !ParseWholeNumber(Argument(0), 0, 3600, &seconds))
+            return "'stall' takes a number of seconds up to 3600";
+        Add(ScriptCommand::kStall, mFrame).number = static_cast<int>(seconds);
         return "";
     }
 

@@ -28,6 +28,7 @@ struct ScriptCommand {
         kKey,                // number: a platform key; modifiers: the keys held with it
         kResize,             // width, height: the window's new size
         kClick,              // x, y: the mouse in the window's pixels, from the top left; number: 1 down, 0 up
+        kStall,              // number: seconds the frame takes, as a frame that hangs
     };
 
     long frame = 0;

@@ -1,6 +1,8 @@
 #include "app/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/Paths.h"
 #include "app/StateOutput.h"
@@ -161,6 +163,10 @@ void ScriptRunner::Run(const ScriptCommand& c, long frame)
         break;
     case ScriptCommand::kClick:
         Click(c);
+        break;
+    case ScriptCommand::kStall:
+        platform::Log("SCRIPT: line %d: the frame stalls for %d s", c.line, c.number);
+        std::this_thread::sleep_for(std::chrono::seconds(c.number));
         break;
     }
 }

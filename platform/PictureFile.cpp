@@ -2,21 +2,19 @@
 
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "platform/FileUtils.h"
+#include "platform/Log.h"
 #include "platform/StbImage.h"
 
 namespace platform {
 
 namespace {
 
-// No picture of the game comes near this size. A file that claims more (a
-// damaged file, or a download built to exhaust memory) is refused before its
-// pixels are decoded.
-constexpr int kMaxPictureSide = 8192;
-
 std::string sError;
+std::set<std::string> sReported;
 
 bool Fail(const std::string& why)
 {
@@ -30,19 +28,31 @@ bool IsPng(const unsigned char* data, size_t size)
     return size >= 24 && std::memcmp(data, kSignature, sizeof kSignature) == 0 && std::memcmp(data + 12, "IHDR", 4) == 0;
 }
 
+// The decoder's reason; a file cut short makes it name a chunk of NUL bytes.
+std::string DecoderReason()
+{
+    const char* reason = stbi_failure_reason();
+    if (!reason || static_cast<unsigned char>(reason[0]) < ' ') return "the picture is damaged or cut short";
+    return reason;
+}
+
 }  // namespace
+
+bool PictureFitsTheGame(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide;
+}
 
 bool DecodePicture(const unsigned char* data, size_t size, int* width, int* height, std::vector<unsigned char>* rgba)
 {
-    if (!data || !IsPng(data, size) || size > static_cast<size_t>(INT32_MAX)) return Fail("not a PNG picture");
+    if (!data || !IsPng(data, size) || size > kLargestPictureFile) return Fail("not a PNG picture");
     const int length = static_cast<int>(size);
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &w, &h, &channels)) return Fail(stbi_failure_reason());
-    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide)
-        return Fail("a picture of " + std::to_string(w) + " x " + std::to_string(h) +
-                    " is larger than any the game shows");
+    if (!stbi_info_from_memory(data, length, &w, &h, &channels)) return Fail(DecoderReason());
+    if (!PictureFitsTheGame(w, h))
+        return Fail("a picture of " + std::to_string(w) + " x " + std::to_string(h) + " is larger than the game can use");
     unsigned char* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
-    if (!pixels) return Fail(stbi_failure_reason());
+    if (!pixels) return Fail(DecoderReason());
     *width = w;
     *height = h;
     rgba->assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
@@ -53,10 +63,26 @@ bool DecodePicture(const unsigned char* data, size_t size, int* width, int* heig
 bool ReadPictureFile(const char* path, int* width, int* height, std::vector<unsigned char>* rgba)
 {
     std::vector<unsigned char> file;
-    if (!path || !FileUtils::GetFileData(path, file)) return Fail("the file cannot be read");
-    return DecodePicture(file.data(), file.size(), width, height, rgba);
+    if (!path) return Fail("no file named");
+    switch (FileUtils::ReadFile(path, kLargestPictureFile, file)) {
+    case FileUtils::ReadResult::kRead:
+        return DecodePicture(file.data(), file.size(), width, height, rgba);
+    case FileUtils::ReadResult::kMissing:
+        return Fail("there is no such file");
+    case FileUtils::ReadResult::kTooLarge:
+        return Fail("the file is larger than any picture the game can use");
+    default:
+        return Fail("the file cannot be read");
+    }
 }
 
 const char* PictureError() { return sError.c_str(); }
+
+void ReportPictureFailure(const char* what, const char* path)
+{
+    const std::string key = path ? path : "";
+    if (!sReported.insert(key).second) return;
+    Log("TEXTURE: %s %s: %s", what, key.c_str(), PictureError());
+}
 
 }  // namespace platform

@@ -17,7 +17,7 @@ Texture2D* Texture2D::LoadFile(const char* path)
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
     if (!ReadPictureFile(path, &width, &height, &rgba)) {
-        Log("TEXTURE: cannot load %s: %s", path, PictureError());
+        ReportPictureFailure("cannot load", path);
         return nullptr;
     }
     Texture2D* texture = new Texture2D();
@@ -144,7 +144,7 @@ bool Texture2D::Reload()
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
     if (!ReadPictureFile(mPath.c_str(), &width, &height, &rgba)) {
-        Log("TEXTURE: cannot reload %s: %s", mPath.c_str(), PictureError());
+        ReportPictureFailure("cannot reload", mPath.c_str());
         return false;
     }
     return Upload(width, height, rgba.data());
@@ -156,7 +156,7 @@ bool Texture2D::ReloadIntoPage()
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
     if (!ReadPictureFile(mPath.c_str(), &width, &height, &rgba)) {
-        Log("TEXTURE: cannot reload %s: %s", mPath.c_str(), PictureError());
+        ReportPictureFailure("cannot reload", mPath.c_str());
         return false;
     }
     // Its place in the page has the size the picture had.

@@ -1,7 +1,6 @@
 #include "platform/TextureCache.h"
 
 #include "platform/FileUtils.h"
-#include "platform/Log.h"
 #include "platform/PictureFile.h"
 
 namespace platform {
@@ -20,11 +19,12 @@ TextureCache& TextureCache::Shared()
     return cache;
 }
 
+// Where the picture's file is, or would be: a picture missing from the
+// resource folder is never looked for anywhere else.
 std::string TextureCache::Key(const char* path)
 {
     if (!path || !*path) return std::string();
-    std::string full = FileUtils::FullPathForFilename(path);
-    return full.empty() ? std::string(path) : full;
+    return FileUtils::PathForFilename(path);
 }
 
 Texture2D* TextureCache::AddImage(const char* path)
@@ -46,7 +46,7 @@ Texture2D* TextureCache::LoadPacked(const std::string& path)
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
     if (!ReadPictureFile(path.c_str(), &width, &height, &rgba)) {
-        Log("TEXTURE: cannot load %s: %s", path.c_str(), PictureError());
+        ReportPictureFailure("cannot load", path.c_str());
         return nullptr;
     }
     if (width > TexturePage::kLargestPicture || height > TexturePage::kLargestPicture)

@@ -5,6 +5,7 @@
 
 #include "platform/App.h"
 #include "platform/Director.h"
+#include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/Window.h"
 
@@ -69,6 +70,10 @@ void WaitForNextFrame(Uint64 frameStart)
 
 int App::Run(const AppSettings& settings)
 {
+    // Ours, not SDL's: its handlers only queue a quit, which a frame that
+    // never finishes never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallQuitSignals();
     if (settings.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // A test may pick another audio driver (disk) through the environment.
@@ -89,6 +94,7 @@ int App::Run(const AppSettings& settings)
     for (;;) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         PollEvents(*this, window);
+        if (QuitSignalled()) Quit();
         if (QuitAsked()) break;
         if (!StepFrame()) break;
         if (!settings.headless) WaitForNextFrame(frameStart);

@@ -23,7 +23,7 @@ std::vector<std::string> Summary(const std::vector<ScriptCommand>& commands)
 {
     static const char* const kNames[] = {"down", "move", "up", "key-back", "key-menu", "answer-dialog",
                                          "answer-input", "answer-input-cancel", "answer-terms", "background",
-                                         "foreground", "screenshot", "state", "quit", "key", "resize", "click"};
+                                         "foreground", "screenshot", "state", "quit", "key", "resize", "click", "stall"};
     std::vector<std::string> lines;
     for (const ScriptCommand& c : commands) {
         std::string line = std::to_string(c.frame) + " " + kNames[c.kind];
@@ -33,7 +33,7 @@ std::vector<std::string> Summary(const std::vector<ScriptCommand>& commands)
             line += xy;
         }
         if (c.kind == ScriptCommand::kAnswerDialog || c.kind == ScriptCommand::kAnswerTerms ||
-            c.kind == ScriptCommand::kClick)
+            c.kind == ScriptCommand::kClick || c.kind == ScriptCommand::kStall)
             line += " " + std::to_string(c.number);
         if (c.kind == ScriptCommand::kKey) line += " " + std::to_string(c.number) + "+" + std::to_string(c.modifiers);
         if (c.kind == ScriptCommand::kResize) line += " " + std::to_string(c.width) + "x" + std::to_string(c.height);
@@ -63,6 +63,7 @@ TEST(Script, EveryCommandWithCommentsAndBlankLines)
         "at 345 foreground\n"
         "at 350 screenshot out/menu screen.png\n"
         "at 360 state out/state.json\n"
+        "at 370 stall 2\n"
         "\tat 400 quit\r\n";
     EXPECT_EQ(Summary(Parsed(text)),
               (std::vector<std::string>{"120 down 480 300", "121 up 480 300", "200 down 100 100",
@@ -70,7 +71,7 @@ TEST(Script, EveryCommandWithCommentsAndBlankLines)
                                         "310 answer-dialog 1", "320 answer-input [Alice  Smith]",
                                         "321 answer-input-cancel", "330 answer-terms 1", "331 answer-terms 0",
                                         "340 background", "345 foreground", "350 screenshot [out/menu screen.png]",
-                                        "360 state [out/state.json]", "400 quit"}));
+                                        "360 state [out/state.json]", "370 stall 2", "400 quit"}));
 }
 
 TEST(Script, DragIsDownMovesEachFrameAndUp)
@@ -162,6 +163,8 @@ TEST(Script, BadLinesAreRejectedWithTheirLineAndFault)
         {"at 5 state", "'state' takes a JSON file name"},
         {"at 5 quit now", "'quit' takes nothing after it"},
         {"at 5 background 1", "'background' takes nothing after it"},
+        {"at 5 stall", "'stall' takes a number of seconds up to 3600"},
+        {"at 5 stall 3601", "'stall' takes a number of seconds up to 3600"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> commands;

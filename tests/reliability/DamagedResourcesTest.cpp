@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -102,5 +106,76 @@ TEST(DamagedResources, TheGameRunsOnMissingAndDamagedResources)
         EXPECT_EQ(soak.result.exitCode, 0) << reliability::Tail(soak.result.errors);
         EXPECT_EQ(reliability::TroubleLines(soak.result), 0) << reliability::Tail(soak.result.errors);
         EXPECT_NE(soak.endState.find("\"frame\": 900"), std::string::npos) << soak.endState;
+    }
+}
+
+// Every picture cut inside its first chunk (after byte 41 or 45, where a
+// decoder that goes on after a fault once warned without end): the game
+// comes up and runs its frames, and each picture that does not load is
+// named once in the log, however often a screen asks for it.
+TEST(DamagedResources, PicturesCutInsideAChunkAreMissingAndSaySoOnce)
+{
+    for (const size_t cut : {size_t{41}, size_t{45}}) {
+        SCOPED_TRACE(cut);
+        GameRun run;
+        const fs::path resources = run.File("resources");
+        fs::copy(FACETFALL_RESOURCE_DIR, resources, fs::copy_options::recursive);
+        std::vector<std::string> pictures;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(resources))
+            if (entry.path().extension() == ".png") {
+                WriteBytes(entry.path(), ReadBytes(entry.path()).substr(0, cut));
+                pictures.push_back(entry.path().string());
+            }
+        // Out to the level selection and back twice: its pictures are asked for again.
+        run.Write("script.txt",
+                  "at 200 answer-terms 1\n"
+                  "at 260 tap 480 330\nat 400 key back\nat 460 tap 480 330\nat 600 key back\n");
+        const reliability::RunResult result =
+            run.Run({"--frames", "700", "--resources", resources.string(), "--data-dir", run.File("data"),
+                     "--cache-dir", run.File("cache"), "--script", run.File("script.txt")},
+                    std::chrono::seconds(60));
+        EXPECT_EQ(result.exitCode, 0) << reliability::Tail(result.errors);
+        int named = 0;
+        for (const std::string& picture : pictures) {
+            const int lines = result.Lines("TEXTURE: cannot load " + picture + ":");
+            EXPECT_LE(lines, 1) << picture;
+            named += lines;
+        }
+        EXPECT_GT(named, 20) << "the pictures the screens ask for are named";
+        EXPECT_LT(result.errors.size(), 200000u) << "the log stays small";
+    }
+}
+
+// SIGTERM ends the game as a closed window does, through the end of the run
+// that saves; and a frame
+// that never finishes does not keep the process alive past the grace.
+TEST(DamagedResources, SigtermEndsTheGameEvenWhenAFrameNeverFinishes)
+{
+    const struct {
+        const char* what;
+        const char* script;
+        const char* runningWhen;
+        bool saved;
+    } cases[] = {
+        {"running", "at 5 tap 480 320\n", "APP__LAUNCH", true},
+        {"a frame that hangs", "at 5 stall 3600\n", "the frame stalls", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRun run;
+        run.Write("script.txt", c.script);
+        const pid_t game = run.Start({"--frames", "1000000", "--data-dir", run.File("data"), "--cache-dir",
+                                      run.File("cache"), "--script", run.File("script.txt"), "--state-out",
+                                      run.File("state.json")});
+        ASSERT_TRUE(run.WaitForLog(c.runningWhen)) << reliability::Tail(run.Read("stderr.txt"));
+        kill(game, SIGTERM);
+        const reliability::RunResult result = run.Finish(game, std::chrono::seconds(60));
+        EXPECT_FALSE(result.timedOut);
+        if (c.saved) {
+            EXPECT_EQ(result.exitCode, 0) << reliability::Tail(result.errors);
+            EXPECT_TRUE(fs::exists(run.File("state.json"))) << "the run ended through its end, which saves";
+        } else {
+            EXPECT_EQ(result.signal, SIGTERM);
+        }
     }
 }

@@ -74,6 +74,13 @@ public:
     RunResult Run(std::vector<std::string> args, std::chrono::milliseconds limit = std::chrono::seconds(120),
                   uid_t user = 0) const
     {
+        const pid_t child = Start(std::move(args), user);
+        return Finish(child, limit);
+    }
+
+    // The two halves of Run, for a test that acts on the game while it runs.
+    pid_t Start(std::vector<std::string> args, uid_t user = 0) const
+    {
         args.insert(args.begin(), {FACETFALL_BINARY, "--headless"});
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(&a[0]);
@@ -81,8 +88,7 @@ public:
 
         const std::string errorsFile = File("stderr.txt");
         const int errors = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        RunResult result;
-        if (errors < 0) return result;
+        if (errors < 0) return -1;
         pid_t child = fork();
         if (child == 0) {
             dup2(errors, 2);
@@ -98,8 +104,13 @@ public:
             _exit(127);
         }
         close(errors);
-        if (child < 0) return result;
+        return child;
+    }
 
+    RunResult Finish(pid_t child, std::chrono::milliseconds limit = std::chrono::seconds(120)) const
+    {
+        RunResult result;
+        if (child < 0) return result;
         int status = 0;
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (waitpid(child, &status, WNOHANG) == 0) {
@@ -115,6 +126,18 @@ public:
         if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
         result.errors = Read("stderr.txt");
         return result;
+    }
+
+    // Waits until the running game's standard error holds the text; false
+    // after the limit.
+    bool WaitForLog(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(60)) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (Read("stderr.txt").find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
     }
 
     // Set in the game's environment besides the headless settings.

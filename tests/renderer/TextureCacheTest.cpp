@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PictureFile.h"
 #include "platform/Texture2D.h"
 #include "platform/TexturePage.h"
 #include "tests/common/GLTestWindow.h"
@@ -128,20 +129,28 @@ TEST_P(TextureCacheTest, AStaleTextureComesBackOnItsNextRequest)
 TEST_P(TextureCacheTest, OnlyPngPicturesOfASizeTheGameCanHoldLoad)
 {
     auto white = [](int, int) { return Rgba{255, 255, 255, 255}; };
-    folder.WritePNG("widest.png", 8192, 1, white);
-    folder.WritePNG("too-wide.png", 8193, 1, white);
-    folder.WritePNG("too-tall.png", 1, 8193, white);
-    // A header that claims 100000 x 100000 pixels over almost no data.
+    const int side = platform::kLargestPictureSide;
+    folder.WritePNG("widest.png", side, 1, white);
+    folder.WritePNG("tallest.png", 1, side, white);
+    folder.WritePNG("too-wide.png", side + 1, 1, white);
+    folder.WritePNG("too-tall.png", 1, side + 1, white);
+    // Headers that claim 100000 x 100000 and 8192 x 8192 pixels over almost
+    // no data; the second, cut to 43 bytes, once made the game ask for 256 MB.
     std::ifstream in(folder.File("pic.png"), std::ios::binary);
-    std::string bomb((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const unsigned char side[4] = {0x00, 0x01, 0x86, 0xa0};
-    bomb.replace(16, 4, reinterpret_cast<const char*>(side), 4);
-    bomb.replace(20, 4, reinterpret_cast<const char*>(side), 4);
-    folder.Write("bomb.png", bomb);
+    const std::string small((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto claiming = [&small](const char* bytes, size_t length) {
+        std::string header = small;
+        header.replace(16, 4, bytes, 4);
+        header.replace(20, 4, bytes, 4);
+        return header.substr(0, length);
+    };
+    folder.Write("bomb.png", claiming("\x00\x01\x86\xa0", small.size()));
+    folder.Write("header-8192.png", claiming("\x00\x00\x20\x00", 43));
     folder.Write("not-a-png.png", "GIF89a this is no PNG at all");
 
-    EXPECT_NE(cache.AddImage(folder.File("widest.png").c_str()), nullptr);
-    for (const char* refused : {"too-wide.png", "too-tall.png", "bomb.png", "not-a-png.png"})
+    for (const char* loaded : {"widest.png", "tallest.png"})
+        EXPECT_NE(cache.AddImage(folder.File(loaded).c_str()), nullptr) << loaded;
+    for (const char* refused : {"too-wide.png", "too-tall.png", "bomb.png", "header-8192.png", "not-a-png.png"})
         EXPECT_EQ(cache.AddImage(folder.File(refused).c_str()), nullptr) << refused;
 }
 
