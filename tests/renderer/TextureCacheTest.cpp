@@ -1,10 +1,14 @@
 #include "platform/TextureCache.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/FileUtils.h"
 #include "platform/PictureFile.h"
 #include "platform/Texture2D.h"
 #include "platform/TexturePage.h"
@@ -152,6 +156,22 @@ TEST_P(TextureCacheTest, OnlyPngPicturesOfASizeTheGameCanHoldLoad)
         EXPECT_NE(cache.AddImage(folder.File(loaded).c_str()), nullptr) << loaded;
     for (const char* refused : {"too-wide.png", "too-tall.png", "bomb.png", "header-8192.png", "not-a-png.png"})
         EXPECT_EQ(cache.AddImage(folder.File(refused).c_str()), nullptr) << refused;
+}
+
+// A picture missing from the resource folder is not loaded from the working
+// directory, even when one of that name lies there.
+TEST_P(TextureCacheTest, APictureMissingFromTheResourcesIsNotTakenFromTheWorkingDirectory)
+{
+    testing_gl::TempFolder resources, work;
+    work.WritePNG("GameResources/images/glint.png", 2, 2, [](int, int) { return Rgba{255, 255, 255, 255}; });
+    const std::string search = platform::FileUtils::GetSearchPath();
+    const std::string cwd = std::filesystem::current_path().string();
+    platform::FileUtils::SetSearchPath(resources.Path());
+    ASSERT_EQ(chdir(work.Path().c_str()), 0);
+    Texture2D* loaded = cache.AddImage("GameResources/images/glint.png");
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
+    platform::FileUtils::SetSearchPath(search);
+    EXPECT_EQ(loaded, nullptr);
 }
 
 using TexturePages = testing_gl::GLTest;
