@@ -6,6 +6,11 @@
 #include <ctime>
 #include <sys/time.h>
 
+#include <string>
+
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+
 BoardScene* Board::mBoardScene = nullptr;
 int Board::mWidth = 0;
 int Board::mHeight = 0;
@@ -34,6 +39,20 @@ namespace {
 void CopyBounded(char* dst, size_t size, const char* src)
 {
     snprintf(dst, size, "%s", src ? src : "");
+}
+
+// A folder whose files' paths would not fit the path buffers is refused
+// whole rather than cut, which would put the files elsewhere.
+bool SetFolder(char* folder, size_t size, const char* what, const char* path)
+{
+    const std::string text = path ? path : "";
+    if (!platform::FileUtils::FolderFits(text)) {
+        platform::Log("FACETFALL the %s folder is %zu bytes long, more than the %zu its files' paths leave room for",
+                      what, text.size(), platform::FileUtils::kLongestFolder);
+        return false;
+    }
+    CopyBounded(folder, size, text.c_str());
+    return true;
 }
 
 }  // namespace
@@ -121,7 +140,7 @@ void Board::BeginInput(int, const char*, float, float) {}
 // Folders and identity.
 
 const char* Board::GetDataFolder() { return sDataFolder; }
-void Board::SetDataFolder(const char* folder) { CopyBounded(sDataFolder, sizeof sDataFolder, folder); }
+bool Board::SetDataFolder(const char* folder) { return SetFolder(sDataFolder, sizeof sDataFolder, "data", folder); }
 const char* Board::GetResourceFolder() { return sResourceFolder; }
 const char* Board::GetCleanResourceFolder() { return sCleanResourceFolder; }
 
@@ -132,7 +151,7 @@ void Board::SetResourceFolder(const char* folder)
 }
 
 const char* Board::GetCacheFolder() { return sCacheFolder; }
-void Board::SetCacheFolder(const char* folder) { CopyBounded(sCacheFolder, sizeof sCacheFolder, folder); }
+bool Board::SetCacheFolder(const char* folder) { return SetFolder(sCacheFolder, sizeof sCacheFolder, "cache", folder); }
 
 void Board::SetCountryCode(const char* code)
 {

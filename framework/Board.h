@@ -67,12 +67,14 @@ public:
 
     // Folders and identity.
     static const char* GetDataFolder();
-    static void SetDataFolder(const char* folder);
+    // False, keeping the folder it had, for a folder too long for its files'
+    // paths (FileUtils::FolderFits).
+    static bool SetDataFolder(const char* folder);
     static const char* GetResourceFolder();
     static const char* GetCleanResourceFolder();
     static void SetResourceFolder(const char* folder);
     static const char* GetCacheFolder();
-    static void SetCacheFolder(const char* folder);
+    static bool SetCacheFolder(const char* folder);
     static void SetCountryCode(const char* code);
     static const char* GetCountryCode();
     static void SetLanguageCode(const char* code);

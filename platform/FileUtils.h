@@ -69,6 +69,15 @@ public:
     // ReadFile with kLargestFile; true for kRead.
     static bool GetFileData(const std::string& fullPath, std::vector<unsigned char>& out);
 
+    // The game builds a file's path from its folder and its name in buffers
+    // of kPathSize bytes. A folder fits when the longest name the game gives
+    // a file in it (a damaged copy's temporary file is the longest) still
+    // leaves room; a longer folder would cut paths short.
+    static constexpr size_t kPathSize = 512;
+    static constexpr size_t kLongestFileName = 32;
+    static constexpr size_t kLongestFolder = kPathSize - 1 - kLongestFileName;
+    static bool FolderFits(const std::string& folder) { return folder.size() <= kLongestFolder; }
+
     // Creates the folder and any missing parents; true when it exists after.
     static bool CreateDirectories(const std::string& folder);
 

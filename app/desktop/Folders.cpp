@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
 #include "app/desktop/Options.h"
 #include "platform/CachePath.h"
@@ -45,21 +46,34 @@ std::string InstalledResources()
 
 }  // namespace
 
-void SetUpFolders(const Options& options)
+bool SetUpFolders(const Options& options, std::string* error)
 {
+    using platform::FileUtils;
+    const std::string data = FileUtils::AbsoluteFolder(options.dataDir.empty() ? FileUtils::DefaultWritablePath()
+                                                                               : options.dataDir);
+    const std::string cache =
+        FileUtils::AbsoluteFolder(options.cacheDir.empty() ? platform::DefaultCachePath() : options.cacheDir);
+    for (const auto& [what, folder] : {std::pair<const char*, const std::string&>{"data", data}, {"cache", cache}}) {
+        if (FileUtils::FolderFits(folder)) continue;
+        *error = std::string("the ") + what + " folder " + folder + " is " + std::to_string(folder.size()) +
+                 " bytes long: the paths of its files would not fit; choose one of at most " +
+                 std::to_string(FileUtils::kLongestFolder) + " bytes";
+        return false;
+    }
+
     // The folder named on the command line, else the installed one, else
     // the build's own.
     std::string resources = options.resources;
     if (resources.empty()) resources = InstalledResources();
     if (resources.empty()) resources = FACETFALL_DEFAULT_RESOURCES;
     if (!IsFolder(resources)) platform::Log("FOLDERS: the resource folder %s is missing", resources.c_str());
-    platform::FileUtils::SetSearchPath(resources);
+    FileUtils::SetSearchPath(resources);
 
-    platform::FileUtils::SetWritablePath(options.dataDir.empty() ? platform::FileUtils::DefaultWritablePath()
-                                                                 : options.dataDir);
-    CheckWritable("data", platform::FileUtils::GetWritablePath(), "the game will run but save nothing");
-    platform::SetCachePath(options.cacheDir.empty() ? platform::DefaultCachePath() : options.cacheDir);
+    FileUtils::SetWritablePath(data);
+    CheckWritable("data", FileUtils::GetWritablePath(), "the game will run but save nothing");
+    platform::SetCachePath(cache);
     CheckWritable("cache", platform::GetCachePath(), "downloaded pictures will not be kept");
+    return true;
 }
 
 }  // namespace app

@@ -84,7 +84,10 @@ int RunGame(int argc, const char* const* argv)
         std::fprintf(stderr, "facetfall: %s\n", error.c_str());
         return 2;
     }
-    SetUpFolders(options);
+    if (!SetUpFolders(options, &error)) {
+        std::fprintf(stderr, "facetfall: %s\n", error.c_str());
+        return 2;
+    }
     ApplyLaunchOptions(options);
 
     // The host application's helper methods. Headless and scripted runs take

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "platform/FileUtils.h"
+
+#include <string>
+
 TEST(BoardStatics, CountryCodeKeepsTwoLetters)
 {
     Board::SetCountryCode("DEU");
@@ -35,6 +39,21 @@ TEST(BoardStatics, ResourceFolderSetsBothPrefixes)
     EXPECT_STREQ(Board::GetResourceFolder(), "res/");
     EXPECT_STREQ(Board::GetCleanResourceFolder(), "res/");
     Board::SetResourceFolder("");
+}
+
+// A folder too long for its files' paths is refused whole, never cut.
+TEST(BoardStatics, FoldersTooLongForTheirFilesAreRefused)
+{
+    const std::string fits = "/" + std::string(platform::FileUtils::kLongestFolder - 2, 'f') + "/";
+    const std::string tooLong = "/" + std::string(platform::FileUtils::kLongestFolder - 1, 'f') + "/";
+    EXPECT_TRUE(Board::SetDataFolder(fits.c_str()));
+    EXPECT_TRUE(Board::SetCacheFolder(fits.c_str()));
+    EXPECT_FALSE(Board::SetDataFolder(tooLong.c_str()));
+    EXPECT_FALSE(Board::SetCacheFolder(tooLong.c_str()));
+    EXPECT_EQ(Board::GetDataFolder(), fits);
+    EXPECT_EQ(Board::GetCacheFolder(), fits);
+    Board::SetDataFolder("");
+    Board::SetCacheFolder("");
 }
 
 TEST(BoardStatics, DateAndTimeOfDayAreDecimalFields)

@@ -1,3 +1,4 @@
+#include "platform/FileUtils.h"
 #include "tests/reliability/GameRun.h"
 #include "tests/reliability/SavedFiles.h"
 
@@ -89,4 +90,53 @@ TEST(DataFolderTest, AFolderThatCannotBeWrittenIsReportedOnceAndItsFilesStayUnto
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.Lines("cannot write to the data folder"), 1) << result.errors;
     EXPECT_EQ(FilesIn(data), before) << "the player's files changed, or files were added";
+}
+
+namespace {
+
+// A folder path of exactly `length` bytes with its final "/", under base.
+std::string FolderOfLength(const std::string& base, size_t length)
+{
+    std::string folder = base;
+    while (folder.size() + 101 < length) folder += std::string(100, 'd') + "/";
+    folder += std::string(length - folder.size() - 1, 'e') + "/";
+    return folder;
+}
+
+}  // namespace
+
+// A data or cache folder whose files' paths would not fit is refused at the
+// start, saying why, before anything is made; one that fits is used whole.
+TEST(DataFolderTest, AFolderTooLongForItsFilesIsRefusedAtTheStart)
+{
+    const struct {
+        const char* which;
+        size_t length;
+        bool refused;
+    } cases[] = {
+        {"--data-dir", platform::FileUtils::kLongestFolder, false},
+        {"--data-dir", platform::FileUtils::kLongestFolder + 1, true},
+        {"--data-dir", 505, true},
+        {"--data-dir", 512, true},
+        {"--data-dir", 700, true},
+        {"--cache-dir", 512, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.which) + " of " + std::to_string(c.length) + " bytes");
+        GameRun run;
+        const std::string base = run.File("long/");
+        const std::string folder = FolderOfLength(base, c.length);
+        ASSERT_EQ(folder.size(), c.length);
+        const bool data = std::string(c.which) == "--data-dir";
+        const RunResult result =
+            run.Run({"--frames", "30", c.which, folder, data ? "--cache-dir" : "--data-dir", run.File("other")});
+        if (c.refused) {
+            EXPECT_EQ(result.exitCode, 2) << result.errors;
+            EXPECT_NE(result.errors.find("bytes long"), std::string::npos) << result.errors;
+            EXPECT_FALSE(fs::exists(base)) << "nothing is made";
+        } else {
+            EXPECT_EQ(result.exitCode, 0) << result.errors;
+            EXPECT_TRUE(fs::exists(folder + "board.bin")) << "the files go into the folder, whole";
+        }
+    }
 }
