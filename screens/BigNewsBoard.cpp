@@ -10,6 +10,7 @@
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
 #include "motion/QuadraticBezierCurve.h"
+#include "platform/OpenURL.h"
 #include "platform/Log.h"
 #include "services/Downloads.h"
 #include "services/News.h"
@@ -101,14 +102,14 @@ void BigNewsBoard::ReadNews()
         mCloseNow = true;
         return;
     }
-    platform::Log("BNB imgurl %s", news.image);
+    platform::Log("BNB imgurl %s", platform::AddressForLog(news.image).c_str());
     if (!news.hasLink) {
         platform::Log("BGN failed");
         mCloseNow = true;
         return;
     }
     std::snprintf(mLink, sizeof mLink, "%s", news.link);
-    platform::Log("BNB newslink %s", mLink);
+    platform::Log("BNB newslink %s", platform::AddressForLog(mLink).c_str());
     if (!Download(news.image, this, 0)) {
         platform::Log("BNB failed not");
         mCloseNow = true;

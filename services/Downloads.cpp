@@ -9,6 +9,7 @@
 
 #include "framework/Board.h"
 #include "framework/LinkedList.h"
+#include "platform/OpenURL.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "services/DeviceBridge.h"
@@ -68,7 +69,7 @@ void beginDownload()
         FinishHead();
         return;
     }
-    platform::Log("CONSENT begin download %s\n", head->mURL);
+    platform::Log("CONSENT begin download %s\n", platform::AddressForLog(head->mURL).c_str());
     Send(head->mURL, kDownloadTag);
     sDownloadStatus = kStatusInFlight;
 }
@@ -131,7 +132,7 @@ bool FollowRedirect(DownloadInfo* head, const platform::HttpResponse& response)
     if (found != Redirect::kFound || !platform::ResolveHttpAddress(response.url, location, &target))
         return false;
     if (head->mRedirects >= kMaxDownloadRedirects) {
-        platform::Log("CONSENT too many redirects for %s", head->mURL);
+        platform::Log("CONSENT too many redirects for %s", platform::AddressForLog(head->mURL).c_str());
         return false;
     }
     head->mRedirects++;
@@ -177,7 +178,7 @@ bool Download(const char* url, Board* board, int id)
         return false;
     }
     if (!Queue(url, board, nullptr, id)) return false;
-    platform::Log("CONSENT creating dli %s", url);
+    platform::Log("CONSENT creating dli %s", platform::AddressForLog(url).c_str());
     return true;
 }
 

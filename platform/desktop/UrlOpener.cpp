@@ -1,6 +1,8 @@
 #include "platform/desktop/UrlOpener.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -56,8 +58,16 @@ bool OpenURL(const char* url)
     const std::string program = URLOpener();
     std::string address = url;
     char* argv[] = {const_cast<char*>(program.c_str()), &address[0], nullptr};
+    // The opener says what it could not open, whole address and all, and
+    // an address may carry the player's id and a signature: its words stay
+    // out of the game's log, which names the address's host and path only.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    int error = posix_spawnp(&pid, program.c_str(), &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
     if (error != 0) {
         Log("OPENURL: cannot run %s: %s", program.c_str(), std::strerror(error));
         ReportOpenURLFailed(address);

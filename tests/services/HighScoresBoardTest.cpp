@@ -1,13 +1,18 @@
 #include "screens/HighScoresBoard.h"
 
 #include <md5.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "BuildSettings.h"
 #include "framework/ResourceSets.h"
+#include "platform/desktop/UrlOpener.h"
 #include "storage/PlayerProfile.h"
 #include "storage/TextUtils.h"
 #include "tests/services/ScreenFixture.h"
@@ -127,6 +132,37 @@ TEST_F(HighScoresBoardTest, SubmitAndViewOpenTheServiceAddresses)
         {base + "facetfall/high_scores2.php?id=dev%207%26x"},
     };
     EXPECT_EQ(Opened(2), expected);
+}
+
+// When the browser cannot be started, or says itself what it could not
+// open, the log names the service's host and path only: never the player's
+// id, the signature or anything else of the query.
+TEST_F(HighScoresBoardTest, AnAddressThatCannotBeOpenedIsLoggedWithoutItsQuery)
+{
+    const std::string marker = folder.File("opener-ran");
+    const std::string noisy = folder.File("noisy-opener.sh");
+    std::ofstream(noisy) << "#!/bin/sh\necho \"cannot open $1\" >&2\ntouch '" << marker << "'\nexit 3\n";
+    ASSERT_EQ(chmod(noisy.c_str(), 0700), 0);
+    const std::string signature = Md5Of("dev 7&x" + std::to_string(gPlayerProfile.TotalScore()) + FACETFALL_SCORE_SECRET);
+
+    for (const std::string& opener : {std::string("/nonexistent/browser"), noisy}) {
+        SCOPED_TRACE(opener);
+        platform::SetURLOpener(opener);
+        HighScoresBoard* b = Push(new HighScoresBoard());
+        TapButton(b, HighScoresBoard::kNameField);
+        ASSERT_TRUE(host.answerInput("Ann"));
+        testing::internal::CaptureStderr();
+        TapButton(b, HighScoresBoard::kSubmitButton);
+        TapButton(b, HighScoresBoard::kViewButton);
+        for (int i = 0; i < 300 && opener == noisy && !std::filesystem::exists(marker); ++i) usleep(10000);
+        usleep(200000);  // the opener's end is logged beside the game
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("facetfall/reg_score2.php"), std::string::npos) << log;
+        for (const std::string& secret : {signature, std::string("dev"), std::string("id="), std::string("r1="),
+                                          std::string("?"), std::string(FACETFALL_SCORE_SECRET)})
+            EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in:\n" << log;
+        std::filesystem::remove(marker);
+    }
 }
 
 TEST_F(HighScoresBoardTest, NameIsWrittenInTheFieldAndClippedBeforeItsEnd)
