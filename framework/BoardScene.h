@@ -85,6 +85,7 @@ public:
     DDialog* dialog() const { return mDialog; }
     void addNotification(Notification* n);
     bool hasNotification() const { return !mNotifications.IsEmpty(); }
+    const LinkedList<Notification*>& notifications() const { return mNotifications; }
     void addOverlayBoard(Board* b);
     bool hasOverlay() const { return !mOverlays.IsEmpty(); }
 

@@ -7,6 +7,7 @@
 #include "framework/BoardStatics.h"
 #include "framework/DDialog.h"
 #include "framework/FadeTransition.h"
+#include "framework/SaveNotice.h"
 #include "framework/StateDump.h"
 #include "graphics/Graphics.h"
 #include "platform/Director.h"
@@ -31,6 +32,8 @@ bool BoardScene::init()
     if (mRealWidth <= 0 || mRealHeight <= 0) setWindowSize(kVirtualWidth, kVirtualHeight);
 
     Board::SetBoardScene(this);
+    // Before the first save (the device identity, in the statics).
+    ShowSaveTroubleNotices();
     SetupBoardStatics();
     RateManager::OnResume();
     Board::SetRealSize(mRealWidth, mRealHeight);

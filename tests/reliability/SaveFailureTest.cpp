@@ -1,4 +1,5 @@
 #include "platform/desktop/DesktopHostInfo.h"
+#include "storage/SaveStatus.h"
 #include "tests/reliability/FileFaults.h"
 #include "tests/reliability/SavedFiles.h"
 
@@ -131,6 +132,12 @@ TEST_F(SaveFailureTest, AFullDiskKeepsTheLastFilesAndSavingResumesWhenThereIsRoo
     }
     std::fclose(filler);
 
+    // The player is told once that the disk is full, and once that saving
+    // works again.
+    static std::vector<SaveTrouble> told;
+    told.clear();
+    ResetSaveStatus();
+    SetSaveStatusListener([](SaveTrouble trouble) { told.push_back(trouble); });
     for (size_t i = 0; i < SavedFiles().size(); ++i) {
         const SavedFile& file = SavedFiles()[i];
         SCOPED_TRACE(file.name);
@@ -139,6 +146,7 @@ TEST_F(SaveFailureTest, AFullDiskKeepsTheLastFilesAndSavingResumesWhenThereIsRoo
         EXPECT_EQ(file.load(), 1);
         EXPECT_FALSE(disk.Exists(std::string(file.name) + ".tmp"));
     }
+    EXPECT_EQ(told, std::vector<SaveTrouble>{SaveTrouble::kDiskFull});
 
     std::remove(disk.File("filler").c_str());
     for (const SavedFile& file : SavedFiles()) {
@@ -146,6 +154,8 @@ TEST_F(SaveFailureTest, AFullDiskKeepsTheLastFilesAndSavingResumesWhenThereIsRoo
         file.save(3);
         EXPECT_EQ(file.load(), 3);
     }
+    EXPECT_EQ(told, (std::vector<SaveTrouble>{SaveTrouble::kDiskFull, SaveTrouble::kNone}));
+    SetSaveStatusListener(nullptr);
     Board::SetDataFolder(oldData.c_str());
     Board::SetCacheFolder(oldCache.c_str());
 }
