@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -43,6 +45,7 @@ bool Queue(const char* url, Board* board, DownloadCallback callback, int id)
     info->mBoard = board;
     info->mCallback = callback;
     info->mRedirects = 0;
+    info->mDeadlineMs = 0;
     sDownloadQueue.Append(info);
     return true;
 }
@@ -56,9 +59,31 @@ void FinishHead()
     sDownloadStatus = kStatusIdle;
 }
 
-void Send(const std::string& url, const char* tag)
+int64_t NowMs()
 {
-    platform::HttpClient::getInstance().get(url, tag, &HandleResponse);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Sends the request with what is left of the download's time: the client's
+// limit for this one request is that rest, in whole seconds rounded up.
+// False when no time is left.
+bool Send(const DownloadInfo* head, const std::string& url, const char* tag)
+{
+    platform::HttpClient& client = platform::HttpClient::getInstance();
+    const platform::HttpSettings settings = client.settings();
+    if (settings.totalTimeoutSeconds <= 0) {  // no limit at all
+        client.get(url, tag, &HandleResponse);
+        return true;
+    }
+    const int64_t left = head->mDeadlineMs - NowMs();
+    if (left <= 0) return false;
+    platform::HttpSettings hop = settings;
+    hop.totalTimeoutSeconds = std::min<long>(settings.totalTimeoutSeconds, static_cast<long>((left + 999) / 1000));
+    client.setSettings(hop);
+    client.get(url, tag, &HandleResponse);
+    client.setSettings(settings);
+    return true;
 }
 
 void beginDownload()
@@ -70,8 +95,9 @@ void beginDownload()
         return;
     }
     platform::Log("CONSENT begin download %s\n", platform::AddressForLog(head->mURL).c_str());
-    Send(head->mURL, kDownloadTag);
+    head->mDeadlineMs = NowMs() + 1000 * static_cast<int64_t>(platform::HttpClient::getInstance().settings().totalTimeoutSeconds);
     sDownloadStatus = kStatusInFlight;
+    Send(head, head->mURL, kDownloadTag);
 }
 
 void DeliverSuccess(DownloadInfo* head, const std::vector<char>& body)
@@ -118,25 +144,53 @@ Redirect FindLocation(const std::string& headers, std::string* location)
     }
 }
 
+bool IsSecure(const std::string& url) { return strncasecmp(url.c_str(), "https://", 8) == 0; }
+
+}  // namespace
+
+bool RedirectTarget(const std::string& from, const std::string& headers, std::string* target, std::string* why)
+{
+    std::string location;
+    const Redirect found = FindLocation(headers, &location);
+    if (found == Redirect::kTooLong) {
+        *why = "redirect address too long";
+        return false;
+    }
+    if (found == Redirect::kNone || location.empty()) {
+        *why = "redirect without an address";
+        return false;
+    }
+    if (!platform::ResolveHttpAddress(from, location, target)) {
+        *why = "redirect to an address that cannot be requested";
+        return false;
+    }
+    if (IsSecure(from) && !IsSecure(*target)) {
+        *why = "redirect from https to plain http refused";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
 // Follows a 302 when it names a usable address; false when the request has
 // to end as a failure instead.
 bool FollowRedirect(DownloadInfo* head, const platform::HttpResponse& response)
 {
-    std::string location;
-    const Redirect found = FindLocation(response.headers, &location);
-    if (found == Redirect::kTooLong) {
-        platform::Log("CONSENT redirect address too long");
+    std::string target, why;
+    if (!RedirectTarget(response.url, response.headers, &target, &why)) {
+        platform::Log("CONSENT %s: %s", why.c_str(), platform::AddressForLog(response.url.c_str()).c_str());
         return false;
     }
-    std::string target;
-    if (found != Redirect::kFound || !platform::ResolveHttpAddress(response.url, location, &target))
-        return false;
     if (head->mRedirects >= kMaxDownloadRedirects) {
         platform::Log("CONSENT too many redirects for %s", platform::AddressForLog(head->mURL).c_str());
         return false;
     }
     head->mRedirects++;
-    Send(target, kRedirectTag);
+    if (!Send(head, target, kRedirectTag)) {
+        platform::Log("CONSENT out of time for %s", platform::AddressForLog(head->mURL).c_str());
+        return false;
+    }
     return true;
 }
 
@@ -151,7 +205,11 @@ void HandleResponse(const platform::HttpResponse& response)
     // A request cancelled in flight is not followed any further.
     if (response.status == 302 && head && head->mActive && FollowRedirect(head, response)) return;
 
-    if (response.status != 0) platform::Log("CONSENT error code %ld", response.status);
+    if (response.status != 0)
+        platform::Log("CONSENT error code %ld", response.status);
+    else
+        platform::Log("CONSENT no answer from %s: %s", platform::AddressForLog(response.url.c_str()).c_str(),
+                      response.error.empty() ? "the request failed" : response.error.c_str());
     if (head && head->mActive) DeliverFailure(head);
     FinishHead();
 }

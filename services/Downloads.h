@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 class Board;
 
 // The receiver-function form of a download: (data, length) on success, (null,
@@ -17,6 +20,9 @@ struct DownloadInfo {
     DownloadCallback mCallback;
     // Redirects followed so far for this request.
     int mRedirects;
+    // When the request, with all its redirects, must have ended: one limit
+    // for the whole download (steady clock, milliseconds).
+    int64_t mDeadlineMs;
 };
 
 // Every redirect beyond this many for one request makes it a failure, so a
@@ -24,7 +30,10 @@ struct DownloadInfo {
 constexpr int kMaxDownloadRedirects = 10;
 
 // A small queue over the engine's HTTP client: one GET at a time, oldest
-// first, with 302 redirects followed here. A screen receiver hears
+// first, with 302 redirects followed here. The client's total time limit
+// covers a whole download, its redirects included; a redirect is followed
+// only to an address that is there (an empty one is not), and never from
+// https down to plain http. A screen receiver hears
 // DidReceiveDataFromURL / DidNotReceiveDataFromURL, and only while it still
 // exists. Both forms return false, queueing nothing, when the device has no
 // connection or the address does not fit the queue (1024 characters or more).
@@ -35,6 +44,12 @@ bool Download(const char* url, DownloadCallback callback, int id);
 // the answer.
 bool SendHTTP_(const char* base, const char* query);
 bool SendBetaDataHTTP_(const char* url);
+
+// The address a 302 answer to the request of `from` sends the download on
+// to, from its headers; false, with why, when it names none that may be
+// followed (none at all, an empty one, one that cannot be requested, or a
+// step down from https to plain http).
+bool RedirectTarget(const std::string& from, const std::string& headers, std::string* target, std::string* why);
 
 // Called once a frame by the scene: starts the next request when none is in
 // flight, then lets the HTTP client deliver what has arrived. Every receiver

@@ -224,6 +224,112 @@ TEST_F(DownloadsTest, FailuresReachTheReceiver)
     for (const std::string& path : sServer->Requests()) EXPECT_EQ(path.find("yyyy"), std::string::npos) << path;
 }
 
+// A redirect that names no address is a failure at once, not a request of
+// the same address again.
+TEST_F(DownloadsTest, AnEmptyRedirectTargetIsAFailure)
+{
+    ASSERT_TRUE(Download(Url("/emptyloc").c_str(), top, 3));
+    RunUntilIdle();
+    ASSERT_EQ(top->heard.size(), 1u);
+    EXPECT_FALSE(top->heard[0].received);
+    EXPECT_EQ(sServer->Requests(), std::vector<std::string>{"/emptyloc"});
+}
+
+// One time limit covers the whole download: a chain of redirects, each
+// well inside the limit, fails once the chain as a whole is beyond it.
+TEST_F(DownloadsTest, OneTimeLimitCoversTheRedirectsOfADownload)
+{
+    platform::HttpClient& client = platform::HttpClient::getInstance();
+    const platform::HttpSettings before = client.settings();
+    platform::HttpSettings limited = before;
+    limited.totalTimeoutSeconds = 2;
+    client.setSettings(limited);
+    ASSERT_TRUE(Download(Url("/slowchain?ms=700&n=5").c_str(), top, 4));
+    RunUntilIdle();
+    client.setSettings(before);
+    ASSERT_EQ(top->heard.size(), 1u);
+    EXPECT_FALSE(top->heard[0].received) << "five hops of 0.7 s do not fit in 2 s";
+    EXPECT_LE(sServer->Requests().size(), 4u);
+}
+
+// Failures that bring no status (a refused connection, a time limit, an
+// answer too large) are logged with what went wrong.
+TEST_F(DownloadsTest, FailuresWithoutAStatusAreLogged)
+{
+    platform::HttpClient& client = platform::HttpClient::getInstance();
+    const platform::HttpSettings before = client.settings();
+    platform::HttpSettings limited = before;
+    limited.totalTimeoutSeconds = 1;
+    limited.maxBodyBytes = 100;
+    client.setSettings(limited);
+    const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/text/x";
+    for (const std::string& url : {refused, Url("/slow?ms=2500"), Url("/bytes?n=1000")}) {
+        SCOPED_TRACE(url);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(Download(url.c_str(), top, 5));
+        RunUntilIdle();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("CONSENT no answer from " + url.substr(0, url.find('?')) + ": "), std::string::npos) << log;
+    }
+    client.setSettings(before);
+}
+
+// A download that began over https goes on over https only: a redirect to
+// plain http is refused and never requested; one to https is followed.
+TEST_F(DownloadsTest, ARedirectFromHttpsToPlainHttpIsRefused)
+{
+    LocalHttpServer secure(true);
+    ASSERT_TRUE(secure.Running());
+    platform::HttpClient& client = platform::HttpClient::getInstance();
+    const platform::HttpSettings before = client.settings();
+    platform::HttpSettings trusting = before;
+    trusting.caFile = secure.CertificatePath();
+    client.setSettings(trusting);
+
+    ASSERT_TRUE(Download(secure.Url("/away?to=" + Url("/text/plain")).c_str(), top, 1));
+    ASSERT_TRUE(Download(secure.Url("/redirect?to=text/secure").c_str(), top, 2));
+    RunUntilIdle();
+    client.setSettings(before);
+
+    ASSERT_EQ(top->heard.size(), 2u);
+    EXPECT_FALSE(top->heard[0].received);
+    EXPECT_TRUE(top->heard[1].received);
+    EXPECT_EQ(top->heard[1].body, "body of secure");
+    EXPECT_TRUE(sServer->Requests().empty()) << "nothing is asked of the plain server";
+}
+
+TEST(Downloads, RedirectTargetsThatMayBeFollowed)
+{
+    const struct {
+        const char* from;
+        const char* headers;
+        const char* target;  // null: not followed
+    } cases[] = {
+        {"https://a.example.org/x/p.png", "HTTP/1.1 302 Found\r\nLocation: /y/q.png\r\n\r\n", "https://a.example.org/y/q.png"},
+        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nlocation:  https://b.example.org/q \r\n\r\n", "https://b.example.org/q"},
+        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: HTTPS://b.example.org/q\r\n\r\n", "https://b.example.org/q"},
+        {"http://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: https://b.example.org/q\r\n\r\n", "https://b.example.org/q"},
+        {"http://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: http://b.example.org/q\r\n\r\n", "http://b.example.org/q"},
+        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: http://b.example.org/q\r\n\r\n", nullptr},
+        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: HTTP://b.example.org/q\r\n\r\n", nullptr},
+        {"HTTPS://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: http://b.example.org/q\r\n\r\n", nullptr},
+        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation:\r\n\r\n", nullptr},
+        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation:    \r\n\r\n", nullptr},
+        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: ftp://b.example.org/q\r\n\r\n", nullptr},
+        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nServer: x\r\n\r\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string target, why;
+        const bool followed = RedirectTarget(c.from, c.headers, &target, &why);
+        EXPECT_EQ(followed, c.target != nullptr) << c.from << " " << c.headers << why;
+        if (c.target) {
+            EXPECT_EQ(target, c.target) << c.headers;
+        } else {
+            EXPECT_FALSE(why.empty()) << c.headers;
+        }
+    }
+}
+
 TEST_F(DownloadsTest, FunctionReceiverGetsDataOrNull)
 {
     ASSERT_TRUE(Download(Url("/text/f").c_str(), &FunctionReceiver, 5));

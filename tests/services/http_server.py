@@ -17,6 +17,10 @@ HTTPS instead.
   /chain/N            302 to /chain/N-1 until 0, which answers 200 "end of chain"
   /loop/N             302 to /loop/N+1, for ever
   /png?w=W&h=H        200, a W x H PNG picture of one colour
+  /slowchain?ms=M&n=N after M milliseconds, 302 to the same with n=N-1; n=0
+                      answers 200 "end of slow chain"
+  /away?to=URL        302 to URL, as given
+  /emptyloc           302 with a Location header that names nothing
   /noloc              302 without a Location header
   /longloc            302 whose Location line is longer than 511 characters
   anything else       404
@@ -95,6 +99,17 @@ class Handler(BaseHTTPRequestHandler):
         elif path.startswith("/loop/"):
             n = int(path[len("/loop/"):])
             self.answer(302, location="%s/loop/%d" % (base, n + 1))
+        elif path == "/slowchain":
+            ms, n = int(query["ms"][0]), int(query["n"][0])
+            time.sleep(ms / 1000.0)
+            if n <= 0:
+                self.answer(200, b"end of slow chain")
+            else:
+                self.answer(302, location="%s/slowchain?ms=%d&n=%d" % (base, ms, n - 1))
+        elif path == "/away":
+            self.answer(302, location=query["to"][0])
+        elif path == "/emptyloc":
+            self.answer(302, location="")
         elif path == "/noloc":
             self.answer(302)
         elif path == "/longloc":
