@@ -1,5 +1,7 @@
 #include "platform/FileUtils.h"
 
+#include <dirent.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -141,6 +143,17 @@ FileUtils::ReadResult FileUtils::ReadFile(const std::string& fullPath, size_t la
 bool FileUtils::GetFileData(const std::string& fullPath, std::vector<unsigned char>& out)
 {
     return ReadFile(fullPath, kLargestFile, out) == ReadResult::kRead;
+}
+
+std::vector<std::string> FileUtils::FileNamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return names;
+    while (const dirent* entry = readdir(listing))
+        if (IsRegularFile(WithTrailingSlash(folder) + entry->d_name)) names.push_back(entry->d_name);
+    closedir(listing);
+    return names;
 }
 
 bool FileUtils::CreateDirectories(const std::string& folder)

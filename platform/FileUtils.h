@@ -78,6 +78,10 @@ public:
     static constexpr size_t kLongestFolder = kPathSize - 1 - kLongestFileName;
     static bool FolderFits(const std::string& folder) { return folder.size() <= kLongestFolder; }
 
+    // The names of the regular files in a folder, in no set order; empty
+    // when it cannot be read.
+    static std::vector<std::string> FileNamesIn(const std::string& folder);
+
     // Creates the folder and any missing parents; true when it exists after.
     static bool CreateDirectories(const std::string& folder);
 

@@ -10,6 +10,7 @@
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
 #include "motion/QuadraticBezierCurve.h"
+#include "platform/FileUtils.h"
 #include "platform/OpenURL.h"
 #include "platform/Log.h"
 #include "services/Downloads.h"
@@ -123,21 +124,46 @@ BigNewsBoard::~BigNewsBoard()
     delete mButtons;
     delete mCloseImage;
     delete mNewsImage;
+    if (!mPicturePath.empty()) std::remove(mPicturePath.c_str());
 }
+
+namespace {
+
+bool IsNewsPicture(const std::string& name)
+{
+    return name.compare(0, 5, "newsb") == 0 && name.size() > 9 && name.compare(name.size() - 4, 4, ".png") == 0;
+}
+
+// The pictures of earlier news (left by a run that did not end well): the
+// cache holds one picture at most.
+void RemoveEarlierPictures()
+{
+    const std::string folder = Board::GetCacheFolder();
+    if (folder.empty()) return;
+    for (const std::string& name : platform::FileUtils::FileNamesIn(folder))
+        if (IsNewsPicture(name)) std::remove((folder + name).c_str());
+}
+
+}  // namespace
 
 void BigNewsBoard::DidReceiveDataFromURL(const char* data, int length)
 {
     char name[32];
     std::snprintf(name, sizeof name, "newsb%d.png", Rand(100));
+    RemoveEarlierPictures();
     const std::string path = std::string(GetCacheFolder()) + name;
     if (!s3eFileWriteReplacing(path.c_str(), data, length)) {
         mCloseNow = true;
         return;
     }
+    mPicturePath = path;
     mNewsImage = new PCImage(PCImage::kCacheFolder, name, 0, false);
     if (!mNewsImage->IsValid()) {
+        // What came is no picture, and does not stay.
         delete mNewsImage;
         mNewsImage = nullptr;
+        std::remove(mPicturePath.c_str());
+        mPicturePath.clear();
         mCloseNow = true;
         return;
     }
@@ -219,6 +245,11 @@ void BigNewsBoard::TouchMoved(int x, int y, unsigned int count)
 void BigNewsBoard::TouchEnded(int x, int y, unsigned int count)
 {
     Board::TouchEnded(x, y, count);
+    // Nothing is shown yet: a tap is meant for the screen beneath.
+    if (!mNewsButton) {
+        GiveUpWaiting();
+        return;
+    }
     const bool enabled = mButtons->IsEnabled();
     const int id = mButtons->TouchEnded(x, y, count);
     if (id > 0) {
@@ -231,6 +262,18 @@ void BigNewsBoard::TouchEnded(int x, int y, unsigned int count)
 }
 
 void BigNewsBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(mButtons); }
+
+void BigNewsBoard::BackButtonPressed()
+{
+    if (!mNewsButton) GiveUpWaiting();
+    else if (mSlideState != 2) SlideOut();
+}
+
+void BigNewsBoard::GiveUpWaiting()
+{
+    CancelDownload(this);
+    mCloseNow = true;
+}
 
 void BigNewsBoard::SlideOut()
 {

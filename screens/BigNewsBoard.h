@@ -2,6 +2,8 @@
 
 #include "framework/Board.h"
 
+#include <string>
+
 class AlphaButton;
 class AlphaButtonManager;
 class PCImage;
@@ -15,7 +17,8 @@ constexpr int kNewsClosedMessage = 98874141;
 // news link, any tap slides it out. Every failure (no news, a short text, no
 // connection, a failed download, a picture that does not load) closes the
 // screen on its first update. The news number is kept in the key store
-// under "bignews", so the same news is offered once.
+// under "bignews", so the same news is offered once. The cache keeps the
+// picture only while the screen shows it.
 class BigNewsBoard : public Board {
 public:
     enum ButtonID { kCloseButton = 1, kNewsButton = 2 };
@@ -38,6 +41,9 @@ public:
     void KeyTargets(KeyTargetList& targets) override;
     void DidReceiveDataFromURL(const char* data, int length) override;
     void DidNotReceiveDataFromURL() override;
+    // Leaves the screen whenever it is pressed: while the picture is still
+    // on its way the download is cancelled and the screen closes.
+    void BackButtonPressed() override;
 
     AlphaButtonManager* mButtons;
     AlphaButton* mNewsButton;
@@ -50,7 +56,12 @@ public:
     bool mCloseNow;
     bool mFadedOut;
 
+    // The cache file of the picture; empty until one has been written.
+    std::string mPicturePath;
+
 private:
     void ReadNews();
     void SlideOut();
+    // Before the picture has come: cancel its download and close.
+    void GiveUpWaiting();
 };

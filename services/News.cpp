@@ -1,5 +1,7 @@
 #include "services/News.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -11,7 +13,8 @@ void SecureNewsAddress(char* dst, const char* src)
     static const char kPlain[] = "http://";
     static const char kSecure[] = "https://";
     std::string address = src;
-    if (address.compare(0, sizeof kPlain - 1, kPlain) == 0) address.replace(0, sizeof kPlain - 1, kSecure);
+    // Schemes are the same in any case ("HTTP://" too).
+    if (strncasecmp(address.c_str(), kPlain, sizeof kPlain - 1) == 0) address.replace(0, sizeof kPlain - 1, kSecure);
     // Cut to the room there is.
     const size_t length = std::min(address.size(), static_cast<size_t>(NewsText::kAddressSize - 1));
     std::memcpy(dst, address.data(), length);

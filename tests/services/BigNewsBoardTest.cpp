@@ -1,6 +1,8 @@
 #include "screens/BigNewsBoard.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,80 @@ TEST_F(BigNewsBoardTest, EveryFailureClosesTheScreenAtOnce)
         EXPECT_EQ(popped, std::vector<int>{kNewsClosedMessage});
         EXPECT_EQ(UDGetInteger("bignews"), c.storedNumber);
     }
+}
+
+// While the picture is on its way, the back key (or a tap, which would be
+// meant for the screen beneath: nothing is shown yet) closes the screen at
+// once and the download is cancelled; once shown, the back key slides the
+// picture out like the close button.
+TEST_F(BigNewsBoardTest, TheBackKeyLeavesAtAnyTimeCancellingTheDownload)
+{
+    for (const bool back : {true, false}) {
+        SCOPED_TRACE(back ? "back key" : "tap");
+        popped.clear();
+        ProvideNews(6, "/slow?ms=1000");
+        BigNewsBoard* b = Push(new BigNewsBoard());
+        for (int i = 0; i < 100 && sServer->Requests().empty(); i++) {
+            Frames(1);
+            usleep(2000);
+        }
+        ASSERT_FALSE(sServer->Requests().empty()) << "the picture is on its way";
+        if (back) b->BackButtonPressed();
+        else Tap(b, 100, 600);
+        Frames(1);
+        EXPECT_FALSE(scene.BoardExists(b));
+        EXPECT_EQ(popped, std::vector<int>{kNewsClosedMessage});
+        // The cancelled answer comes, and is not delivered.
+        for (int i = 0; i < 5000 && GetDownloadCount() > 0; i++) {
+            Frames(1);
+            usleep(1000);
+        }
+        sServer->ClearRequests();
+    }
+
+    popped.clear();
+    ProvideNews(7, "/png?w=300&h=200");
+    BigNewsBoard* shown = Push(new BigNewsBoard());
+    WaitForPicture(shown);
+    ASSERT_NE(shown->mNewsButton, nullptr);
+    Frames(70);
+    shown->BackButtonPressed();
+    EXPECT_EQ(shown->mSlideState, 2);
+    Frames(40);
+    EXPECT_FALSE(scene.BoardExists(shown));
+    EXPECT_EQ(popped, std::vector<int>{kNewsClosedMessage});
+    usleep(100000);
+    EXPECT_TRUE(opener.CommandLines().empty());
+}
+
+// The cache keeps a news picture only while it is shown: an answer that is
+// no picture, and pictures of earlier news, do not stay.
+TEST_F(BigNewsBoardTest, TheCacheKeepsOnlyThePictureShown)
+{
+    const std::string cacheFolder = Board::GetCacheFolder();
+    auto pictures = [&cacheFolder] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(cacheFolder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    std::ofstream(cacheFolder + "newsb12.png") << "an earlier picture";
+
+    ProvideNews(8, "/text/notpng");
+    BigNewsBoard* refused = Push(new BigNewsBoard());
+    WaitForPicture(refused);
+    Frames(1);
+    EXPECT_FALSE(scene.BoardExists(refused));
+    EXPECT_TRUE(pictures().empty()) << "neither the answer nor the earlier picture stays";
+
+    ProvideNews(9, "/png?w=30&h=20");
+    BigNewsBoard* shown = Push(new BigNewsBoard());
+    WaitForPicture(shown);
+    ASSERT_NE(shown->mNewsButton, nullptr);
+    EXPECT_EQ(pictures().size(), 1u);
+    scene.popBoard(0, true);
+    scene.safeDeleteBoards();
+    EXPECT_TRUE(pictures().empty());
 }
 
 TEST_F(BigNewsBoardTest, ClosedScreenGetsNoLatePicture)

@@ -63,7 +63,8 @@ TEST(NewsText, PlainAddressesBecomeSecureWithinTheirRoom)
     const Case cases[] = {
         {"http://a.example/x", "https://a.example/x"},
         {"https://a.example/x", "https://a.example/x"},
-        {"HTTP://a.example/x", "HTTP://a.example/x"},
+        {"HTTP://a.example/x", "https://a.example/x"},
+        {"Http://a.example/x", "https://a.example/x"},
         {"ftp://a.example/http://", "ftp://a.example/http://"},
         {"http://" + longPath, ("https://" + longPath).substr(0, 255)},
     };
