@@ -13,5 +13,12 @@ if(NOT FACETFALL_SCORE_SECRET MATCHES "^[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]
   message(FATAL_ERROR "FACETFALL_SCORE_SECRET must be exactly 9 decimal digits")
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/AddressCheck.cmake)
+foreach(_address TERMS PRIVACY MAKER NEWS)
+  facetfall_check_address(FACETFALL_${_address}_URL SCHEMES "https|http")
+endforeach()
+facetfall_check_address(FACETFALL_STORE_URL SCHEMES "https|http|market")
+facetfall_check_address(FACETFALL_SCORES_URL SCHEMES "https|http" BASE)
+
 set(FACETFALL_SETTINGS_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildSettings.h.in ${FACETFALL_SETTINGS_DIR}/BuildSettings.h @ONLY)

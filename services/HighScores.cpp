@@ -19,6 +19,14 @@ const char* NamePath() { return FormatString("%shname.bin", Board::GetDataFolder
 
 bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// 32 lower-case hexadecimal digits, as the host's MD5 gives them.
+bool IsDigest(const char* text)
+{
+    for (int i = 0; i < 32; ++i)
+        if (!((text[i] >= '0' && text[i] <= '9') || (text[i] >= 'a' && text[i] <= 'f'))) return false;
+    return text[32] == '\0';
+}
+
 // The percent-encoded form of text in dst; false when it did not fit.
 bool Encode(char* dst, size_t size, const char* text)
 {
@@ -65,13 +73,14 @@ bool SaveHighScoreName(const char* text)
     return s3eFileWriteReplacing(NamePath(), bytes, 4 + length);
 }
 
-void HighScoreSignature(char (&out)[33], const char* uniqueID, int score)
+bool HighScoreSignature(char (&out)[33], const char* uniqueID, int score)
 {
     char text[128];
     std::snprintf(text, sizeof text, "%s%d%s", uniqueID ? uniqueID : "", score, FACETFALL_SCORE_SECRET);
     Board::MD5(out, text);
     // The shared constant does not linger in memory longer than needed.
     std::memset(text, 0, sizeof text);
+    return IsDigest(out);
 }
 
 bool HighScoreSubmitURL(char (&dst)[kHighScoreURLSize], const char* uniqueID, int score, const char* name,
@@ -79,7 +88,7 @@ bool HighScoreSubmitURL(char (&dst)[kHighScoreURLSize], const char* uniqueID, in
 {
     dst[0] = '\0';
     char signature[33];
-    HighScoreSignature(signature, uniqueID, score);
+    if (!HighScoreSignature(signature, uniqueID, score)) return false;
 
     char id[kHighScoreURLSize], encodedName[kHighScoreURLSize], version[32], country[32], r1[128];
     if (!Encode(id, sizeof id, uniqueID) || !Encode(encodedName, sizeof encodedName, name) ||

@@ -22,12 +22,14 @@ bool SaveHighScoreName(const char* name);
 void CopyHighScoreName(char (&name)[kHighScoreNameSize], const char* text);
 
 // The submission's signature: the MD5 digest of the unique id, the score
-// and the constant shared with the service (33 bytes with its end).
-void HighScoreSignature(char (&out)[33], const char* uniqueID, int score);
+// and the constant shared with the service (33 bytes with its end). False
+// when the host gave no digest (out then holds what stands in for one).
+bool HighScoreSignature(char (&out)[33], const char* uniqueID, int score);
 
 // The submission and list addresses. Every query value is percent-encoded,
 // so no value can add parameters of its own. False (dst empty) when the
-// address would not stay below kHighScoreURLSize.
+// address would not stay below kHighScoreURLSize, and for a submission
+// without a signature: a host without the digest submits nothing.
 bool HighScoreSubmitURL(char (&dst)[kHighScoreURLSize], const char* uniqueID, int score, const char* name,
                         const char* countryCode);
 bool HighScoreListURL(char (&dst)[kHighScoreURLSize], const char* uniqueID);

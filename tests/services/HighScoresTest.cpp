@@ -45,7 +45,7 @@ protected:
 TEST_F(HighScoresTest, SignatureIsTheDigestOfIdScoreAndTheSharedConstant)
 {
     char signature[33];
-    HighScoreSignature(signature, "dev-42", 12345);
+    EXPECT_TRUE(HighScoreSignature(signature, "dev-42", 12345));
     EXPECT_EQ(std::string(signature), Md5Of(std::string("dev-42") + "12345" + FACETFALL_SCORE_SECRET));
     EXPECT_EQ(std::strlen(signature), 32u);
 }
@@ -73,6 +73,25 @@ TEST_F(HighScoresTest, SubmissionEncodesEveryValue)
     ASSERT_TRUE(HighScoreListURL(url, "id with space"));
     EXPECT_EQ(std::string(url),
               std::string(FACETFALL_SCORES_URL) + "facetfall/high_scores2.php?id=id%20with%20space");
+}
+
+// Without the host's digest (no host, no method, or an answer that is no
+// digest) there is no signature, and no submission is made with what
+// stands in for one; the list needs none.
+TEST_F(HighScoresTest, WithoutTheHostsDigestNoSubmissionIsMade)
+{
+    char url[kHighScoreURLSize];
+    char signature[33];
+    host.addMethod("com/kelvane/KVKSink", "md5", "(Ljava/lang/String;)Ljava/lang/String;",
+                   [](const platform::HostArgs&) { return platform::HostValue::String("not a digest"); });
+    EXPECT_FALSE(HighScoreSignature(signature, "ab12", 777));
+    EXPECT_FALSE(HighScoreSubmitURL(url, "ab12", 777, "Ann", "GB"));
+    EXPECT_STREQ(url, "");
+
+    platform::SetHost(nullptr);
+    EXPECT_FALSE(HighScoreSignature(signature, "ab12", 777));
+    EXPECT_FALSE(HighScoreSubmitURL(url, "ab12", 777, "Ann", "GB"));
+    EXPECT_TRUE(HighScoreListURL(url, "ab12"));
 }
 
 TEST_F(HighScoresTest, AddressThatWouldNotFitIsNotMade)
