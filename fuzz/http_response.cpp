@@ -3,7 +3,8 @@
 // the failure; follows redirects only so far; and is empty again at the end.
 // The answers come from a small server of this harness on 127.0.0.1, set as
 // the proxy of every request, so a redirect to any address reaches it too
-// and nothing goes out to the network.
+// and nothing goes out to the network. The same bytes' headers are held to
+// the redirect rules from an https and a plain http address.
 #include "fuzz/FuzzSupport.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/HttpClient.h"
@@ -14,6 +15,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <strings.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -126,8 +129,32 @@ Setting& Set()
 
 }  // namespace
 
+namespace {
+
+bool Begins(const std::string& text, const char* prefix) { return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0; }
+
+// The rules a redirect is followed by, on the answer's headers: only to an
+// address that can be requested, and from https never down to plain http.
+void CheckRedirectRules(const uint8_t* data, size_t size)
+{
+    const std::string answer(reinterpret_cast<const char*>(data), size);
+    const std::string headers = answer.substr(0, answer.find("\r\n\r\n"));
+    for (const char* from : {"https://news.example.org/picture.png", "http://news.example.org/picture.png"}) {
+        std::string target, why;
+        if (!RedirectTarget(from, headers, &target, &why)) {
+            fuzz::Check(!why.empty(), "a redirect that is not followed says why");
+            continue;
+        }
+        fuzz::Check(Begins(target, "http://") || Begins(target, "https://"), "a redirect goes to a web address");
+        if (Begins(from, "https://")) fuzz::Check(Begins(target, "https://"), "no step down from https to plain http");
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    CheckRedirectRules(data, size);
     Setting& setting = Set();
     setting.server->SetAnswer(data, size);
 

@@ -28,11 +28,42 @@ bool IsPng(const unsigned char* data, size_t size)
     return size >= 24 && std::memcmp(data, kSignature, sizeof kSignature) == 0 && std::memcmp(data + 12, "IHDR", 4) == 0;
 }
 
-// The decoder's reason; a file cut short makes it name a chunk of NUL bytes.
+uint32_t BigEndian(const unsigned char* bytes)
+{
+    return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
+           static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+// The picture's chunks, walked before the decoder sees them: each must lie
+// within the file, up to the closing one. Empty pixel-data chunks, which no
+// encoder of the game writes, are refused too: the decoder would copy from
+// them into a buffer it has not made yet.
+bool ChunksFit(const unsigned char* data, size_t size, std::string* why)
+{
+    for (size_t at = 8; at + 12 <= size;) {
+        const uint32_t length = BigEndian(data + at);
+        const unsigned char* type = data + at + 4;
+        if (length > size - at - 12) break;
+        if (std::memcmp(type, "IEND", 4) == 0) return true;
+        if (std::memcmp(type, "IDAT", 4) == 0 && length == 0) {
+            *why = "the picture has an empty pixel-data chunk";
+            return false;
+        }
+        at += 12 + length;
+    }
+    *why = "the picture is damaged or cut short";
+    return false;
+}
+
+// The decoder's reason, in words. It names a chunk it does not know by the
+// chunk's four bytes, which in a damaged or cut file are anything (NUL bytes
+// past the end): such a reason is told plainly instead.
 std::string DecoderReason()
 {
     const char* reason = stbi_failure_reason();
-    if (!reason || static_cast<unsigned char>(reason[0]) < ' ') return "the picture is damaged or cut short";
+    if (!reason || !*reason) return "the picture is damaged or cut short";
+    for (const char* c = reason; *c; ++c)
+        if (*c < ' ' || *c > '~') return "the picture is damaged or cut short";
     return reason;
 }
 
@@ -51,6 +82,8 @@ bool DecodePicture(const unsigned char* data, size_t size, int* width, int* heig
     if (!stbi_info_from_memory(data, length, &w, &h, &channels)) return Fail(DecoderReason());
     if (!PictureFitsTheGame(w, h))
         return Fail("a picture of " + std::to_string(w) + " x " + std::to_string(h) + " is larger than the game can use");
+    std::string why;
+    if (!ChunksFit(data, size, &why)) return Fail(why);
     unsigned char* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
     if (!pixels) return Fail(DecoderReason());
     *width = w;

@@ -15,8 +15,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kHostIdFile = "host_id";
-// 32 digits and a line break; a little room for a file edited by hand.
-constexpr size_t kLargestHostIdFile = 64;
 
 }  // namespace
 
@@ -127,18 +125,23 @@ std::string StoredHostId(const std::string& text)
     return IsHostId(stored) ? stored : std::string();
 }
 
+std::string ReadHostId(const std::string& folder)
+{
+    if (folder.empty()) return std::string();
+    std::vector<unsigned char> bytes;
+    if (FileUtils::ReadFile(folder + kHostIdFile, kLargestHostIdFile, bytes) != FileUtils::ReadResult::kRead)
+        return std::string();
+    return StoredHostId(std::string(bytes.begin(), bytes.end()));
+}
+
 std::string LoadOrCreateHostId(const std::string& folder)
 {
     if (folder.empty()) return RandomHostId();
-    const std::string path = folder + kHostIdFile;
-    std::vector<unsigned char> bytes;
-    if (FileUtils::ReadFile(path, kLargestHostIdFile, bytes) == FileUtils::ReadResult::kRead) {
-        const std::string stored = StoredHostId(std::string(bytes.begin(), bytes.end()));
-        if (!stored.empty()) return stored;
-    }
+    const std::string stored = ReadHostId(folder);
+    if (!stored.empty()) return stored;
     const std::string id = RandomHostId();
     const std::string line = id + "\n";
-    FileUtils::WriteFileSafely(path, line.data(), line.size());
+    FileUtils::WriteFileSafely(folder + kHostIdFile, line.data(), line.size());
     return id;
 }
 

@@ -3,11 +3,22 @@
 #include <SDL.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace platform {
 
 namespace {
+
+constexpr uint32_t kPlainSamples = 1;
+constexpr uint32_t kFloatSamples = 3;
+
+uint32_t LittleEndian(const unsigned char* bytes, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+    return value;
+}
 
 // The samples in the mixer's own format, in a buffer of SDL's allocator;
 // null when they cannot be converted.
@@ -40,13 +51,29 @@ Uint8* ConvertedSamples(const SDL_AudioSpec& from, Uint8* samples, Uint32 length
 
 bool IsWavFile(const unsigned char* data, size_t size)
 {
-    return data && size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
+    if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) return false;
+    bool format = false, samples = false;
+    for (size_t at = 12; at + 8 <= size;) {
+        const uint32_t length = LittleEndian(data + at + 4, 4);
+        if (length > size - at - 8) return false;  // a chunk that claims more than the file holds
+        const unsigned char* body = data + at + 8;
+        if (std::memcmp(data + at, "fmt ", 4) == 0) {
+            if (length < 16) return false;
+            const uint32_t tag = LittleEndian(body, 2), channels = LittleEndian(body + 2, 2);
+            format = (tag == kPlainSamples || tag == kFloatSamples) && (channels == 1 || channels == 2);
+            if (!format) return false;
+        } else if (std::memcmp(data + at, "data", 4) == 0) {
+            samples = true;
+        }
+        at += 8 + length + (length & 1);  // chunks keep an even length
+    }
+    return format && samples;
 }
 
 Mix_Chunk* DecodeWavSound(const unsigned char* data, size_t size)
 {
     if (!IsWavFile(data, size) || size > static_cast<size_t>(INT_MAX)) {
-        SDL_SetError("not a WAV file");
+        SDL_SetError("not a WAV file of samples");
         return nullptr;
     }
     SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));

@@ -6,7 +6,10 @@
 
 namespace platform {
 
-// Whether the bytes begin as a WAV file does: "RIFF", a length, "WAVE".
+// Whether the bytes are a WAV file of samples: "RIFF", a length, "WAVE",
+// then chunks each of which fits in the file, among them a format chunk of
+// plain samples (whole numbers or floating point, 1 or 2 channels) and a
+// data chunk. Nothing a sample decoder would have to guess at is left.
 bool IsWavFile(const unsigned char* data, size_t size);
 
 // A sound effect from the bytes of its file, in the format of the open

@@ -48,8 +48,8 @@ TEST(PictureFile, EveryGamePictureCutShortIsRefusedWithAReason)
                                                  &width, &height, &rgba))
                 << path << " cut after " << cut;
             const std::string why = platform::PictureError();
-            EXPECT_TRUE(!why.empty() && std::isprint(static_cast<unsigned char>(why[0])))
-                << path << " cut after " << cut << ": \"" << why << "\"";
+            EXPECT_FALSE(why.empty()) << path << " cut after " << cut;
+            for (char c : why) EXPECT_TRUE(std::isprint(static_cast<unsigned char>(c))) << path << ": \"" << why << "\"";
         }
     }
 }

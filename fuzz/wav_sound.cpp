@@ -1,0 +1,39 @@
+// Any bytes as a sound effect's file, decoded the way the game loads its
+// effects: only a WAV file reaches a decoder, and what comes out is whole
+// frames of the open mixer's format.
+#include "fuzz/FuzzSupport.h"
+#include "platform/desktop/SoundFile.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+namespace {
+
+int FrameBytes()
+{
+    static const int bytes = [] {
+        // The dummy driver of fuzz/run: no device, the mixer's format all the same.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) std::abort();
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        return channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    }();
+    return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const int frame = FrameBytes();
+    Mix_Chunk* chunk = platform::DecodeWavSound(data, size);
+    if (!platform::IsWavFile(data, size)) fuzz::Check(chunk == nullptr, "only WAV files are decoded");
+    if (chunk) {
+        fuzz::Check(chunk->alen % frame == 0, "a sound is whole frames of the mixer's format");
+        Mix_FreeChunk(chunk);
+    }
+    return 0;
+}
