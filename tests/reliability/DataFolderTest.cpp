@@ -61,7 +61,9 @@ TEST(DataFolderTest, AFolderThatCannotBeMadeIsReportedOnceAndTheGameRuns)
 
 // A data folder the game may not write to: it runs, says so once, and every
 // one of the player's files stays exactly as it was. As root (who may write
-// anywhere) the game runs as the unprivileged user instead.
+// anywhere) the game runs as root without its rights over file permissions,
+// which reaches the binary wherever the clone lives (a folder of mode 0700
+// in root's home, say), as another user could not.
 TEST(DataFolderTest, AFolderThatCannotBeWrittenIsReportedOnceAndItsFilesStayUntouched)
 {
     GameRun run;
@@ -78,14 +80,18 @@ TEST(DataFolderTest, AFolderThatCannotBeWrittenIsReportedOnceAndItsFilesStayUnto
     ASSERT_GE(before.size(), reliability::SavedFiles().size());
 
     const bool asRoot = geteuid() == 0;
-    chmod(data.c_str(), asRoot ? 0755 : 0555);
+    chmod(data.c_str(), 0555);
     fs::create_directories(run.File("cache"));
     chmod(run.File("cache").c_str(), 0777);
     run.Write("busy.txt", kBusyScript);
     const RunResult result = run.Run({"--frames", "300", "--script", run.File("busy.txt"), "--data-dir", data,
                                       "--cache-dir", run.File("cache")},
-                                     std::chrono::seconds(120), asRoot ? reliability::kNobody : 0);
+                                     std::chrono::seconds(120),
+                                     asRoot ? reliability::RunAs::kRootWithoutOverride : reliability::RunAs::kTestUser);
     chmod(data.c_str(), 0755);
+    if (result.exitCode == reliability::kCannotRunAsAsked)
+        GTEST_SKIP() << "root here may not give up its rights over file permissions (no CAP_SETPCAP), "
+                        "so no folder is one it cannot write to";
 
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.Lines("cannot write to the data folder"), 1) << result.errors;

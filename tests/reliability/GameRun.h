@@ -1,8 +1,10 @@
 #pragma once
 
 #include <fcntl.h>
-#include <grp.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,10 +20,39 @@
 #include <vector>
 
 // Runs the facetfall binary headless in a folder of its own, optionally as
-// another user, and keeps what it wrote to standard error.
+// root without its rights over file permissions, and keeps what it wrote to
+// standard error.
 namespace reliability {
 
-constexpr uid_t kNobody = 65534;
+// Who the game runs as: the test's own user, or (for a test run as root)
+// root without the rights that let it past file permissions, so that a
+// folder root may not write to is one the game cannot write to, while the
+// binary stays within reach wherever the clone lives.
+enum class RunAs { kTestUser, kRootWithoutOverride };
+
+// Drops, for the programs this process runs next, the capabilities that let
+// root read, write and search past file permissions. False when this
+// process may not drop them.
+inline bool DropFileOverrides()
+{
+    const int capabilities[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+    for (int capability : capabilities)
+        if (prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) return false;
+    prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[2] = {};
+    if (syscall(SYS_capget, &header, sets) != 0) return false;
+    for (int capability : capabilities) {
+        const uint32_t bit = 1u << (capability % 32);
+        sets[capability / 32].inheritable &= ~bit;
+        sets[capability / 32].effective &= ~bit;
+        sets[capability / 32].permitted &= ~bit;
+    }
+    return syscall(SYS_capset, &header, sets) == 0;
+}
+
+// The exit code of a game run that could not be started as asked.
+constexpr int kCannotRunAsAsked = 125;
 
 struct RunResult {
     int exitCode = -1;   // -1 when the game did not exit by itself
@@ -69,17 +100,16 @@ public:
     }
 
     // Runs the game headless with the arguments; a run longer than the
-    // limit is killed (SIGKILL, as the system would). With a user id, the
-    // game runs as that user (the caller must be root).
+    // limit is killed (SIGKILL, as the system would).
     RunResult Run(std::vector<std::string> args, std::chrono::milliseconds limit = std::chrono::seconds(120),
-                  uid_t user = 0) const
+                  RunAs as = RunAs::kTestUser) const
     {
-        const pid_t child = Start(std::move(args), user);
+        const pid_t child = Start(std::move(args), as);
         return Finish(child, limit);
     }
 
     // The two halves of Run, for a test that acts on the game while it runs.
-    pid_t Start(std::vector<std::string> args, uid_t user = 0) const
+    pid_t Start(std::vector<std::string> args, RunAs as = RunAs::kTestUser) const
     {
         args.insert(args.begin(), {FACETFALL_BINARY, "--headless"});
         std::vector<char*> argv;
@@ -99,7 +129,7 @@ public:
             setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
             setenv("FACETFALL_URL_OPENER", "true", 1);  // pages the game opens go nowhere
             for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-            if (user != 0 && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) _exit(126);
+            if (as == RunAs::kRootWithoutOverride && !DropFileOverrides()) _exit(kCannotRunAsAsked);
             execv(FACETFALL_BINARY, argv.data());
             _exit(127);
         }
