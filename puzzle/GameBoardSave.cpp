@@ -130,6 +130,9 @@ void GameBoard::SavePlayerFiles()
 
 void GameBoard::SaveBoard()
 {
+    // Without level data no level can have been played: the game in
+    // progress stays for a start with the levels back.
+    if (gPlayerProfile.LevelDataFailed()) return;
     if (InPlay(mState)) SettleForSave();
 
     char path[512];

@@ -153,7 +153,7 @@ void PlayerProfile::Load()
         return;
     case FileState::kNone:
         StartAfresh();
-        GameBoard::ResetProgress();
+        if (!mLevelDataFailed) GameBoard::ResetProgress();
         return;
     }
 }
@@ -398,7 +398,8 @@ void PlayerProfile::Save()
 void PlayerProfile::Clear()
 {
     ClearProgress();
-    GameBoard::ResetProgress();
+    // Nothing is written without level data (see Save), the game in progress neither.
+    if (!mLevelDataFailed) GameBoard::ResetProgress();
 }
 
 void PlayerProfile::ClearProgress()

@@ -81,6 +81,11 @@ Mix_Chunk* DecodeWavSound(const unsigned char* data, size_t size)
     Uint8* samples = nullptr;
     Uint32 length = 0;
     if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) return nullptr;
+    if (length == 0) {  // nothing to hear
+        SDL_FreeWAV(samples);
+        SDL_SetError("a WAV file without samples");
+        return nullptr;
+    }
     Uint32 convertedLength = 0;
     Uint8* converted = ConvertedSamples(spec, samples, length, &convertedLength);
     SDL_FreeWAV(samples);

@@ -304,22 +304,40 @@ TEST_F(PlayerFile, ProgressIsNotWrittenOverWhenTheLevelDataDoesNotLoad)
         {"a level file that is empty", [this] { mFolders.AddLevelText('e', 1, ""); }, true},
         {"the last level removed", [this] { mFolders.RemoveLevel('e', 2); }, false},
     };
+    const std::string board = std::string("\x01\0\0\0", 4);  // a game of level 1 in progress, as far as it goes
     for (const auto& c : cases) {
         SetLevelCounts(3, 0, 0);
         mFolders.Data().Write("player.bin", good);
+        mFolders.Data().Write("board.bin", board);
         c.damage();
         PlayerProfile profile;
         profile.Load();
         EXPECT_EQ(profile.LevelDataFailed(), c.failed) << c.name;
         profile.IncTotalMoves(5);
         profile.Save();
+        profile.Clear();
         if (c.failed) {
             EXPECT_EQ(Saved(), good) << c.name;
+            EXPECT_EQ(mFolders.Data().Read("board.bin"), board) << c.name;
         } else {
             EXPECT_NE(Saved(), good) << c.name << ": levels removed on purpose are dropped as before";
         }
         Board::SetResourceFolder(resources.c_str());
     }
+
+    // Nor does a first start without them (no player.bin yet) discard the
+    // game in progress, nor does leaving the board.
+    std::filesystem::remove(mFolders.Data().File("player.bin"));
+    mFolders.Data().Write("board.bin", board);
+    Board::SetResourceFolder("/nonexistent-facetfall/");
+    gPlayerProfile.Load();
+    {
+        GameBoard left{GameBoard::ModelOnly{}};
+        left.SaveBoard();
+    }
+    EXPECT_EQ(mFolders.Data().Read("board.bin"), board);
+    Board::SetResourceFolder(resources.c_str());
+    gPlayerProfile.Load();
 }
 
 TEST_F(PlayerFile, OutOfRangeDifficultyAndLevelFallBackToOnesThatExist)
