@@ -137,7 +137,7 @@ void GameBoard::SaveBoard()
 
     char path[512];
     BoardPath(path, sizeof path);
-    s3eFile* file = s3eFileOpenReplacing(path);
+    s3eFile* file = OpenPlayerFileForSaving(path);
     if (!file) return;
 
     if (!WorthResuming()) {
@@ -339,7 +339,7 @@ void GameBoard::ResetProgress()
 {
     char path[512];
     BoardPath(path, sizeof path);
-    s3eFile* file = s3eFileOpenReplacing(path);
+    s3eFile* file = OpenPlayerFileForSaving(path);
     if (!file) return;
     s3eFileWriteInt32(-1, file);
     s3eFileCommit(file);

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,21 @@ s3eFile* OpenPlayerFile(const char* path, size_t largest, bool* unreadable)
     if (cannot) KeepFileAside(path, Why(result));
     if (unreadable) *unreadable = cannot;
     return file;
+}
+
+s3eFile* OpenPlayerFileForSaving(const char* path)
+{
+    struct stat info;
+    if (path && lstat(path, &info) == 0 && !S_ISLNK(info.st_mode)) {
+        bool readable = S_ISREG(info.st_mode);
+        if (readable) {
+            const int file = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            readable = file >= 0;
+            if (file >= 0) close(file);
+        }
+        if (!readable) KeepFileAside(path, S_ISREG(info.st_mode) ? "it cannot be read" : "it is not a file");
+    }
+    return s3eFileOpenReplacing(path);
 }
 
 bool KeepFileAside(const char* path, const char* why)

@@ -18,6 +18,11 @@ std::string DamagedFilePath(const char* path);
 // (when given) is set.
 s3eFile* OpenPlayerFile(const char* path, size_t largest, bool* unreadable = nullptr);
 
+// Opens a safe save of one of the player's files (s3eFileOpenReplacing). A
+// file in its place that cannot be read (no read permission, a folder, a
+// pipe, a device) is kept aside first, not replaced unread.
+s3eFile* OpenPlayerFileForSaving(const char* path);
+
 // Moves the file (or whatever is there) at path aside; false, logged, when
 // it could not be moved.
 bool KeepFileAside(const char* path, const char* why);

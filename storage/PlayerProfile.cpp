@@ -371,7 +371,7 @@ void PlayerProfile::Save()
     }
     char path[512];
     PlayerFilePath(path, sizeof path);
-    s3eFile* file = s3eFileOpenReplacing(path);
+    s3eFile* file = OpenPlayerFileForSaving(path);
     if (!file) return;
 
     const uint8_t flags[] = {mSeenTutorial, mSeenFreeHintTutorial, mAnimatedUndos, mSoundsOn, mShowShadows};

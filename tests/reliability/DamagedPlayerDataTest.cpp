@@ -9,10 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -120,5 +124,50 @@ TEST(DamagedPlayerData, TheGameRunsOnDamagedPlayerFiles)
         EXPECT_EQ(soak.result.exitCode, 0) << reliability::Tail(soak.result.errors);
         EXPECT_EQ(reliability::TroubleLines(soak.result), 0) << reliability::Tail(soak.result.errors);
         EXPECT_NE(soak.endState.find("\"frame\": 900"), std::string::npos) << soak.endState;
+    }
+}
+
+// Files of the data folder that cannot be read at all (no read permission,
+// a folder, a pipe, a link to an endless device in their place): the game
+// starts at once and runs, and keeps the player's files it cannot read aside
+// instead of replacing them unread. Two runs share the kinds out.
+TEST(DamagedPlayerData, FilesThatCannotBeReadAreKeptAsideAndNeverWaitedFor)
+{
+    GameRun good;
+    const std::string goodData = good.File("good/");
+    fs::create_directories(goodData);
+    WriteGoodData(goodData);
+
+    using Make = void (*)(const std::string& path);
+    const Make unreadable = [](const std::string& path) { chmod(path.c_str(), 0); };
+    const Make folder = [](const std::string& path) { fs::remove(path); fs::create_directory(path); };
+    const Make pipe = [](const std::string& path) { fs::remove(path); mkfifo(path.c_str(), 0644); };
+    const Make endless = [](const std::string& path) { fs::remove(path); fs::create_symlink("/dev/zero", path); };
+    const std::vector<std::vector<std::pair<std::string, Make>>> runs = {
+        {{"player.bin", unreadable}, {"board.bin", folder}, {"host_id", pipe}, {"ud.bin", endless}},
+        {{"player.bin", endless}, {"board.bin", unreadable}, {"host_id", folder}, {"rd.bin", pipe}},
+    };
+    for (const auto& damaged : runs) {
+        GameRun run;
+        const std::string data = run.File("data/");
+        fs::create_directories(data);
+        for (const char* name : kDataFiles) fs::copy_file(goodData + name, data + name);
+        std::ofstream(data + "host_id") << "0123456789abcdef0123456789abcdef\n";
+        for (const auto& [name, make] : damaged) make(data + name);
+        // Through the terms to Play, whose first game saves the board.
+        run.Write("play.txt", "at 200 answer-terms 1\nat 240 tap 480 320\nat 290 key back\n");
+        const reliability::RunResult result =
+            run.Run({"--frames", "320", "--data-dir", data, "--cache-dir", run.File("cache"), "--script",
+                     run.File("play.txt")},
+                    std::chrono::seconds(60),
+                    geteuid() == 0 ? reliability::RunAs::kRootWithoutOverride : reliability::RunAs::kTestUser);
+        if (result.exitCode == reliability::kCannotRunAsAsked) GTEST_SKIP() << "root may not give up its rights here";
+        EXPECT_EQ(result.exitCode, 0) << reliability::Tail(result.errors);
+        EXPECT_FALSE(result.timedOut);
+        for (const char* name : {"player.bin", "board.bin"}) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(data + name + std::string(".damaged"))))
+                << name << " is kept aside\n" << reliability::Tail(result.errors);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data + name))) << name << " is saved afresh";
+        }
     }
 }
