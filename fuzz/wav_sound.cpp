@@ -1,6 +1,7 @@
-// Any bytes as a sound effect's file, decoded the way the game loads its
-// effects: only a WAV file reaches a decoder, and what comes out is whole
-// frames of the open mixer's format.
+// Any bytes as a sound effect's file, loaded the way the desktop loads its
+// effects into the mixer: only what the game's own WAVE reader takes is a
+// sound (the reader alone is the wave_file harness's), and what comes out is
+// whole frames of the open mixer's format.
 #include "fuzz/FuzzSupport.h"
 #include "platform/desktop/SoundFile.h"
 
@@ -8,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -30,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const int frame = FrameBytes();
     Mix_Chunk* chunk = platform::DecodeWavSound(data, size);
-    if (!platform::IsWavFile(data, size)) fuzz::Check(chunk == nullptr, "only WAV files are decoded");
+    const bool wave = size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
+    if (!wave) fuzz::Check(chunk == nullptr, "only WAVE files are sounds");
     if (chunk) {
         fuzz::Check(chunk->alen % frame == 0, "a sound is whole frames of the mixer's format");
         Mix_FreeChunk(chunk);

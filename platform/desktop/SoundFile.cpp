@@ -5,39 +5,32 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/WaveFile.h"
 
 namespace platform {
 
 namespace {
 
-constexpr uint32_t kPlainSamples = 1;
-constexpr uint32_t kFloatSamples = 3;
-
-uint32_t LittleEndian(const unsigned char* bytes, int count)
+// The reader's 16-bit stereo frames in the mixer's own format, in a buffer
+// of SDL's allocator; null when they cannot be converted.
+Uint8* ConvertedSamples(const std::vector<int16_t>& stereo, int frequency, Uint16 format, int channels,
+                        Uint32* convertedLength)
 {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
-    return value;
-}
-
-// The samples in the mixer's own format, in a buffer of SDL's allocator;
-// null when they cannot be converted.
-Uint8* ConvertedSamples(const SDL_AudioSpec& from, Uint8* samples, Uint32 length, Uint32* convertedLength)
-{
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels)) return nullptr;
+    const size_t bytes = stereo.size() * sizeof stereo[0];
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, format,
-                                         static_cast<Uint8>(channels), frequency);
-    if (needed < 0 || cvt.len_mult <= 0 || length > static_cast<Uint32>(INT_MAX / cvt.len_mult)) return nullptr;
-    Uint8* buffer = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(length) * cvt.len_mult));
+    const int needed =
+        SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, frequency, format, static_cast<Uint8>(channels), frequency);
+    if (needed < 0 || cvt.len_mult <= 0 || bytes > static_cast<size_t>(INT_MAX / cvt.len_mult)) return nullptr;
+    Uint8* buffer = static_cast<Uint8*>(SDL_malloc(bytes * cvt.len_mult));
     if (!buffer) return nullptr;
-    std::memcpy(buffer, samples, length);
-    *convertedLength = length;
+    std::memcpy(buffer, stereo.data(), bytes);
+    *convertedLength = static_cast<Uint32>(bytes);
     if (needed > 0) {
         cvt.buf = buffer;
-        cvt.len = static_cast<int>(length);
+        cvt.len = static_cast<int>(bytes);
         if (SDL_ConvertAudio(&cvt) != 0) {
             SDL_free(buffer);
             return nullptr;
@@ -49,50 +42,30 @@ Uint8* ConvertedSamples(const SDL_AudioSpec& from, Uint8* samples, Uint32 length
 
 }  // namespace
 
-bool IsWavFile(const unsigned char* data, size_t size)
-{
-    if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) return false;
-    bool format = false, samples = false;
-    for (size_t at = 12; at + 8 <= size;) {
-        const uint32_t length = LittleEndian(data + at + 4, 4);
-        if (length > size - at - 8) return false;  // a chunk that claims more than the file holds
-        const unsigned char* body = data + at + 8;
-        if (std::memcmp(data + at, "fmt ", 4) == 0) {
-            if (length < 16) return false;
-            const uint32_t tag = LittleEndian(body, 2), channels = LittleEndian(body + 2, 2);
-            format = (tag == kPlainSamples || tag == kFloatSamples) && (channels == 1 || channels == 2);
-            if (!format) return false;
-        } else if (std::memcmp(data + at, "data", 4) == 0) {
-            samples = true;
-        }
-        at += 8 + length + (length & 1);  // chunks keep an even length
-    }
-    return format && samples;
-}
-
 Mix_Chunk* DecodeWavSound(const unsigned char* data, size_t size)
 {
-    if (!IsWavFile(data, size) || size > static_cast<size_t>(INT_MAX)) {
-        SDL_SetError("not a WAV file of samples");
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels)) {
+        SDL_SetError("the mixer is not open");
         return nullptr;
     }
-    SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_AudioSpec spec;
-    Uint8* samples = nullptr;
+    std::vector<int16_t> stereo;
+    std::string why;
+    if (!DecodeWave(data, size, frequency, &stereo, &why)) {
+        SDL_SetError("%s", why.c_str());
+        return nullptr;
+    }
+    if (stereo.empty()) {  // nothing to hear
+        SDL_SetError("a sound without samples");
+        return nullptr;
+    }
     Uint32 length = 0;
-    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) return nullptr;
-    if (length == 0) {  // nothing to hear
-        SDL_FreeWAV(samples);
-        SDL_SetError("a WAV file without samples");
-        return nullptr;
-    }
-    Uint32 convertedLength = 0;
-    Uint8* converted = ConvertedSamples(spec, samples, length, &convertedLength);
-    SDL_FreeWAV(samples);
-    if (!converted) return nullptr;
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(converted, convertedLength);
+    Uint8* samples = ConvertedSamples(stereo, frequency, format, channels, &length);
+    if (!samples) return nullptr;
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples, length);
     if (!chunk) {
-        SDL_free(converted);
+        SDL_free(samples);
         return nullptr;
     }
     chunk->allocated = 1;  // the mixer frees the samples with the chunk

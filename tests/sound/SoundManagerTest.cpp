@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -64,9 +63,8 @@ TEST_F(SoundEffects, MissingFileIsSilentAndHarmless)
 }
 
 // Sound effects are WAV files and nothing else: a file that holds another
-// kind of sound the mixer knows (here a voice file) is not played, nor is a
-// WAV file cut short, and a pipe in a sound's place is passed over without
-// waiting.
+// kind of sound the mixer knows (here a voice file) is not played, and a
+// pipe in a sound's place is passed over without waiting.
 TEST_F(SoundEffects, OnlyWavFilesArePlayed)
 {
     std::string voice = "Creative Voice File\x1a";
@@ -84,14 +82,11 @@ TEST_F(SoundEffects, OnlyWavFilesArePlayed)
     std::fwrite(voice.data(), 1, voice.size(), f);
     std::fclose(f);
     ASSERT_EQ(mkfifo(dir.File("pipe.wav").c_str(), 0644), 0);
-    // A WAV file whose samples claim more than the file holds.
-    ASSERT_TRUE(testing_audio::WriteFlatWav(dir.File("cut.wav"), 0.2, kLevel));
-    truncate(dir.File("cut.wav").c_str(), 100);
 
     SoundEffect wav("blip");
     wav.Play(1, 0, 1);
     EXPECT_EQ(Playing(), 1);
-    for (const char* refused : {"voice", "pipe", "cut"}) {
+    for (const char* refused : {"voice", "pipe"}) {
         SoundEffect effect(refused);
         effect.Play(1, 0, 1);
         EXPECT_EQ(Playing(), 1) << refused;
