@@ -96,8 +96,12 @@ namespace {
 [[noreturn]] void ExitWithTheHostIdKept(const std::string& folder)
 {
     alarm(20);
+#if !defined(__SANITIZE_ADDRESS__)
+    // A reader that reads without end runs out of memory soon (the sanitizer
+    // reserves far more address space than this, so there only the alarm).
     const rlimit memory = {256u << 20, 256u << 20};
     setrlimit(RLIMIT_AS, &memory);
+#endif
     const std::string id = platform::LoadOrCreateHostId(folder);
     const bool kept = id.size() == 32 && platform::LoadOrCreateHostId(folder) == id;
     std::exit(kept ? 0 : 1);
