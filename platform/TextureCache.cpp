@@ -19,12 +19,14 @@ TextureCache& TextureCache::Shared()
     return cache;
 }
 
-// Where the picture's file is, or would be: a picture missing from the
-// resource folder is never looked for anywhere else.
+// Where the picture's file is (brought by the port if it brings resources),
+// or would be: a picture missing from the resource folder is never looked for
+// anywhere else.
 std::string TextureCache::Key(const char* path)
 {
     if (!path || !*path) return std::string();
-    return FileUtils::PathForFilename(path);
+    const std::string found = FileUtils::FullPathForFilename(path);
+    return found.empty() ? FileUtils::PathForFilename(path) : found;
 }
 
 Texture2D* TextureCache::AddImage(const char* path)

@@ -110,7 +110,10 @@ s3eFile* s3eFileOpenRead(const char* name, size_t largest, platform::FileUtils::
     FileUtils::ReadResult found = FileUtils::ReadResult::kMissing;
     if (result) *result = found;
     if (!name) return nullptr;
-    const std::string path = FileUtils::PathForFilename(name);
+    // A resource the port brings on demand is brought first; otherwise the
+    // place it would be in tells what is there instead.
+    std::string path = FileUtils::FullPathForFilename(name);
+    if (path.empty()) path = FileUtils::PathForFilename(name);
     std::vector<unsigned char> contents;
     if (largest > static_cast<size_t>(INT32_MAX)) largest = INT32_MAX;
     found = FileUtils::ReadFile(path, largest, contents);

@@ -179,11 +179,8 @@ std::string LoadOrCreateWebHostId(const std::string& folder)
     if (IsHostId(stored)) return stored;
 
     const std::string id = RandomHostId();
-    const std::string temporary = path + ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    bool ok = out && std::fprintf(out, "%s\n", id.c_str()) > 0;
-    if (out && std::fclose(out) != 0) ok = false;
-    if (!ok || !FileUtils::ReplaceFile(temporary, path)) std::remove(temporary.c_str());
+    const std::string line = id + "\n";
+    FileUtils::WriteFileSafely(path, line.data(), line.size());
     return id;
 }
 

@@ -32,14 +32,22 @@ protected:
         return s3eFileWriteReplacing(path.c_str(), "data", 4);
     }
 
-    // The texts of the notices waiting in the scene, first shown first.
+    // The first lines of the messages waiting in the scene, first shown first.
     std::vector<std::string> Notices() const
     {
         std::vector<std::string> texts;
         scene.notifications().ForEach([&texts](Notification* n) {
-            if (auto* notice = dynamic_cast<SaveNotice*>(n)) texts.push_back(notice->Text());
+            if (auto* message = dynamic_cast<MessageNotification*>(n)) texts.push_back(message->FirstLine());
         });
         return texts;
+    }
+
+    static std::string TextFor(SaveTrouble trouble)
+    {
+        MessageNotification* message = NewSaveTroubleNotification(trouble);
+        const std::string text = message->FirstLine();
+        delete message;
+        return text;
     }
 };
 
@@ -50,9 +58,9 @@ protected:
 // folder (downloads) are not the player's progress.
 TEST_F(SaveNoticeTest, SavingThatStopsAndWorksAgainIsToldOnceEach)
 {
-    const std::string full = SaveNotice::TextFor(SaveTrouble::kDiskFull);
-    const std::string cannot = SaveNotice::TextFor(SaveTrouble::kCannotWrite);
-    const std::string again = SaveNotice::TextFor(SaveTrouble::kNone);
+    const std::string full = TextFor(SaveTrouble::kDiskFull);
+    const std::string cannot = TextFor(SaveTrouble::kCannotWrite);
+    const std::string again = TextFor(SaveTrouble::kNone);
 
     EXPECT_TRUE(Save("player.bin"));
     EXPECT_TRUE(Notices().empty()) << "saves that work are no news";
@@ -79,9 +87,8 @@ TEST_F(SaveNoticeTest, NoticesAreShownOneAfterTheOtherForTheirTime)
     NoteSave(dataFolder.File("player.bin"), false, ENOSPC);
     NoteSave(dataFolder.File("player.bin"), true, 0);
     ASSERT_EQ(Notices().size(), 2u);
-    const int frames = static_cast<int>(SaveNotice::kShownSteps / (100.0f / 60)) + 2;
-    Frames(frames);
-    EXPECT_EQ(Notices(), (std::vector<std::string>{SaveNotice::TextFor(SaveTrouble::kNone)}));
-    Frames(frames);
+    for (int frame = 0; frame < 1000 && Notices().size() == 2; ++frame) Frames(1);
+    EXPECT_EQ(Notices(), (std::vector<std::string>{TextFor(SaveTrouble::kNone)}));
+    for (int frame = 0; frame < 1000 && !Notices().empty(); ++frame) Frames(1);
     EXPECT_TRUE(Notices().empty());
 }

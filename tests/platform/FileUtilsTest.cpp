@@ -159,6 +159,7 @@ TEST(FileUtils, ResourceSourceBringsMissingResourcesOnly)
     platform::FileUtils::SetResourceSource(nullptr);
 
     EXPECT_EQ(sAsked, (std::vector<std::string>{folder.File("late.txt"), folder.File("never.txt")}));
+}
 
 // A reader takes regular files only, and never more than it allows: a pipe
 // or a device in a file's place is refused at once, without waiting for a
