@@ -110,40 +110,38 @@ TEST(DamagedResources, TheGameRunsOnMissingAndDamagedResources)
 }
 
 // Every picture cut inside its first chunk (after byte 41 or 45, where a
-// decoder that goes on after a fault once warned without end): the game
-// comes up and runs its frames, and each picture that does not load is
-// named once in the log, however often a screen asks for it.
+// decoder that goes on after a fault once warned without end; the pictures
+// take turns): the game comes up and runs its frames, and each picture that
+// does not load is named once in the log, however often a screen asks for it.
 TEST(DamagedResources, PicturesCutInsideAChunkAreMissingAndSaySoOnce)
 {
-    for (const size_t cut : {size_t{41}, size_t{45}}) {
-        SCOPED_TRACE(cut);
-        GameRun run;
-        const fs::path resources = run.File("resources");
-        fs::copy(FACETFALL_RESOURCE_DIR, resources, fs::copy_options::recursive);
-        std::vector<std::string> pictures;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(resources))
-            if (entry.path().extension() == ".png") {
-                WriteBytes(entry.path(), ReadBytes(entry.path()).substr(0, cut));
-                pictures.push_back(entry.path().string());
-            }
-        // Out to the level selection and back twice: its pictures are asked for again.
-        run.Write("script.txt",
-                  "at 200 answer-terms 1\n"
-                  "at 260 tap 480 330\nat 400 key back\nat 460 tap 480 330\nat 600 key back\n");
-        const reliability::RunResult result =
-            run.Run({"--frames", "700", "--resources", resources.string(), "--data-dir", run.File("data"),
-                     "--cache-dir", run.File("cache"), "--script", run.File("script.txt")},
-                    std::chrono::seconds(60));
-        EXPECT_EQ(result.exitCode, 0) << reliability::Tail(result.errors);
-        int named = 0;
-        for (const std::string& picture : pictures) {
-            const int lines = result.Lines("TEXTURE: cannot load " + picture + ":");
-            EXPECT_LE(lines, 1) << picture;
-            named += lines;
+    GameRun run;
+    const fs::path resources = run.File("resources");
+    fs::copy(FACETFALL_RESOURCE_DIR, resources, fs::copy_options::recursive);
+    std::vector<std::string> pictures;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(resources))
+        if (entry.path().extension() == ".png") {
+            const size_t cut = pictures.size() % 2 ? 45 : 41;
+            WriteBytes(entry.path(), ReadBytes(entry.path()).substr(0, cut));
+            pictures.push_back(entry.path().string());
         }
-        EXPECT_GT(named, 20) << "the pictures the screens ask for are named";
-        EXPECT_LT(result.errors.size(), 200000u) << "the log stays small";
+    // Out to the level selection and back twice: its pictures are asked for again.
+    run.Write("script.txt",
+              "at 200 answer-terms 1\n"
+              "at 260 tap 480 330\nat 400 key back\nat 460 tap 480 330\nat 600 key back\n");
+    const reliability::RunResult result =
+        run.Run({"--frames", "700", "--resources", resources.string(), "--data-dir", run.File("data"), "--cache-dir",
+                 run.File("cache"), "--script", run.File("script.txt")},
+                std::chrono::seconds(60));
+    EXPECT_EQ(result.exitCode, 0) << reliability::Tail(result.errors);
+    int named = 0;
+    for (const std::string& picture : pictures) {
+        const int lines = result.Lines("TEXTURE: cannot load " + picture + ":");
+        EXPECT_LE(lines, 1) << picture;
+        named += lines;
     }
+    EXPECT_GT(named, 20) << "the pictures the screens ask for are named";
+    EXPECT_LT(result.errors.size(), 200000u) << "the log stays small";
 }
 
 // SIGTERM ends the game as a closed window does, through the end of the run

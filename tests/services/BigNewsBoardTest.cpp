@@ -200,7 +200,7 @@ TEST_F(BigNewsBoardTest, TheBackKeyLeavesAtAnyTimeCancellingTheDownload)
     for (const bool back : {true, false}) {
         SCOPED_TRACE(back ? "back key" : "tap");
         popped.clear();
-        ProvideNews(6, "/slow?ms=1000");
+        ProvideNews(6, "/slow?ms=600");
         BigNewsBoard* b = Push(new BigNewsBoard());
         for (int i = 0; i < 100 && sServer->Requests().empty(); i++) {
             Frames(1);
