@@ -11,7 +11,7 @@
 #include "puzzle/GameBoard.h"
 #include "storage/PlayerProfile.h"
 #include "tests/common/GLTestWindow.h"
-#include "tests/puzzle/LevelSketch.h"
+#include "tests/puzzle/Sketches.h"
 
 #include <filesystem>
 #include <string>
@@ -104,14 +104,4 @@ protected:
     GameBoard* board = nullptr;
 };
 
-// Two pieces of one colour that a move each brings onto their targets.
-inline LevelSketch TwoMoves()
-{
-    LevelSketch s;
-    s.pieces = {"", "AA......", "........", "...BB...", "........", ".......C"};
-    s.defs = {{'A', 0, 1}, {'B', 0, 1}, {'C', 6, 0}};
-    s.targets = {"", "..00....", "...00...", "", "", ".......X"};
-    s.solution = {"", "..AA....", "...BB..."};
-    s.steps = {{1, 10}, {2, 19}};
-    return s;
-}
+using sketches::TwoMoves;

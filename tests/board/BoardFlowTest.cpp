@@ -14,12 +14,13 @@ namespace {
 constexpr int kBack = 6;
 constexpr float kStep = 100.0f / 60;
 
-// Ten single jewels in a row make ten fly effects.
+// Ten single jewels in a row make ten fly effects; one of them is asked
+// for in a corner.
 LevelSketch TenJewels()
 {
     LevelSketch s;
     s.pieces = {"", "", "ABCDEFGH", "IJ......"};
-    s.targets = {"", "", "", "", "", ".......5"};
+    s.targets = {"", "", "", "", "", ".......0"};
     return s;
 }
 
@@ -50,7 +51,7 @@ TEST_F(BoardTest, ObstaclesFlyLastAndAnEmptyGridEntersAtOnce)
     LevelSketch one;
     one.pieces = {"X.X", "", "..A"};
     one.defs = {{'X', 6, 0}, {'A', 2, 0}};
-    one.targets = {"X.X", "", "", "", "", ".......5"};
+    one.targets = {"X.X", "", "", "", "", ".......2"};
     Levels({one, LevelSketch{}});
     Start(0);
     ASSERT_EQ(board->mFlyEffects.Count(), 3);

@@ -36,8 +36,8 @@ TEST_F(DamagedFiles, DamagedSavedGamesResumeIntoAPlayableBoard)
     level.pieces = {"AA.B", "A...", "", "..CC", "..CC", "E......F"};
     level.defs = {{'A', 1, 5}, {'B', 2, 0}, {'C', 3, 7}, {'E', 6, 0}, {'F', 4, 0}};
     level.solution = {"....GG", "....G.", "", "HH", "HH"};
-    level.targets = {"....22", "....2.", "", "44", "44"};
-    auto board = Play(level);
+    level.targets = {"....11", "....1.", "", "33", "33"};
+    auto board = Play(sketches::Locked(level, sketches::Corner::kTopRight));
     Drag(*board, 3, 0, 3, 2);
     Drag(*board, 0, 0, 0, 2);
     Drag(*board, 7, 5, 6, 5);
@@ -100,7 +100,7 @@ TEST_F(DamagedFiles, DamagedLevelFilesLoadIntoAPlayableBoard)
     level.pieces = {"AA.B", "A...", "", "..CC", "..CC", "E......F"};
     level.defs = {{'A', 1, 5}, {'B', 2, 0}, {'C', 3, 7}, {'E', 6, 0}, {'F', 4, 0}};
     level.solution = {"AA", "A", "", "..CC", "..CC"};
-    level.targets = {"22", "2", "", "..44", "..44"};
+    level.targets = {"....11", "....1.", "", "33", "33"};
     level.revealed = {"r"};
     level.steps = {{1, 2}, {1, 18}, {3, 36}, {6, 5}};
     level.notes = {{1, 4}, {3, 9}};

@@ -14,14 +14,15 @@ std::vector<int> Ids(const LinkedList<int32_t>& list)
 }
 
 // Solution pieces of sizes 4 (A), 2 (B), 4 (C) and 1 (D), met in that
-// reading order; the pieces on the grid are elsewhere.
+// reading order; the pieces on the grid, one of each area's colour, are
+// elsewhere.
 LevelSketch FourPieceLevel()
 {
     LevelSketch level;
     level.pieces = {"", "", "", "", "....EEEE", "FF.GGGGH"};
     level.defs = {{'E', 1, 8}, {'G', 2, 8}, {'F', 3, 1}, {'H', 4, 0}};
     level.solution = {"AAAABB", "CCCC", "D"};
-    level.targets = {"111144", "2222", "5"};
+    level.targets = {"111133", "2222", "4"};
     return level;
 }
 

@@ -60,7 +60,7 @@ TEST_F(LevelModel, LoadsCellsLinksAndCounters)
     LevelSketch level;
     level.pieces = {"AAB.....", "A.B.....", "..CC....", "..CC....", "........", "II......"};
     level.defs = {{'A', 2, 3}, {'B', 6, 2}, {'C', 4, 7}, {'I', 1, 1}};
-    level.targets = {"22X", "2.X", "", "", "", ".......5"};
+    level.targets = {"22X", "2.X", "", "", "", ".......1"};
     level.solution = {"AAB", "A.B"};
     level.notes = {{1, 77}};
     level.steps = {{3, 10}, {3, 18}, {5, 2}, {3, 18}};
@@ -107,7 +107,7 @@ TEST_F(LevelModel, TargetMapComesFromTheProfilesNormalisedCopy)
     LevelSketch level;
     level.pieces = {"AB", "C"};
     level.defs = {{'A', 6, 0}, {'B', 1, 0}, {'C', 3, 0}};
-    level.targets = {".X", "3", "", "", "", ".......5"};  // the obstacle's cell says 0, a jewel's cell says 7
+    level.targets = {".X", "3", "", "", "", ".......1"};  // the obstacle's cell says 0, a jewel's cell says 7
     auto board = Play(level);
     EXPECT_EQ(board->mTarget[0][0], 7);
     EXPECT_EQ(board->mTarget[1][0], 0);
@@ -238,6 +238,8 @@ TEST(LevelCheck, AnObstaclesPlaceNeedsItsObstacle)
         for (Cell& cell : column) cell.Reset();
     grid[0][0].piece = 1;
     grid[0][0].colour = 2;
+    grid[2][0].piece = 2;
+    grid[2][0].colour = 2;
     target[1][0] = 3;
     char why[128] = "";
     EXPECT_TRUE(LevelAddsUp(grid, target, why, sizeof why)) << why;

@@ -9,7 +9,7 @@ TEST_F(PieceMoves, TouchPointsAddressCellsWithTheEdgeAllowances)
     LevelSketch level;
     level.pieces = {".......D", "", "", "", "", ".......C"};
     level.notes = {{PieceId('C'), 12}};
-    auto board = Play(level);
+    auto board = Play(sketches::Locked(level, sketches::Corner::kBottomLeft));
     EXPECT_FALSE(board->PickUpPiece(800, 0, true)) << "past the right column is nothing, even nearby";
     EXPECT_FALSE(board->PickUpPiece(700, 672, true)) << "below the allowance of the bottom row";
     ASSERT_TRUE(board->PickUpPiece(790, 600, false)) << "(790, 600) is cell (7, 5)";
@@ -77,7 +77,7 @@ TEST_F(PieceMoves, ObstaclesAndBoxedInPiecesCannotBeLifted)
     LevelSketch level;
     level.pieces = {"ABC.....", "D.......", "", "", "", "....E.FF"};
     level.defs = {{'C', 6, 0}};
-    auto board = Play(level);
+    auto board = Play(sketches::Locked(level, sketches::Corner::kTopRight));
     const struct {
         char piece;
         bool moveable;

@@ -2,7 +2,7 @@
 
 #include "puzzle/GameBoard.h"
 #include "storage/PlayerProfile.h"
-#include "tests/puzzle/LevelSketch.h"
+#include "tests/puzzle/Sketches.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +42,11 @@ protected:
     }
 
     // Adds the sketch as easy level 0, loads the profile and starts it. A
-    // sketch without targets asks for a colour-5 jewel in the bottom-right
-    // corner, so that no move of its colour-0 pieces completes it.
+    // sketch without targets gets the lock of the shared sketches in its
+    // bottom-right corner, so that no move of its pieces completes it.
     std::unique_ptr<GameBoard> Play(LevelSketch level)
     {
-        if (level.targets.empty()) level.targets = {"", "", "", "", "", ".......5"};
+        if (level.targets.empty()) level = sketches::Locked(level);
         mFolders.AddLevel('e', 0, level);
         LoadProfile();
         return StartLevel(0);

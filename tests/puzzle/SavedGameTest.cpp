@@ -26,16 +26,17 @@ constexpr size_t kUndoAt = kCellsAt + 48 * 16;
 
 size_t CellAt(int x, int y) { return kCellsAt + 16 * (x + 8 * y); }
 
-// Two pieces, two hints and a revealed one.
+// Three pieces, two hints and a revealed one, and the lock that keeps the
+// level unfinished.
 LevelSketch SaveLevel()
 {
     LevelSketch level;
     level.pieces = {"AA", "", "...B", "", "", "......CC"};
-    level.defs = {{'A', 1, 1}, {'B', 3, 0}, {'C', 5, 1}};
+    level.defs = {{'A', 1, 1}, {'B', 3, 0}, {'C', 4, 1}};
     level.solution = {"....DD", "....EE", "", "", "FF"};
-    level.targets = {"....11", "....55", "", "", "33"};
+    level.targets = {"....11", "....44", "", "", "3"};
     level.revealed = {"", "", "", "", "r"};
-    return level;
+    return sketches::Locked(level, sketches::Corner::kTopRight);
 }
 
 }  // namespace

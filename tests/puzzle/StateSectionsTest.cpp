@@ -11,7 +11,7 @@ TEST_F(StateSections, GameWhileAPuzzleBoardIsOnTheStackAndProfileAlways)
     LevelSketch level;
     level.pieces = {"AB"};
     level.defs = {{'B', 3, 2}};
-    auto played = Play(level);
+    auto played = Play(sketches::Locked(level, sketches::Corner::kTopRight));
     AddPuzzleStateSections();
 
     BoardScene scene;

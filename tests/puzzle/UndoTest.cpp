@@ -38,7 +38,7 @@ TEST_F(UndoMoves, AnimatedUndoTakesBackOneRunThroughItsRestingCellsInReverse)
 {
     LevelSketch level;
     level.pieces = {"A", "", "", "", "", ".......B"};
-    auto board = Play(level);
+    auto board = Play(sketches::Locked(level, sketches::Corner::kBottomLeft));
     Drag(*board, 0, 0, 3, 0);
     Drag(*board, 3, 0, 3, 2);
     Drag(*board, 3, 2, 1, 2);
@@ -146,7 +146,7 @@ TEST_F(UndoMoves, AnUndoWaitsForASlidingPieceAndNeverUndoesUnderAFinger)
     for (bool animated : {true, false}) {
         for (bool held : {false, true}) {
             SCOPED_TRACE(std::string(animated ? "animated" : "instant") + (held ? ", held" : ", let go"));
-            auto board = Play(level);
+            auto board = Play(sketches::Locked(level, sketches::Corner::kTopRight));
             gPlayerProfile.SetAnimatedUndos(animated);
             Drag(*board, 0, 0, 2, 0);
             Drag(*board, 0, 2, 2, 2);
