@@ -4,6 +4,8 @@
 #include "puzzle/LevelFile.h"
 
 #include <set>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -169,9 +171,11 @@ TEST_F(LevelModel, AFileThatCannotBeOpenedLeavesTheModel)
     EXPECT_EQ(PieceAt(*board, 0, 0), 1);
 }
 
-// A level file that does not add up (a target the board cannot meet, or a
-// start that meets every target already) is refused like a missing one: the
-// board holds nothing to move, hint or solve, and never records a result.
+// A level file that does not add up (a target the board cannot meet, more
+// cells asking for a colour than its pieces have jewels, a cell no piece of
+// its colour could cover, or a start that meets every target already) is
+// refused like a missing one: the board holds nothing to move, hint or
+// solve, and never records a result.
 TEST_F(LevelModel, ALevelThatDoesNotAddUpIsRefused)
 {
     LevelSketch good;
@@ -193,6 +197,16 @@ TEST_F(LevelModel, ALevelThatDoesNotAddUpIsRefused)
     solved.targets = {"0", "", "X"};
     LevelSketch noTargets = good;
     noTargets.targets = {"", "", "X"};
+    LevelSketch twoForOne = good;
+    twoForOne.targets = {".00", "", "X"};
+    // A corner walled off by two obstacles takes a single jewel only.
+    LevelSketch walled;
+    walled.pieces = {"A", "", "", "", ".......B", "......C."};
+    walled.defs = {{'B', 6, 0}, {'C', 6, 0}};
+    walled.targets = {"", "", "", "", ".......X", "......X0"};
+    LevelSketch walledPair = walled;
+    walledPair.pieces[0] = "AA";
+    walledPair.defs.push_back({'A', 0, 1});
 
     const struct {
         const char* name;
@@ -204,6 +218,10 @@ TEST_F(LevelModel, ALevelThatDoesNotAddUpIsRefused)
         {"no target but the obstacle's place", LevelText(noTargets), true},
         {"a target below the colours", withTarget("-3"), true},
         {"a target above them", withTarget("9"), true},
+        {"a colour no piece has", withTarget("6"), true},
+        {"two cells asking for the one jewel of their colour", LevelText(twoForOne), true},
+        {"a single jewel for a walled corner", LevelText(walled), false},
+        {"a pair that cannot fit into the walled corner", LevelText(walledPair), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,6 +266,24 @@ TEST(LevelCheck, AnObstaclesPlaceNeedsItsObstacle)
     EXPECT_STRNE(why, "");
     grid[0][0].colour = kObstacleColour;
     EXPECT_TRUE(LevelAddsUp(grid, target, why, sizeof why)) << why;
+}
+
+// A plus reaches every cell but the four corners, wherever it starts.
+TEST(LevelCheck, AShapeMustFitOverItsTarget)
+{
+    Cell grid[kGridWidth][kGridHeight];
+    for (auto& column : grid)
+        for (Cell& cell : column) cell.Reset();
+    for (auto [x, y] : {std::pair{3, 1}, {2, 2}, {3, 2}, {4, 2}, {3, 3}}) {
+        grid[x][y].piece = 1;
+        grid[x][y].colour = 4;
+    }
+    char why[128] = "";
+    for (auto [x, y, fits] : {std::tuple{7, 5, false}, {0, 0, false}, {6, 5, true}, {0, 1, true}}) {
+        int32_t target[kGridWidth][kGridHeight] = {};
+        target[x][y] = 5;
+        EXPECT_EQ(LevelAddsUp(grid, target, why, sizeof why), fits) << x << "," << y << ": " << why;
+    }
 }
 
 TEST_F(LevelModel, AShortFileLeavesTheRestEmpty)
