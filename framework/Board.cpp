@@ -128,6 +128,7 @@ bool Board::DontInterruptTransfer() { return mDontInterruptTransfer; }
 void Board::GCAuthenticated(bool, int) {}
 bool Board::KeyPressed(int key, unsigned modifiers, bool repeat) { return mKeyFocus.KeyPressed(this, key, modifiers, repeat); }
 void Board::KeyTargets(KeyTargetList&) {}
+void Board::KeyReleased(int, unsigned) {}
 
 void Board::InputEnded()
 {

@@ -56,6 +56,8 @@ public:
     virtual bool KeyPressed(int key, unsigned modifiers, bool repeat);
     // The buttons of the board the keyboard's focus goes to; none in the base.
     virtual void KeyTargets(KeyTargetList& targets);
+    // A key that went down comes up again.
+    virtual void KeyReleased(int key, unsigned modifiers);
 
     // Non-virtual instance helpers.
     void InputEnded();

@@ -450,6 +450,13 @@ void BoardScene::onKeyPressed(int key, unsigned modifiers, bool repeat)
     safeDeleteBoards();
 }
 
+void BoardScene::onKeyUp(int key, unsigned modifiers)
+{
+    int ox, oy;
+    if (Board* target = inputTarget(&ox, &oy)) target->KeyReleased(key, modifiers);
+    safeDeleteBoards();
+}
+
 void BoardScene::onKeyReleased(int keyCode)
 {
     if (keyCode != platform::kKeyBack && keyCode != platform::kKeyMenu) return;

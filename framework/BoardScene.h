@@ -42,6 +42,7 @@ public:
     // Keys go where touches go: the first overlay, a dialog that wants
     // input, or the top board.
     void onKeyPressed(int key, unsigned modifiers, bool repeat) override;
+    void onKeyUp(int key, unsigned modifiers) override;
     void onKeyReleased(int keyCode) override;
     void appDidEnterBackground() override;
     void appWillEnterForeground() override;

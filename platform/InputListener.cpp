@@ -97,11 +97,12 @@ void InputListener::KeyPressed(int key, unsigned modifiers, bool repeat)
 
 void InputListener::KeyReleased(int key, unsigned modifiers)
 {
-    (void)modifiers;
-    if (key != kKeyNone && key == mShortcutKey) {
+    if (key == kKeyNone) return;
+    if (key == mShortcutKey) {
         mShortcutKey = kKeyNone;
         return;
     }
+    if (Scene* scene = Target()) scene->onKeyUp(key, modifiers);
     const int code = EngineKeyCode(key);
     if (code == 0) return;
     if (Scene* scene = Target()) scene->onKeyReleased(code);

@@ -17,9 +17,9 @@ namespace platform {
 // to the viewport; one that starts outside it (on a bar) is dropped with
 // everything that follows until it lifts, and a touch that leaves the
 // viewport is kept at its edge. Every key reaches the scene when it goes
-// down; the back and menu keys also as the engine's key codes when they are
-// released. Everything goes to the director's running scene; without one it
-// is dropped.
+// down and when it comes up; the back and menu keys also as the engine's key
+// codes when they are released. Everything goes to the director's running
+// scene; without one it is dropped.
 class InputListener {
 public:
     static constexpr int64_t kMousePointer = -1;

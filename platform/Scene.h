@@ -34,6 +34,12 @@ public:
         (void)modifiers;
         (void)repeat;
     }
+    // Every key as it comes up again (a Key of Keys.h).
+    virtual void onKeyUp(int key, unsigned modifiers)
+    {
+        (void)key;
+        (void)modifiers;
+    }
 
     virtual void appDidEnterBackground() {}
     virtual void appWillEnterForeground() {}
