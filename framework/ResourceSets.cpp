@@ -241,6 +241,11 @@ const ImageFile kGameBoardImages[] = {
     {&IMAGE_NO_NEW_RECORD, "GameResources/images/no_new_record.png"},
     {&IMAGE_RECORD_MOVES, "GameResources/images/record_moves.png"},
     {&IMAGE_GAME_MENU_HEADER, "GameResources/images/ingame_headline.png"},
+    Cols(&IMAGE_REDO_BUTTON, "GameResources/images/redo_button.png", 2),
+    {&IMAGE_HINT_COUNT, "GameResources/images/hint_count.png"},
+    {&IMAGE_SOLVE_HEADER, "GameResources/images/dialog_solve_headline.png"},
+    {&IMAGE_SOLVE_TEXT, "GameResources/images/dialog_solve_text.png"},
+    {&IMAGE_SOLVE_BUTTON, "GameResources/images/dialog_solve_button.png"},
 };
 
 const ImageFile kMosaicImages[] = {

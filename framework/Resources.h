@@ -166,6 +166,11 @@ extern PCImage* IMAGE_NEW_RECORD;
 extern PCImage* IMAGE_NO_NEW_RECORD;
 extern PCImage* IMAGE_RECORD_MOVES;
 extern PCImage* IMAGE_GAME_MENU_HEADER;
+extern PCImage* IMAGE_REDO_BUTTON;
+extern PCImage* IMAGE_HINT_COUNT;
+extern PCImage* IMAGE_SOLVE_HEADER;
+extern PCImage* IMAGE_SOLVE_TEXT;
+extern PCImage* IMAGE_SOLVE_BUTTON;
 
 // Mosaic game-board set: the background, six tutorial pictures and 21 glows.
 extern PCImage* IMAGE_GAME_BG;

@@ -218,6 +218,47 @@ void drawGameButtons(Canvas& c) {
     }
 }
 
+void drawRedoButton(Canvas& c) {
+  // The undo button's arrow turned the other way, on a small face of its hue.
+  int cw = c.width() / 2, ch = c.height();
+  for (int col = 0; col < 2; ++col) {
+    ButtonLook look = col == 0 ? ButtonLook::Normal : ButtonLook::Pressed;
+    Canvas one(cw, ch);
+    drawButtonFace(one, 4, 3, cw - 8, ch - 8, Hue::Blue, look);
+    cairo_t* cr = one.cr();
+    cairo_save(cr);
+    cairo_translate(cr, cw / 2.0, (ch - 6) / 2.0 + 1);
+    cairo_scale(cr, -1, 1);
+    drawIcon(cr, 0, 0, 0, 1.0, rgb(0xffffff));
+    cairo_restore(cr);
+    one.paintOnto(c, col * cw, 0);
+  }
+}
+
+void drawHintCountBadge(Canvas& c) {
+  // A gold-rimmed dark disc that the board writes the number into.
+  double w = c.width(), r = w / 2;
+  cairo_t* cr = c.cr();
+  drawGlow(c, rgb(0x000000, 0.6), 3, [&](Canvas& l) {
+    cairo_arc(l.cr(), r, r + 2, r - 4, 0, 2 * M_PI);
+    cairo_set_source_rgb(l.cr(), 0, 0, 0);
+    cairo_fill(l.cr());
+  });
+  cairo_arc(cr, r, r, r - 3, 0, 2 * M_PI);
+  verticalGradient(cr, 0, w, theme::kGoldLight, rgb(0xa86412));
+  cairo_fill(cr);
+  cairo_arc(cr, r, r, r - 6, 0, 2 * M_PI);
+  verticalGradient(cr, 0, w, rgb(0x3a2a78), rgb(0x140c34));
+  cairo_fill(cr);
+}
+
+void drawDialogButton(Canvas& c, const std::string& label, Hue hue) {
+  // As the reset dialog's cels: the face at the left of a menu-button cel.
+  const double artX = 1, artW = 240, fh = c.height() - 14;
+  drawButtonFace(c, artX, 6, artW, fh, hue, ButtonLook::Normal);
+  drawLabel(c, label, artX + artW / 2, 6 + fh / 2 + 13, artW - 40, 38, ButtonLook::Normal);
+}
+
 void drawScrollButtons(Canvas& c) {
   int cw = c.width() / 3, ch = c.height() / 2;
   for (int row = 0; row < 2; ++row)

@@ -39,6 +39,9 @@ enum class Hue { Teal, Gold, Violet, Green, Blue, Red, Grey };
 void drawBigButton(Canvas& c, const std::string& label, bool pressed, Hue hue, double inset = 6);
 void drawLevelButton(Canvas& c, int difficulty);
 void drawCloseButton(Canvas& c);
+void drawRedoButton(Canvas& c);
+void drawHintCountBadge(Canvas& c);
+void drawDialogButton(Canvas& c, const std::string& label, Hue hue);
 void drawTextbox(Canvas& c);
 // One gem-cut button face in the rectangle, shared with the sheets.
 enum class ButtonLook { Normal, Pressed, Disabled };
@@ -61,6 +64,7 @@ enum class TextKind { Headline, Label, Caption, Topic, Person };
 void drawWords(Canvas& c, const std::string& text, TextKind kind, Align align, double baseline = -1);
 void drawDifficultyWord(Canvas& c, const std::string& word);
 void drawResetScoresText(Canvas& c);
+void drawSolveWarningText(Canvas& c);
 void drawCreditsDevelopedBy(Canvas& c);
 void drawMakerLogo(Canvas& c);
 // The title logotype, shared by the main menu, its glow and the splash.

@@ -196,6 +196,17 @@ std::vector<ImageAsset> buildImages() {
   // Undo, hint and menu at (826, 340/437/534): 120 wide centred on x 886.
   add(kImg + "buttons.png", 2 * 120, 4 * 92, 2, 4,
       "rows Undo, Hint, Menu, Back (tutorial from help); column 0 normal, column 1 pressed", drawGameButtons);
+  // Redo beside the undo button, and the count of hints left on the hint
+  // button's corner.
+  add(kImg + "redo_button.png", 2 * 56, 56, 2, 1, "small redo button; column 0 normal, column 1 pressed", drawRedoButton);
+  add(kImg + "hint_count.png", 40, 40, 1, 1, "disc behind the number of hints left", drawHintCountBadge);
+  // The question before the solver throws the moves away: centred on the
+  // screen in the dialog panel, with buttons as the reset dialog's.
+  add(kImg + "dialog_solve_headline.png", 600, 72, 1, 1, "\"Solve the puzzle?\"",
+      words("Solve the puzzle?", TextKind::Headline, Align::Centre));
+  add(kImg + "dialog_solve_text.png", 600, 120, 1, 1, "solve warning sentence", drawSolveWarningText);
+  add(kImg + "dialog_solve_button.png", kMenuButtonW, kMenuButtonH, 1, 1, "\"Solve\" button of the solve dialog",
+      [](Canvas& c) { drawDialogButton(c, "Solve", Hue::Gold); });
   add(kImg + "puzzle.png", 130, 32, 1, 1, "\"Puzzle\" (centred on x 881, y 14)", words("Puzzle", TextKind::Caption, Align::Centre, 24));
   add(kImg + "moves.png", 138, 36, 1, 1, "\"Moves\" (x 817, centred on 886)", words("Moves", TextKind::Caption, Align::Centre, 26));
   add(kImg + "record.png", 146, 36, 1, 1, "\"Record\" (x 813, centred on 886)", words("Record", TextKind::Caption, Align::Centre, 26));

@@ -48,6 +48,13 @@ void drawResetScoresText(Canvas& c) {
                 c.height(), s, 36);
 }
 
+void drawSolveWarningText(Canvas& c) {
+  TextStyle s = labelStyle(26);
+  s.face = Face::Body;
+  drawTextBlock(c, "The computer solves it from the start:\nthe moves you have made are lost.", 10, 0,
+                c.width() - 20, c.height(), s, 36);
+}
+
 void drawCreditsDevelopedBy(Canvas& c) {
   drawText(c, "Developed by", c.width() / 2.0, 42, captionStyle(30), Align::Centre);
   drawText(c, "the Facetfall contributors", c.width() / 2.0, 88, labelStyle(34), Align::Centre);
