@@ -7,11 +7,14 @@
 #include "puzzle/PieceEffect.h"
 #include "puzzle/PieceInfo.h"
 #include "puzzle/PieceType.h"
+#include "puzzle/RedoMove.h"
+#include "puzzle/SeenRecord.h"
 #include "puzzle/SolutionStep.h"
 #include "puzzle/UndoStep.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class AlphaButton;
 class AlphaButtonManager;
@@ -42,6 +45,7 @@ public:
         Intro = 1,           // the logo plays over the board; pieces can already move
         Playing = 2,         // normal play
         Undoing = 3,         // an animated undo moves a piece back
+        Redoing = 4,         // a redo slides a piece through an undone move again
         Solving = 5,         // the solver moves pieces
         Merging = 6,         // the level is complete and same-coloured pieces merge
         Results = 7,         // the results panel is shown
@@ -53,6 +57,9 @@ public:
         RestartFlyIn = 13,   // the reloaded level flies in after a restart
         Gone = 14,           // the board is left; nothing of the grid is drawn
     };
+
+    // Board pixels a piece slides per step, under a finger and in a redo.
+    static constexpr float kSlideSpeed = 16.0f;
 
     // Builds the model alone: catalogue, empty grid, state Playing, no level
     // loaded, nothing of the screen. For tools and tests; the game uses the
@@ -116,6 +123,18 @@ public:
     void UpdatePieceUndo(float step);
     void PickUpPieceFastUndo(int piece);
 
+    // ---- Redo (GameBoardRedo.cpp) ----
+    // Every undo keeps the move it took back; a redo makes the most recent of
+    // them again, sliding the piece through the cells of its run as a finger
+    // would, with the same moves and undo steps counted. A move by hand that
+    // leaves a piece elsewhere than where it was lifted forgets them all.
+    // Whether a redo control is offered now.
+    bool RedoOffered() const;
+    // The redo control's and the keys' action: in play and with no piece in
+    // hand, lifts the piece of the most recent undone move and sets it off.
+    void RequestRedo();
+    void UpdatePieceRedo(float step);
+
     // ---- Hints ----
     void CreateHints();
     void ShowHint();
@@ -132,6 +151,41 @@ public:
     // One frame of the merge animation; false once every border has joined
     // (the results panel opens then).
     bool UpdateMerging(float step);
+
+    // ---- Cutting short what has been seen (GameBoardSkip.cpp) ----
+    // A tap or the skip key during a level's entry (its pieces flying in and
+    // the logo), the results' merge and count-up, or the way back to play
+    // after Retry, once the player has watched that to its end before, takes
+    // the board straight to where it leads: play, or the results at their
+    // end. Nothing is skipped of what the sequence records or the sounds
+    // that tell of it. True when something was cut short.
+    bool SkipWhatWasSeen();
+    void SkipEntry();
+    void SkipResults();
+    void SkipRetry();
+    // The results panel has counted up to its end.
+    bool ResultsCountedUp() const;
+    // Notes a sequence watched to its end; the help screen's lesson notes nothing.
+    void NoteSeen(SeenRecord::Sequence sequence);
+    void NoteEntrySeen();
+
+    // ---- The goal at full size (GameBoardGoal.cpp) ----
+    // While the map is held (or the goal key), the target shows over the
+    // board at the size of its cells, faded in, with the outlines of the
+    // hints shown so far.
+    bool OnMap(int x, int y) const;
+    bool GoalHeld() const { return mGoalTouch || mGoalKey; }
+    void UpdateGoal(float step);
+    void DrawGoal(Graphics* g);
+
+    // ---- Keys of their own (GameBoardQuickKeys.cpp) ----
+    // Ctrl+Y and Ctrl+Shift+Z redo, S or Space cuts short what has been seen,
+    // G held shows the goal; true when the key was one of them.
+    bool QuickKeyPressed(int key, unsigned modifiers, bool repeat);
+    void QuickKeyReleased(int key);
+    bool KeyPressed(int key, unsigned modifiers, bool repeat) override;
+    void KeyReleased(int key, unsigned modifiers) override;
+    void AppDidBecomeActive() override;
 
     // ---- The game in progress (board.bin) ----
     // Writes the profile and the game in progress, as every way of leaving
@@ -156,6 +210,7 @@ public:
     void ClearPieceGlints();
     void SetHintButtonEnabled(bool enabled);
     void SetUndoButtonEnabled(bool enabled);
+    void SetRedoButtonEnabled(bool enabled);
 
     // ---- The keyboard (GameBoardKeys.cpp) ----
     // The arrows move the cursor from piece to piece, Space or Enter lifts
@@ -224,6 +279,8 @@ public:
     void DrawPiece(Graphics* g, bool glow);
     void DrawSolution(Graphics* g);
     void DrawHintEffect(Graphics* g);
+    // The number of hints left, on the hint button's corner.
+    void DrawHintCount(Graphics* g);
 
     // Effects (GameBoardEffects.cpp).
     bool AddFlyEffect(int piece, bool out);
@@ -261,6 +318,8 @@ public:
     AlphaButton* mUndoButton = nullptr;
     AlphaButton* mHintButton = nullptr;
     AlphaButton* mMenuButton = nullptr;
+    AlphaButton* mRedoButton = nullptr;  // drawn by the board, faded in while a redo is offered
+    float mRedoAlpha = 0;
     AlphaButton* mResultButtonNext = nullptr;
     AlphaButton* mResultButtonRetry = nullptr;
     ParticleManager* mResultParticles = nullptr;  // results sparkles and the logo's
@@ -279,6 +338,13 @@ public:
     int32_t mEffectCount = 0;
     float mLogoPhase = 0, mLogoTimer = 0;
     Cell mBigPiece[kGridWidth][kGridHeight] = {};  // a piece copied for drawing into its own picture
+
+    // Cutting short, and the goal at full size.
+    bool mEntrySeen = false;       // this level's entry had been watched before this visit
+    bool mRetrying = false;        // the way back to play after Retry runs
+    unsigned mSeenSequences = 0;   // SeenRecord's sequences, as read when the board was made
+    bool mGoalTouch = false, mGoalKey = false;
+    float mGoalAlpha = 0;
 
     // The results panel.
     float mResultsTimer = 0;
@@ -336,6 +402,11 @@ public:
     int32_t mUndos;                   // undos used on this level
     bool mUndoRequested;              // asked for while the piece slid on; served when it rests
 
+    // Redo.
+    LinkedList<RedoMove> mRedoMoves;  // most recent undo first
+    std::vector<int32_t> mRedoPath;   // the cells of the redo in motion
+    size_t mRedoNext = 0;             // the next of them the piece goes to
+
     // Hints.
     LinkedList<int32_t> mHints;          // solution pieces still to reveal, in order
     LinkedList<int32_t> mRevealedHints;  // most recent first
@@ -362,6 +433,7 @@ public:
     bool mFromHelp;
     bool mStartedWithTutorial;
     bool mSolveRequested, mRestartRequested, mRetryRequested;
+    bool mAskingToSolve = false;  // the solve question is open; its answer comes through Popped
 
     // The keyboard's cursor.
     BoardCursor mCursor;
@@ -401,6 +473,11 @@ private:
     void ComeToRest(int K);
     // Counts an undo for the level and the player's totals, then undoes.
     void TakeBackMove();
+    // The front run of undo steps as the move a redo would make again.
+    bool FrontRunAsRedo(RedoMove* move) const;
+    void FinishRedo();
+    // Shows the lifted piece's shadow where it was lifted, when shadows are on.
+    void ShadowLiftedPiece();
     void CommitCell(int K);
     // Moves the marked cells into the lifted-piece buffer at their offsets
     // from the corner; false (nothing moved) when they do not fit the box.
@@ -416,6 +493,14 @@ private:
     static void PlayEffect(SoundEffect* effect, float volume) { Board::PlaySound(effect, volume, 0, 1.0f); }
     void PlayPutDownSound(int type);
     void OnCompleted();
+    // Every border and centre of the merge joined at once.
+    void FinishMerging();
+    bool RecordBeaten() const { return mMoves < mRecord || mRecord == 0; }
+    void EnableResultButtons();
+    // The pieces are where the level starts: the solver needs no fly-out
+    // and no move is lost to it.
+    bool PiecesAtStart() const { return mUndoSteps.IsEmpty() || mMoves == 0; }
+    void RequestSolve();
     void FinishSolving();
     void FinishDemonstration();
     void SettleForSave();

@@ -75,7 +75,8 @@ void GameBoard::Draw(Graphics* g)
     DrawGrid(g);
     if (mBoardParticles) mBoardParticles->draw(g);
     DrawHintEffect(g);
-    if (PieceLifted() || mState == Solving || mState == Undoing) DrawPiece(g, true);
+    if (PieceLifted() || mState == Solving || mState == Undoing || mState == Redoing) DrawPiece(g, true);
+    DrawGoal(g);
     DrawKeyCursor(g);
     if (mState == Results || mState == ResultsClosing)
         DrawResults(g);
@@ -116,6 +117,11 @@ void GameBoard::DrawInterface(Graphics* g)
     }
 
     if (mButtons) mButtons->Draw(g);
+    DrawHintCount(g);
+    if (mRedoButton && mRedoAlpha > 0) {
+        mRedoButton->setAlpha(mRedoAlpha);
+        mRedoButton->draw(g);
+    }
 
     if (IMAGE_PUZZLE) g->DrawImage(IMAGE_PUZZLE, 881 - IMAGE_PUZZLE->GetWidth() / 2, 14);
     int difficulty = gPlayerProfile.Difficulty();
@@ -286,7 +292,8 @@ void GameBoard::DrawPiece(Graphics* g, bool glow)
     g->PushState();
     g->Translate(kBoardOriginX, kBoardOriginY);
     PCImage* glowImage = nullptr;
-    if (glow && mState == Playing && mLiftedType >= 0 && mLiftedType < kPieceTypeCount && mPieceTypes[mLiftedType].glow)
+    // A redo carries the piece as a finger does, with its glow.
+    if (glow && (mState == Playing || mState == Redoing) && mLiftedType >= 0 && mLiftedType < kPieceTypeCount && mPieceTypes[mLiftedType].glow)
         glowImage = *mPieceTypes[mLiftedType].glow;
     auto drawGlow = [&](int alpha) {
         if (!glowImage) return;
@@ -372,4 +379,21 @@ void GameBoard::DrawHintEffect(Graphics* g)
     g->DrawImageScaledF(*slot, mHintX - 1.5f, mHintY - 1.5f, s, s, 0, 0);
     g->SetDrawMode(Graphics::kDrawNormal);
     g->SetColorizeImages(false);
+}
+
+// The hints left, on a disc over the hint button's top-right corner; dimmed
+// with the button while it cannot be pressed.
+void GameBoard::DrawHintCount(Graphics* g)
+{
+    if (!mHintButton || !IMAGE_HINT_COUNT) return;
+    constexpr int kDiscX = 904, kDiscY = 436;
+    const float alpha = mHintButton->disabled() ? 0.6f : 1.0f;
+    SetWhite(g, alpha);
+    g->DrawImage(IMAGE_HINT_COUNT, kDiscX, kDiscY);
+    g->SetColorizeImages(false);
+    char text[16];
+    snprintf(text, sizeof text, "%d", mHints.Count());
+    g->SetColor(255, 255, 255, Byte(255 * alpha));
+    Write(g, FONT_SMALL, text, kDiscX + IMAGE_HINT_COUNT->GetWidth() / 2, kDiscY + 32, 0);
+    g->SetColor(255, 255, 255, 255);
 }

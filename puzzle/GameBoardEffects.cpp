@@ -290,10 +290,14 @@ void GameBoard::UpdateKelvane(float step)
         }
         return;
     }
-    if (mLogoPhase < 2)
+    if (mLogoPhase < 2) {
         mLogoPhase = std::min(mLogoPhase + 0.02f * step, 2.0f);
-    else
-        mState = Playing;
+        return;
+    }
+    mState = Playing;
+    NoteEntrySeen();
+    if (mRetrying) NoteSeen(SeenRecord::kRetry);
+    mRetrying = false;
 }
 
 void GameBoard::DrawKelvane(Graphics* g)

@@ -18,6 +18,8 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 // Steps between two rolls of the move counter and of the threshold.
 constexpr float kFlipInterval = 15.0f;
+// Fade of the redo control, per step.
+constexpr float kControlFade = 0.1f;
 
 float Raise(float v, float amount, float top = 1.0f) { return std::min(v + amount, top); }
 float Lower(float v, float amount) { return std::max(v - amount, 0.0f); }
@@ -26,6 +28,8 @@ float Lower(float v, float amount) { return std::max(v - amount, 0.0f); }
 
 Board* GameBoard::UpdateF(float step)
 {
+    // Any state off the way back from Retry ends it (the logo's end notes it).
+    if (mState != ResultsClosing && mState != Leaving && mState != Entering && mState != Intro) mRetrying = false;
     if (mButtons) mButtons->UpdateF(step);
     for (ParticleManager* p : {mResultParticles, mPieceParticles, mBoardParticles})
         if (p) p->update(step);
@@ -34,6 +38,10 @@ Board* GameBoard::UpdateF(float step)
         mMapAlpha = Raise(mMapAlpha, 0.012f * step);
         if (!TutorialRuns()) SetUndoButtonEnabled(!mUndoSteps.IsEmpty());
     }
+    UpdateGoal(step);
+    const bool redoOffered = RedoOffered();
+    SetRedoButtonEnabled(redoOffered);
+    mRedoAlpha = redoOffered ? Raise(mRedoAlpha, kControlFade * step) : Lower(mRedoAlpha, kControlFade * step);
 
     mThresholdFlipTimer += step;
     if (mThresholdFlipTimer > kFlipInterval) {
@@ -129,6 +137,9 @@ void GameBoard::UpdateMoveIndicator(float step)
 void GameBoard::ServeRequests()
 {
     if (mState != Playing || TutorialRuns() || PieceLifted()) return;
+    // Restarting and solving renumber or move the pieces the undone moves
+    // name.
+    if (mRestartRequested || mSolveRequested) mRedoMoves.Clear();
     if (mRestartRequested) {
         BuildPieceIDs();
         GenerateFlyEffect(true);
@@ -143,7 +154,7 @@ void GameBoard::ServeRequests()
         int stars = gPlayerProfile.Stars(mLevel);
         if (stars == 0) gPlayerProfile.SetStars(mLevel, -1);
         gPlayerProfile.IncLevel(stars == 0);
-        if (mUndoSteps.IsEmpty() || mMoves == 0) {
+        if (PiecesAtStart()) {
             // The pieces are where the stored solution starts.
             mState = Solving;
             Solve();
@@ -181,6 +192,7 @@ void GameBoard::UpdateGrid(float step)
             mTutorialStep = 0;
             mBalloonState = 0;
             mBalloonAlpha = 0;
+            NoteEntrySeen();
         } else if (mHintTutorial) {
             mState = Playing;
             mBalloonAlpha = 0;

@@ -55,6 +55,9 @@ void GameBoard::ClearGrid()
     ClearLifted();
     mUndoSteps.Clear();
     mUndoRequested = false;
+    mRedoMoves.Clear();
+    mRedoPath.clear();
+    mRedoNext = 0;
     mSolution.Clear();
     mPieceInfos.Clear();
 }
@@ -92,6 +95,10 @@ void GameBoard::InitGrid(int level)
             for (int y = 0; y < kGridHeight; ++y) mTarget[x][y] = info->mCells[6 * x + y];
     }
     mRecord = gPlayerProfile.Record(level);
+    mEntrySeen = SeenRecord::HasSeenEntry(gPlayerProfile.Difficulty(), level);
+    mSeenSequences = 0;
+    for (SeenRecord::Sequence s : {SeenRecord::kResults, SeenRecord::kRetry})
+        if (SeenRecord::HasSeen(s)) mSeenSequences |= s;
     mLevelRefused = false;
     char why[128];
     if (!LevelAddsUp(mGrid, mTarget, why, sizeof why)) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-// Board pixels a sliding piece covers per step.
-constexpr float kSlideSpeed = 16.0f;
 // How far from a touch a movable piece may lie to be lifted on touch-down.
 constexpr int kNearbyTolerance = 48;
 
@@ -123,18 +121,22 @@ bool GameBoard::PickUpPiece(int bx, int by, bool nearby)
     mGrabDX = mPieceX - bx;
     mGrabDY = mPieceY - by;
 
-    // A piece lifted again while its own shadow still shows leaves the shadow
-    // at the first place.
-    if ((!mShadowVisible || mShadowPiece != piece) && gPlayerProfile.ShowShadows()) {
-        mShadowPiece = piece;
-        mShadowImage = mPieceTypes[type].glow;
-        mShadowX = mPieceX + 22;
-        mShadowY = mPieceY + 22;
-        mShadowVisible = true;
-    }
-
+    ShadowLiftedPiece();
     PlayEffect(IsLargePieceType(type) ? SOUND_PICK_UP_PIECE_2 : SOUND_PICK_UP_PIECE_1, 0.5f);
     return true;
+}
+
+void GameBoard::ShadowLiftedPiece()
+{
+    // A piece lifted again while its own shadow still shows leaves the shadow
+    // at the first place.
+    if ((mShadowVisible && mShadowPiece == mLiftedPiece) || !gPlayerProfile.ShowShadows()) return;
+    if (mLiftedType < 0 || mLiftedType >= kPieceTypeCount) return;
+    mShadowPiece = mLiftedPiece;
+    mShadowImage = mPieceTypes[mLiftedType].glow;
+    mShadowX = mPieceX + 22;
+    mShadowY = mPieceY + 22;
+    mShadowVisible = true;
 }
 
 bool GameBoard::LiftMarkedCells(int cornerX, int cornerY)
@@ -245,6 +247,10 @@ void GameBoard::UpdatePiece(float step)
     }
     if (mState == Undoing) {
         UpdatePieceUndo(step);
+        return;
+    }
+    if (mState == Redoing) {
+        UpdatePieceRedo(step);
         return;
     }
     if (!mCarrying && mSettled) return;
@@ -390,6 +396,8 @@ void GameBoard::PlacePiece(bool quiet)
             while (!mUndoSteps.IsEmpty() && mUndoSteps.First().piece == mLiftedPiece) mUndoSteps.PopFirst();
             mLiftedPiece = 0;
         }
+        // The position the undone moves were taken back from is gone.
+        if (cornerCell != mPickupCell) mRedoMoves.Clear();
     }
 
     WriteLiftedCells(cx, cy);

@@ -104,6 +104,12 @@ void GameBoard::InitResults()
     Board::PlaySound(SOUND_LEVEL_COMPLETE, 0.5f, 0, 1.0f);
 }
 
+void GameBoard::EnableResultButtons()
+{
+    if (mResultButtonRetry) mResultButtonRetry->setDisabled(false, 255);
+    if (mResultButtonNext) mResultButtonNext->setDisabled(false, 255);
+}
+
 void GameBoard::RemoveResultButtons()
 {
     if (mButtons) {
@@ -147,22 +153,22 @@ void GameBoard::UpdateResults(float step)
     }
     if (mResultsTimer > 50) mStarAlpha = Raise(mStarAlpha, 0.02f * step);
 
+    // Buttons that come in their own time close a count-up watched to its end.
     bool buttonsHidden = mResultButtonNext && mResultButtonNext->disabled();
     if (mResult == -1) {
         if (mResultsTimer > 150 && buttonsHidden) {
-            mResultButtonRetry->setDisabled(false, 255);
-            mResultButtonNext->setDisabled(false, 255);
+            EnableResultButtons();
+            NoteSeen(SeenRecord::kResults);
         }
     } else {
         if (mResultsTimer > 150) {
-            bool beaten = mMoves < mRecord || mRecord == 0;
-            if (mRecordAlpha == 0 && beaten) Board::PlaySound(SOUND_NEW_RECORD_2, 1.0f, 0, 1.0f);
+            if (mRecordAlpha == 0 && RecordBeaten()) Board::PlaySound(SOUND_NEW_RECORD_2, 1.0f, 0, 1.0f);
             mRecordAlpha = Raise(mRecordAlpha, 0.02f * step);
         }
         if (mResultsTimer > 200) {
             if (buttonsHidden) {
-                mResultButtonRetry->setDisabled(false, 255);
-                mResultButtonNext->setDisabled(false, 255);
+                EnableResultButtons();
+                NoteSeen(SeenRecord::kResults);
             }
             mMovesTextAlpha = Raise(mMovesTextAlpha, 0.02f * step);
         }

@@ -42,11 +42,11 @@ int MovesToUndo(const LinkedList<UndoStep>& steps)
 }
 
 // The states whose position is worth keeping; a held or sliding piece and
-// an undo in motion are settled first.
+// an undo or a redo in motion are settled first.
 bool InPlay(int state)
 {
     return state == GameBoard::Entering || state == GameBoard::Intro || state == GameBoard::Playing ||
-           state == GameBoard::Undoing;
+           state == GameBoard::Undoing || state == GameBoard::Redoing;
 }
 
 bool ValidCell(const Cell& cell)
@@ -78,6 +78,9 @@ void GameBoard::SettleForSave()
         mPieceY = kCellSize * (cell / kGridWidth);
         mLiftedPiece = 0;
         mState = Playing;
+    } else if (mState == Redoing) {
+        // The redo completes at once, its move counted as it would be.
+        FinishRedo();
     } else if (PieceLifted() && mPickupCell >= 0) {
         // The piece goes back where it was lifted, without the steps of this
         // lift. A lift that began a move of its own has then made none, as

@@ -42,9 +42,11 @@ void GameBoard::OnCompleted()
     gPlayerProfile.IncLevel(starsBefore == 0);
 
     mState = Merging;
+    mRetrying = false;
     HideShadow();
     MakeGridCompleteConnections();
     mUndoSteps.Clear();
+    mRedoMoves.Clear();
     SetHintButtonEnabled(false);
     SetUndoButtonEnabled(false);
     PlayEffect(SOUND_FLYING_PIECES_GLINT, 0.3f);
@@ -155,4 +157,22 @@ bool GameBoard::UpdateMerging(float step)
         }
     }
     return changed;
+}
+
+void GameBoard::FinishMerging()
+{
+    for (int x = 0; x < kGridWidth; ++x) {
+        for (int y = 0; y < kGridHeight; ++y) {
+            Cell& cell = mGrid[x][y];
+            if (cell.piece == 0) continue;
+            for (int d = 0; d < kDirections; ++d) {
+                if (!cell.link[d]) continue;
+                cell.linkDelay[d] = 0;
+                cell.linkFade[d] = cell.linkGlow[d] = 1;
+            }
+            const bool block = x < kGridWidth - 1 && y < kGridHeight - 1 && cell.link[kRight] && cell.link[kDown] &&
+                               mGrid[x + 1][y].link[kDown] && mGrid[x][y + 1].link[kRight];
+            if (block) cell.centreFade = cell.centreGlow = 1;
+        }
+    }
 }

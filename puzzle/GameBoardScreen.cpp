@@ -8,6 +8,7 @@
 #include "framework/Resources.h"
 #include "framework/Transition.h"
 #include "screens/GameMenu.h"
+#include "screens/QuestionDialog.h"
 #include "screens/ScreenLinks.h"
 #include "services/RateManager.h"
 #include "storage/PlayerProfile.h"
@@ -18,10 +19,26 @@
 
 namespace {
 
-enum ButtonId { kUndo = 15, kHint = 16, kMenu = 17, kRetry = 18, kNext = 19 };
+enum ButtonId { kUndo = 15, kHint = 16, kMenu = 17, kRetry = 18, kNext = 19, kRedo = 20 };
 
 // A disabled undo or hint button shows its normal picture, dimmed.
 constexpr int kDisabledButtonAlpha = 128;
+
+// The redo control stands on the undo button's top-right corner, beside its
+// arrow, and is drawn only while a redo is offered.
+constexpr int kRedoButtonX = 906, kRedoButtonY = 341;
+
+AlphaButton* NewRedoButton()
+{
+    AlphaButton* b = new AlphaButton(kRedo);
+    b->setImage(&IMAGE_REDO_BUTTON, true);
+    b->setCel(AlphaButton::kNormal, 0, 0, true);
+    b->setCel(AlphaButton::kPressed, 1, 0, false);
+    b->setPosition(kRedoButtonX, kRedoButtonY);
+    b->setLetManagerDraw(false);
+    b->setDisabled(true, 255);
+    return b;
+}
 
 AlphaButton* NewGameButton(int id, int x, int y, int row)
 {
@@ -88,6 +105,9 @@ GameBoard::GameBoard(bool replay, bool resume, bool tutorial) : GameBoard(ModelO
     mButtons->AddButton(mUndoButton);
     mButtons->AddButton(mHintButton);
     mButtons->AddButton(mMenuButton);
+    // Added last, so that over the undo button's edge it takes the touch.
+    mRedoButton = NewRedoButton();
+    mButtons->AddButton(mRedoButton);
     SetUndoButtonEnabled(false);
     SetHintButtonEnabled(false);
 
@@ -139,6 +159,11 @@ void GameBoard::SetHintButtonEnabled(bool enabled) { SetEnabled(mHintButton, ena
 
 void GameBoard::SetUndoButtonEnabled(bool enabled) { SetEnabled(mUndoButton, enabled); }
 
+void GameBoard::SetRedoButtonEnabled(bool enabled)
+{
+    if (mRedoButton && mRedoButton->disabled() == enabled) mRedoButton->setDisabled(!enabled, 255);
+}
+
 void GameBoard::ClearPieceGlints()
 {
     if (mPieceParticles) mPieceParticles->clear();
@@ -150,6 +175,15 @@ void GameBoard::TouchBegan(int x, int y, unsigned int count)
 {
     Board::TouchBegan(x, y, count);
     if (mButtons && mButtons->TouchBegan(x, y, count) != 0) return;
+    // The map held shows the goal at full size; it lifts nothing.
+    if (OnMap(x, y)) {
+        mGoalTouch = true;
+        return;
+    }
+    // The tap that cuts a flight or the results short does nothing else;
+    // during the logo it may lift a piece as any touch there does.
+    const int before = mState;
+    if (SkipWhatWasSeen() && before != Intro) return;
     TutorialTouchBegan(x, y);
     PieceTouchBegan(x, y);
 }
@@ -167,6 +201,7 @@ void GameBoard::TouchMoved(int x, int y, unsigned int count)
 void GameBoard::TouchEnded(int x, int y, unsigned int count)
 {
     Board::TouchEnded(x, y, count);
+    mGoalTouch = false;
     if (mButtons && mButtons->ActiveButton()) {
         int id = mButtons->TouchEnded(x, y, count);
         if (id == 0) return;
@@ -175,6 +210,9 @@ void GameBoard::TouchEnded(int x, int y, unsigned int count)
         switch (id) {
         case kUndo:
             RequestUndo();
+            break;
+        case kRedo:
+            RequestRedo();
             break;
         case kHint:
             if (inPlay && !mHints.IsEmpty()) ShowHint();
@@ -196,7 +234,7 @@ void GameBoard::TouchEnded(int x, int y, unsigned int count)
             if (mResultButtonRetry) mResultButtonRetry->setDisabled(true, 255);
             if (mResultButtonNext) mResultButtonNext->setDisabled(true, 255);
             mState = ResultsClosing;
-            if (id == kRetry) mRetryRequested = true;
+            if (id == kRetry) mRetryRequested = mRetrying = true;
             break;
         default:
             break;
@@ -237,11 +275,23 @@ void GameBoard::OpenMenu()
 void GameBoard::Popped(int message)
 {
     if (!gPlayerProfile.ShowShadows()) HideShadow();
+    if (mAskingToSolve) {
+        // The solve question's answer: 1 solves, anything else keeps the moves.
+        mAskingToSolve = false;
+        if (message == 1) RequestSolve();
+        return;
+    }
     switch (message) {
     case 1:
-        mSolveRequested = true;
-        SetHintButtonEnabled(false);
-        SetUndoButtonEnabled(false);
+        // The solver starts over from the level's start; moves made would
+        // be lost, so the player is asked first.
+        if (PiecesAtStart()) {
+            RequestSolve();
+            break;
+        }
+        mAskingToSolve = true;
+        PushBoard();
+        SetBoard(NewQuestionDialog(&IMAGE_SOLVE_HEADER, &IMAGE_SOLVE_TEXT, &IMAGE_SOLVE_BUTTON, 0), false);
         break;
     case 2:
         SetHintButtonEnabled(false);
@@ -257,6 +307,13 @@ void GameBoard::Popped(int message)
     default:
         break;
     }
+}
+
+void GameBoard::RequestSolve()
+{
+    mSolveRequested = true;
+    SetHintButtonEnabled(false);
+    SetUndoButtonEnabled(false);
 }
 
 void GameBoard::DialogClosed(DDialog*) {}

@@ -1,6 +1,7 @@
 #include "puzzle/GameBoard.h"
 
 #include "framework/Resources.h"
+#include "puzzle/Approach.h"
 
 #include <algorithm>
 
@@ -8,15 +9,6 @@ namespace {
 
 // Pixels per step of the demonstration in the guided game.
 constexpr float kDemonstrationSpeed = 2.0f;
-
-bool Approach(float* pos, float target, float amount)
-{
-    if (*pos < target)
-        *pos = std::min(*pos + amount, target);
-    else
-        *pos = std::max(*pos - amount, target);
-    return *pos == target;
-}
 
 }  // namespace
 

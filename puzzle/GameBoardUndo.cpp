@@ -1,5 +1,6 @@
 #include "puzzle/GameBoard.h"
 
+#include "puzzle/Approach.h"
 #include "storage/PlayerProfile.h"
 
 #include <algorithm>
@@ -8,16 +9,6 @@ namespace {
 
 // Board pixels an undone piece covers per step on its way back.
 constexpr float kUndoSpeed = 32.0f;
-
-// Moves pos towards target by at most amount; true once it is there.
-bool Approach(float* pos, float target, float amount)
-{
-    if (*pos < target)
-        *pos = std::min(*pos + amount, target);
-    else
-        *pos = std::max(*pos - amount, target);
-    return *pos == target;
-}
 
 }  // namespace
 
@@ -84,6 +75,8 @@ void GameBoard::Undo()
     // A lifted or moving piece is in the lifted-piece buffer, which the undo
     // is about to fill with another.
     if (mUndoSteps.IsEmpty() || PieceLifted()) return;
+    RedoMove redo;
+    if (FrontRunAsRedo(&redo)) mRedoMoves.PushFront(redo);
     mMoves -= 1;
     HideShadow();
     mShadowPiece = 0;

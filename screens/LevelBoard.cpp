@@ -108,6 +108,8 @@ void LevelBoard::CheckDifficultyButton()
 
 void LevelBoard::InitLevelButtons()
 {
+    // The buttons a shake or a touch held go with the old ones.
+    mShaking = mLockedTouched = nullptr;
     mLevelButtons.Clear();
     const int count = gPlayerProfile.LevelCount(-1);
     const int pages = PageCount(count);
@@ -206,6 +208,7 @@ Board* LevelBoard::UpdateF(float step)
     if (mScrollRight->disabled() != rightOff) mScrollRight->setDisabled(rightOff, 255);
     mFixedButtons.UpdateF(step);
     mLevelButtons.UpdateF(step);
+    UpdateShake(step);
     return nullptr;
 }
 
@@ -255,7 +258,11 @@ void LevelBoard::ChooseDifficulty(int difficulty)
 void LevelBoard::TouchBegan(int x, int y, unsigned int count)
 {
     Board::TouchBegan(x, y, count);
-    if (x > kLevelTouchLeft && x < kLevelTouchRight) mLevelButtons.TouchBegan(x + SweepOffset(), y, count);
+    mLockedTouched = nullptr;
+    if (x > kLevelTouchLeft && x < kLevelTouchRight) {
+        mLevelButtons.TouchBegan(x + SweepOffset(), y, count);
+        if (mLevelButtons.IsEnabled()) mLockedTouched = LockedLevelAt(x + SweepOffset(), y);
+    }
     const int id = mFixedButtons.TouchBegan(x, y, count);
     if (id == 0) return;
     AbortSweep();
@@ -267,6 +274,7 @@ void LevelBoard::TouchBegan(int x, int y, unsigned int count)
 void LevelBoard::TouchMoved(int x, int y, unsigned int count)
 {
     Board::TouchMoved(x, y, count);
+    if (mLockedTouched && !mLockedTouched->over(x + SweepOffset(), y, true)) mLockedTouched = nullptr;
     mLevelButtons.TouchMoved(x + SweepOffset(), y, count);
     mFixedButtons.TouchMoved(x, y, count);
 }
@@ -283,6 +291,8 @@ void LevelBoard::TouchEnded(int x, int y, unsigned int count)
         return;
     }
     const int level = mLevelButtons.TouchEnded(x + SweepOffset(), y, count);
+    if (mLockedTouched && mLockedTouched->over(x + SweepOffset(), y, true)) ShakeLevel(mLockedTouched);
+    mLockedTouched = nullptr;
     if (level <= 0) return;
     PlaySound(SOUND_BUTTON_DOWN, 0.4f, 0, 1);
     gPlayerProfile.SetLevel(level - 1);
@@ -314,6 +324,8 @@ bool LevelBoard::SweepBegan()
     // Not while a fixed button is held, nor once the screen is leaving or
     // the news covers it (the buttons are disabled then).
     if (!mFixedButtons.IsEnabled() || mFixedButtons.ActiveButton()) return false;
+    // A sweep that began on a locked level was no tap on it.
+    mLockedTouched = nullptr;
     SetButtonsEnabled(false);
     return true;
 }

@@ -73,6 +73,15 @@ public:
     bool mLevelHasStars;
     bool mNewsPending;
 
+    // A locked level answers a tap with a short shake and a thud
+    // (LevelBoardShake.cpp). Level-button coordinates.
+    AlphaButton* LockedLevelAt(int x, int y) const;
+    void ShakeLevel(AlphaButton* button);
+    void UpdateShake(float step);
+    AlphaButton* mLockedTouched = nullptr;  // the locked level a touch began on
+    AlphaButton* mShaking = nullptr;
+    float mShakeTime = 0;                   // steps since the shake began
+
 private:
     void CreateFixedButtons();
     void CheckDifficultyButton();

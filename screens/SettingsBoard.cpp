@@ -4,10 +4,10 @@
 #include "framework/ResourceSets.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
-#include "framework/TwoButtonDialog.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
 #include "puzzle/GameBoard.h"
+#include "screens/QuestionDialog.h"
 #include "screens/ScreenButtons.h"
 #include "services/UMPManager.h"
 #include "storage/PlayerProfile.h"
@@ -18,9 +18,8 @@ namespace {
 // The labels' place beside the boxes, and where they slide in from.
 constexpr int kLabelX = 231;
 constexpr int kLabelSlide = 724;
-// Cels of the dialog's buttons in IMAGE_BUTTONS_2: "Reset" and "Cancel".
+// The reset question's answer button, "Reset", in IMAGE_BUTTONS_2.
 constexpr int kDialogResetCel = 4;
-constexpr int kDialogCancelCel = 5;
 
 }  // namespace
 
@@ -127,15 +126,9 @@ void SettingsBoard::AskToReset()
     // ends while it is open.
     mButtons.SetDisabled(true);
     gPlayerProfile.Save();
-    TwoButtonDialog* dialog = new TwoButtonDialog(&IMAGE_DIALOG, &IMAGE_RESET_SCORES_HEADER, &IMAGE_RESET_SCORES,
-                                                  &IMAGE_BUTTONS_2, kDialogResetCel, &IMAGE_BUTTONS_2,
-                                                  kDialogCancelCel);
-    dialog->AdjustHeader(0, 60);
-    dialog->AdjustText(0, -32);
-    dialog->AdjustLeftButton(60, -50);
-    dialog->AdjustRightButton(12, -50);
     PushBoard();
-    SetBoard(dialog, false);
+    SetBoard(NewQuestionDialog(&IMAGE_RESET_SCORES_HEADER, &IMAGE_RESET_SCORES, &IMAGE_BUTTONS_2, kDialogResetCel),
+             false);
 }
 
 void SettingsBoard::OpenPrivacyOptions()

@@ -443,7 +443,7 @@ TEST_F(BoardTest, ABoardLeftDuringTheResultsFreesItsButtons)
     board->mResult = 2;
     board->InitResults();
     ASSERT_TRUE(board->mResultButtonsExist);
-    EXPECT_EQ(board->mButtons->ButtonCount(), 5);
+    EXPECT_EQ(board->mButtons->ButtonCount(), 6) << "undo, hint, menu, redo and the two of the results";
     Frames(200);
     EXPECT_FALSE(board->mResultButtonNext->disabled());
     // The scene deletes the board with its buttons (the sanitiser run checks

@@ -29,7 +29,10 @@ TEST_F(StateSections, GameWhileAPuzzleBoardIsOnTheStackAndProfileAlways)
                         "\"tutorial_step\": -1, \"grid\": [[[1, 0, 0], [2, 3, 2], [0, 0, 0]"),
               std::string::npos)
         << json;
-    EXPECT_NE(json.find("[0, 0, 0]]]}"), std::string::npos) << json;
+    EXPECT_NE(json.find("[0, 0, 0]]], \"redo_moves\": 0, \"goal_shown\": false, \"entry_seen\": false, "
+                        "\"results_seen\": false, \"retry_seen\": false}"),
+              std::string::npos)
+        << json;
 
     Board::SetBoardScene(nullptr);
     RemoveStateSection("game");
