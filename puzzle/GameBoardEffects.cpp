@@ -295,8 +295,6 @@ void GameBoard::UpdateKelvane(float step)
         return;
     }
     mState = Playing;
-    NoteEntrySeen();
-    if (mRetrying) NoteSeen(SeenRecord::kRetry);
     mRetrying = false;
 }
 

@@ -28,7 +28,7 @@ float Lower(float v, float amount) { return std::max(v - amount, 0.0f); }
 
 Board* GameBoard::UpdateF(float step)
 {
-    // Any state off the way back from Retry ends it (the logo's end notes it).
+    // Any state off the way back from Retry ends it (its landing notes it).
     if (mState != ResultsClosing && mState != Leaving && mState != Entering && mState != Intro) mRetrying = false;
     if (mButtons) mButtons->UpdateF(step);
     for (ParticleManager* p : {mResultParticles, mPieceParticles, mBoardParticles})
@@ -39,8 +39,9 @@ Board* GameBoard::UpdateF(float step)
         if (!TutorialRuns()) SetUndoButtonEnabled(!mUndoSteps.IsEmpty());
     }
     UpdateGoal(step);
+    // Shown while a redo is offered, pressed only in play.
     const bool redoOffered = RedoOffered();
-    SetRedoButtonEnabled(redoOffered);
+    SetRedoButtonEnabled(redoOffered && (mState == Intro || mState == Playing));
     mRedoAlpha = redoOffered ? Raise(mRedoAlpha, kControlFade * step) : Lower(mRedoAlpha, kControlFade * step);
 
     mThresholdFlipTimer += step;
@@ -180,6 +181,13 @@ void GameBoard::UpdateGrid(float step)
         if (mState == Entering) mTilesAlpha = Raise(mTilesAlpha, 4 * step, 255);
         if (AdvanceFlyIn(step, mState == Entering ? 1.0f : 2.0f)) break;
         FreeFlyEffects();
+        // A level's pieces have landed: its entry, and the way back after a
+        // Retry, count as seen from the next time on (a player who finishes
+        // during the logo has seen them too).
+        if (mState == Entering) {
+            NoteEntrySeen();
+            if (mRetrying) NoteSeen(SeenRecord::kRetry);
+        }
         if (mState == RestartFlyIn) {
             mState = Playing;
             SetUndoButtonEnabled(true);
@@ -192,7 +200,6 @@ void GameBoard::UpdateGrid(float step)
             mTutorialStep = 0;
             mBalloonState = 0;
             mBalloonAlpha = 0;
-            NoteEntrySeen();
         } else if (mHintTutorial) {
             mState = Playing;
             mBalloonAlpha = 0;

@@ -16,6 +16,7 @@ constexpr int kUndoX = 886, kUndoY = 386;
 constexpr int kHintX = 886, kHintY = 483;
 constexpr int kRestartX = 487, kRestartY = 355;
 constexpr int kSolveX = 487, kSolveY = 479;
+constexpr int kQuestionSolveX = 314, kQuestionSolveY = 432;
 constexpr int kRetryX = 247, kRetryY = 493;
 constexpr int kNextX = 590, kNextY = 493;
 
@@ -192,7 +193,8 @@ TEST(BoardPlay, StarsRetryAndTheComputersSolution)
 }
 
 // Undo animated and instant, the back key while a piece is held, and the
-// menu's restart and solve after moves (both through the fly-out).
+// menu's restart and solve after moves (both through the fly-out, the solve
+// once the player has said yes to losing the moves).
 TEST(BoardPlay, UndoBackKeyWhileDraggingRestartAndSolveAfterMoves)
 {
     e2e::GameRun run;
@@ -223,9 +225,10 @@ TEST(BoardPlay, UndoBackKeyWhileDraggingRestartAndSolveAfterMoves)
     f += 405;
     plan = LevelPlan::Read(fixtures["e_level1.txt"]);
     f = plan.DragStep(s, f, 1, 10);
-    s.Key(f, "back").Tap(f + 25, kSolveX, kSolveY);
-    s.State(f + 60, "solve-out.json").State(f + 120, "solve-in.json");
-    s.At(f + 121, "quit");
+    // Solve after moves asks first; its Solve answers.
+    s.Key(f, "back").Tap(f + 25, kSolveX, kSolveY).Tap(f + 70, kQuestionSolveX, kQuestionSolveY);
+    s.State(f + 110, "solve-out.json").State(f + 170, "solve-in.json");
+    s.At(f + 171, "quit");
     ASSERT_TRUE(run.Go({"--level", "e:2"}, f + 300)) << run.Errors();
 
     EXPECT_EQ(run.State("one-move.json")["game"]["moves"].Int(), 1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "framework/Resources.h"
 #include "puzzle/GameBoard.h"
 #include "screens/BigNewsBoard.h"
@@ -72,10 +75,41 @@ TEST_F(LevelBoardTest, LockedLevelsAreDimmedAndCannotBeChosen)
     StartGame();
     LevelBoard* board = Open();
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(LevelButton(board, n)->disabled(), n > 1) << n;
+    WaitForSilence();
     TapLevel(2, 10);
+    EXPECT_EQ(Playing(), 1) << "a locked level thuds";
     Frames(3);
     EXPECT_EQ(fade->GetState(), Transition::kIdle);
     EXPECT_EQ(Top(), "LevelBoard");
+}
+
+// A tap on a locked level shakes its button sideways for a moment; a sweep
+// that begins on it does not.
+TEST_F(LevelBoardTest, ALockedLevelShakesWhenTapped)
+{
+    WriteLevels('e', 10);
+    StartGame();
+    LevelBoard* board = Open();
+    AlphaButton* locked = LevelButton(board, 3);
+    auto swing = [&]() {
+        int widest = 0;
+        for (int i = 0; i < 30; ++i) {
+            Frames(1);
+            widest = std::max(widest, std::abs(locked->drawX() - locked->x()));
+        }
+        return widest;
+    };
+    TapLevel(3, 10);
+    EXPECT_GE(swing(), 4) << "it shakes";
+    EXPECT_EQ(locked->drawX(), locked->x()) << "and comes to rest where it was";
+    EXPECT_EQ(LevelButton(board, 1)->drawX(), LevelButton(board, 1)->x()) << "the others stay";
+
+    int x, y;
+    LevelCentre(3, 10, &x, &y);
+    Down(x, y);
+    Move(x - 40, y);
+    Up(x - 40, y);
+    EXPECT_EQ(swing(), 0) << "no tap, no shake";
 }
 
 TEST_F(LevelBoardTest, ChoosingALevelStartsItAndTellsWhetherItHadStars)
