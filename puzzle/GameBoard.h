@@ -178,12 +178,11 @@ public:
     void UpdateGoal(float step);
     void DrawGoal(Graphics* g);
 
-    // ---- Keys of their own (GameBoardQuickKeys.cpp) ----
+    // ---- Keys for retrying quickly (GameBoardQuickKeys.cpp) ----
     // Ctrl+Y and Ctrl+Shift+Z redo, S or Space cuts short what has been seen,
-    // G held shows the goal; true when the key was one of them.
+    // G held shows the goal; true when the key was one of them. The board's
+    // keys (GameBoardKeys.cpp) ask these first.
     bool QuickKeyPressed(int key, unsigned modifiers, bool repeat);
-    void QuickKeyReleased(int key);
-    bool KeyPressed(int key, unsigned modifiers, bool repeat) override;
     void KeyReleased(int key, unsigned modifiers) override;
     void AppDidBecomeActive() override;
 

@@ -41,12 +41,14 @@ void GameBoard::KeyTargets(KeyTargetList& targets)
         return;
     }
     targets.AddButton(mButtons, mUndoButton);
+    targets.AddButton(mButtons, mRedoButton);
     targets.AddButton(mButtons, mHintButton);
     targets.AddButton(mButtons, mMenuButton);
 }
 
 bool GameBoard::KeyPressed(int key, unsigned modifiers, bool repeat)
 {
+    if (QuickKeyPressed(key, modifiers, repeat)) return true;
     if (mState == Results || mState == ResultsClosing) {
         // The focus starts on the button that goes on.
         const bool focusKey = key == platform::kKeyEnter || key == platform::kKeySpace || key == platform::kKeyTab ||

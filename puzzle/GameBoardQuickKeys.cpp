@@ -1,7 +1,6 @@
-// Keys for retrying quickly: Ctrl+Y and Ctrl+Shift+Z redo (as the redo
-// control does), S or Space cuts short what has been seen (as a tap does),
-// and G shows the goal at full size while it is held (as holding the map
-// does).
+// Keys for retrying quickly: Ctrl+Y and Ctrl+Shift+Z press the redo control,
+// S or Space cuts short what has been seen (as a tap does), and G shows the
+// goal at full size while it is held (as holding the map does).
 #include "puzzle/GameBoard.h"
 
 #include "platform/Keys.h"
@@ -24,7 +23,8 @@ bool GameBoard::QuickKeyPressed(int key, unsigned modifiers, bool repeat)
     using platform::kModCtrl;
     using platform::kModShift;
     if ((key == 'Y' && Held(modifiers, kModCtrl)) || (key == 'Z' && Held(modifiers, kModCtrl | kModShift))) {
-        if (!repeat) RequestRedo();
+        // As the mouse may press it: not while a piece is held.
+        if (!repeat && !mCarrying) KeyFocus::PressButton(this, mRedoButton);
         return true;
     }
     if (key == kGoalKey && Held(modifiers, 0)) {
@@ -36,19 +36,9 @@ bool GameBoard::QuickKeyPressed(int key, unsigned modifiers, bool repeat)
     return false;
 }
 
-void GameBoard::QuickKeyReleased(int key)
-{
-    if (key == kGoalKey) mGoalKey = false;
-}
-
-bool GameBoard::KeyPressed(int key, unsigned modifiers, bool repeat)
-{
-    return QuickKeyPressed(key, modifiers, repeat) || Board::KeyPressed(key, modifiers, repeat);
-}
-
 void GameBoard::KeyReleased(int key, unsigned modifiers)
 {
-    QuickKeyReleased(key);
+    if (key == kGoalKey) mGoalKey = false;
     Board::KeyReleased(key, modifiers);
 }
 
