@@ -128,7 +128,8 @@ public:
     // them again, sliding the piece through the cells of its run as a finger
     // would, with the same moves and undo steps counted. A move by hand that
     // leaves a piece elsewhere than where it was lifted forgets them all.
-    // Whether a redo control is offered now.
+    //
+    // Whether the redo control is offered now.
     bool RedoOffered() const;
     // The redo control's and the keys' action: in play and with no piece in
     // hand, lifts the piece of the most recent undone move and sets it off.
@@ -341,7 +342,7 @@ public:
     // Cutting short, and the goal at full size.
     bool mEntrySeen = false;       // this level's entry had been watched before this visit
     bool mRetrying = false;        // the way back to play after Retry runs
-    unsigned mSeenSequences = 0;   // SeenRecord's sequences, as read when the board was made
+    unsigned mSeenSequences = 0;   // SeenRecord's sequences, as read when the level was loaded
     bool mGoalTouch = false, mGoalKey = false;
     float mGoalAlpha = 0;
 
