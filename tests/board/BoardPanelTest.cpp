@@ -52,6 +52,21 @@ TEST_F(BoardPanelTest, TheMoveCountShowsWhileTheTargetTilesFadeOut)
     EXPECT_EQ(MoveCount(88, 0), MoveCount(88, 255)) << "the count is drawn opaque whatever the tiles' fade";
 }
 
+// The hint button carries the number of hints left.
+TEST_F(BoardPanelTest, TheHintButtonShowsTheHintsLeft)
+{
+    Levels({TwoMoves()});
+    Start(0);
+    ASSERT_EQ(board->mHints.Count(), 2);
+    auto disc = [&]() { return PanelBox(904, 436, 944, 476); };
+    const std::vector<unsigned char> two = disc();
+    board->ShowHint();
+    const std::vector<unsigned char> one = disc();
+    EXPECT_NE(one, two);
+    board->mHints.PushFront(PieceId('A'));
+    EXPECT_EQ(disc(), two) << "the count, not the hint shown";
+}
+
 // Once a level is complete the panel beside the results shows the record it
 // has just set, as a board opened on the level afterwards does; the results
 // panel still compares with the record before.
