@@ -1,12 +1,13 @@
 # libfacetfall.so: the whole game for a Java host application, which loads
 # it (JNI_OnLoad installs the JNI host bridge of platform/jni) and runs it
 # through the natives of the engine's Java class (platform/jni/java). The
-# core, the portable platform, the device port and the game's application
-# (app/, with its entry in app/device/) are compiled again for it, with
-# FACETFALL_JNI, so that the exported Java_... functions take JNI's own
-# types. The desktop's window, event loop, audio and C++ host are not part
+# sources of the core and the portable platform that see the host's types,
+# the device port and the game's application (app/, with its entry in
+# app/device/) are compiled again for it, with FACETFALL_JNI, so that the
+# exported Java_... functions take JNI's own types; the rest of the core and
+# the platform is shared with the game (cmake/CoreShared.cmake). The desktop's window, event loop, audio and C++ host are not part
 # of it, and it spawns no program.
-include(${CMAKE_SOURCE_DIR}/cmake/CoreSources.cmake)
+include(${CMAKE_SOURCE_DIR}/cmake/CoreShared.cmake)
 
 if(ANDROID)
   find_package(JNI REQUIRED)
@@ -14,12 +15,12 @@ else()
   find_package(JNI REQUIRED COMPONENTS JVM)
 endif()
 
-include(${CMAKE_SOURCE_DIR}/cmake/PlatformSources.cmake)
 file(GLOB _jni_app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/*.cpp" "${CMAKE_SOURCE_DIR}/app/device/*.cpp")
 
 add_library(facetfall_jni SHARED
-  ${FACETFALL_CORE_SOURCES} ${_jni_app_sources}
-  ${FACETFALL_PLATFORM_PORTABLE_SOURCES} ${FACETFALL_PLATFORM_CURL_SOURCES} ${FACETFALL_PLATFORM_JNI_SOURCES})
+  $<TARGET_OBJECTS:facetfall_core_shared> ${FACETFALL_CORE_HOST_TYPED_SOURCES} ${_jni_app_sources}
+  $<TARGET_OBJECTS:ff_platform_shared> ${FACETFALL_PLATFORM_HOST_TYPED_SOURCES}
+  ${FACETFALL_PLATFORM_CURL_SOURCES} ${FACETFALL_PLATFORM_JNI_SOURCES})
 set_target_properties(facetfall_jni PROPERTIES OUTPUT_NAME facetfall)
 target_compile_definitions(facetfall_jni PUBLIC FACETFALL_JNI)
 target_include_directories(facetfall_jni PUBLIC ${CMAKE_SOURCE_DIR} ${FACETFALL_SETTINGS_DIR})
