@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/OpenURL.h"
 #include "platform/Scene.h"
+#include "platform/StartupTimeline.h"
 #include "services/DeviceBridge.h"
 
 namespace app {
@@ -42,6 +43,7 @@ bool GameApp::ApplicationDidFinishLaunching()
     if (!director.GetOpenGLView()) director.SetOpenGLView(GetSurface(), kViewName);
     // The platform draws no frame statistics, so there is none to switch off.
     director.SetAnimationInterval(kFrameInterval);
+    platform::NoteStartupStep("device bridge");
     platform::Scene* scene = mMakeScene ? mMakeScene() : nullptr;
     platform::Log("APP__LAUNCH");
     return director.RunWithScene(scene);

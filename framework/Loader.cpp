@@ -3,6 +3,7 @@
 #include "framework/ResourceSets.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
+#include "platform/StartupTimeline.h"
 #include "screens/MainMenu.h"
 #include "screens/NewConsentBoard.h"
 #include "services/UMPManager.h"
@@ -11,10 +12,14 @@
 Loader::Loader() : mCountdown(kShowSteps), mState(kFadingIn), mLevel(1), mCovered(false), mSplash(nullptr)
 {
     mSplash = new PCImage("Default.png", 0, true);
+    platform::NoteStartupStep("splash");
     UMPManager::Init();
     gPlayerProfile.Load();
+    platform::NoteStartupStep("consent and profile");
     LoadResources(false);
+    platform::NoteStartupStep("base set");
     LoadButtonsResources(false);
+    platform::NoteStartupStep("buttons set");
 }
 
 Loader::~Loader() { delete mSplash; }

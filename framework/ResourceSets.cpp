@@ -5,6 +5,7 @@
 #include "framework/Resources.h"
 #include "graphics/ImageFont.h"
 #include "graphics/PCImage.h"
+#include "platform/StartupTimeline.h"
 #include "sound/SoundEffect.h"
 #include "sound/SoundManager.h"
 
@@ -393,7 +394,9 @@ void LoadResources(bool reload)
 {
     CountLoad(sBase, reload, []() {
         LoadSyncSounds();
+        platform::NoteStartupStep("sounds");
         for (const FontFile& f : kFonts) LoadFont(f);
+        platform::NoteStartupStep("fonts");
         LoadImages(sBase);
     });
 }

@@ -132,6 +132,12 @@ void PCImage::Init(const char* path, unsigned int, int source)
     mSource = Rect{0, 0, static_cast<float>(mRealWidth), static_cast<float>(mRealHeight)};
 }
 
+bool PCImage::IsValid() const
+{
+    // A file whose header was sound may still turn out not to decode.
+    return mTexture && mTexture->Finish();
+}
+
 platform::Texture2D* PCImage::GetTexture() const
 {
     if (mHomeMade) return mRenderTexture ? mRenderTexture->GetTexture() : nullptr;

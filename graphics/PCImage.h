@@ -44,7 +44,8 @@ public:
     // cache. A file that does not load leaves the image invalid.
     void Init(const char* path, unsigned int flags, int source);
 
-    bool IsValid() const { return mTexture != nullptr; }
+    // Waits for a picture that is still being decoded.
+    bool IsValid() const;
     bool IsHomeMade() const { return mHomeMade; }
     // The texture drawing uses: the render texture's for home-made images.
     platform::Texture2D* GetTexture() const;

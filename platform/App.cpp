@@ -14,12 +14,18 @@
 #include "platform/OpenURL.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
+#include "platform/StartupTimeline.h"
+#include "platform/TextureCache.h"
 
 namespace platform {
 
 namespace {
 
 App* sCurrent = nullptr;
+
+// Without threads to decode pictures on, the main thread decodes them for
+// up to this long at the end of each frame.
+constexpr long long kDecodeBudgetMicros = 4000;
 
 }  // namespace
 
@@ -58,13 +64,16 @@ bool App::Launch(Surface* surface, const AppSettings& settings)
     }
     mRenderer->SetBatching(mSettings.batching);
     mInput.SetShortcut([this](int key, unsigned modifiers) { return Shortcut(key, modifiers); });
+    NoteStartupStep("renderer");
     if (!mSettings.statsPath.empty() && !mStats.Open(mSettings.statsPath)) return false;
     UpdateViewport();
     AudioEngine::Init();  // without a device the game runs silent
+    NoteStartupStep("audio");
     if (!ApplicationDidFinishLaunching()) {
         Log("APP: the launch failed");
         return false;
     }
+    NoteStartupStep("launch");
     mLaunched = true;
     return true;
 }
@@ -93,11 +102,14 @@ bool App::StepFrameAt(long long frameTimeNanos)
     const long long drawCallsBefore = mRenderer->TotalDrawCalls();
     const bool drawn = DrawFrame(NextStep(frameTimeNanos));
     timer.MarkSubmitted();
+    if (mFrame == 0) NoteStartupStep("first frame drawn");
     if (drawn) mSurface->Swap();
     // The driver may still be drawing the frame; its time belongs here.
     // Headless, nothing paces the frames as a display's swap does, and
     // the driver would take frame after frame ahead of drawing them.
     if (mStats.IsOpen() || mSettings.headless) mRenderer->Finish();
+    if (mFrame == 0) NoteStartupStep("first frame shown");
+    TextureCache::Shared().EndFrame(kDecodeBudgetMicros);
     mLastCost = timer.End(mFrame, static_cast<int>(mRenderer->TotalDrawCalls() - drawCallsBefore));
     mStats.Write(mLastCost);
     // One profile a frame, so that each frame's cost can be told.
@@ -116,8 +128,9 @@ int App::End()
         ApplicationWillTerminate();
         if (mAtExit) mAtExit(mFrame);
     }
-    const bool statsWritten = mStats.Close();
+    bool statsWritten = mStats.Close();
     if (!statsWritten) Log("APP: the frame statistics could not be written");
+    if (!mSettings.timelinePath.empty() && !WriteStartupTimeline(mSettings.timelinePath)) statsWritten = false;
     // The scene goes first, while its textures' context and the audio live.
     Director::Get().Reset();
     AudioEngine::End();

@@ -38,6 +38,9 @@ struct AppSettings {
     // When set, the cost of every frame is written to this file (see
     // FrameStats.h); each frame then waits for GL to finish its drawing.
     std::string statsPath;
+    // When set, the start-up's steps (StartupTimeline.h) are written to
+    // this file when the run ends.
+    std::string timelinePath;
     // Under callgrind started with --instr-atstart=no, only frames first to
     // last (counted from 0) are instrumented, and each writes a profile of
     // its own. -1: none.

@@ -22,6 +22,13 @@ void ClipBox::Take(const ClipBox& o)
     y1 = std::max(y1, o.y1);
 }
 
+bool BatchQueue::Reads(unsigned texture) const
+{
+    for (size_t i = 0; i < mUsed; ++i)
+        if (mBatches[i].state.texture == texture) return true;
+    return false;
+}
+
 void BatchQueue::SetMargin(float x, float y)
 {
     mMarginX = x;

@@ -70,6 +70,8 @@ public:
     bool Add(const DrawState& state, const BatchVertex* vertices, int count, bool fan);
 
     bool IsEmpty() const { return mUsed == 0; }
+    // Whether a batch samples the texture.
+    bool Reads(unsigned texture) const;
     int BatchCount() const { return static_cast<int>(mUsed); }
 
     // Calls draw(state, vertices, vertexCount, indices, indexCount) for

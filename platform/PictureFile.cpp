@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-std::string sError;
+thread_local std::string sError;
 std::set<std::string> sReported;
 
 bool Fail(const std::string& why)
@@ -74,32 +74,72 @@ bool PictureFitsTheGame(int width, int height)
     return width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide;
 }
 
-bool DecodePicture(const unsigned char* data, size_t size, int* width, int* height, std::vector<unsigned char>* rgba)
+PicturePixels::~PicturePixels() { Reset(); }
+
+PicturePixels::PicturePixels(PicturePixels&& other) noexcept { *this = std::move(other); }
+
+PicturePixels& PicturePixels::operator=(PicturePixels&& other) noexcept
+{
+    if (this == &other) return *this;
+    Reset();
+    mData = other.mData;
+    mWidth = other.mWidth;
+    mHeight = other.mHeight;
+    other.mData = nullptr;
+    other.mWidth = other.mHeight = 0;
+    return *this;
+}
+
+void PicturePixels::Reset()
+{
+    if (mData) stbi_image_free(mData);
+    mData = nullptr;
+    mWidth = mHeight = 0;
+}
+
+bool ReadPictureSize(const unsigned char* data, size_t size, int* width, int* height)
 {
     if (!data || !IsPng(data, size) || size > kLargestPictureFile) return Fail("not a PNG picture");
-    const int length = static_cast<int>(size);
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &w, &h, &channels)) return Fail(DecoderReason());
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) return Fail(DecoderReason());
     if (!PictureFitsTheGame(w, h))
         return Fail("a picture of " + std::to_string(w) + " x " + std::to_string(h) + " is larger than the game can use");
     std::string why;
     if (!ChunksFit(data, size, &why)) return Fail(why);
-    unsigned char* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
-    if (!pixels) return Fail(DecoderReason());
     *width = w;
     *height = h;
-    rgba->assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(pixels);
     return true;
 }
 
-bool ReadPictureFile(const char* path, int* width, int* height, std::vector<unsigned char>* rgba)
+bool DecodePicture(const unsigned char* data, size_t size, PicturePixels* out)
 {
-    std::vector<unsigned char> file;
+    int w = 0, h = 0, channels = 0;
+    if (!ReadPictureSize(data, size, &w, &h)) return false;
+    unsigned char* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!pixels) return Fail(DecoderReason());
+    out->Reset();
+    out->mData = pixels;
+    out->mWidth = w;
+    out->mHeight = h;
+    return true;
+}
+
+bool DecodePicture(const unsigned char* data, size_t size, int* width, int* height, std::vector<unsigned char>* rgba)
+{
+    PicturePixels pixels;
+    if (!DecodePicture(data, size, &pixels)) return false;
+    *width = pixels.Width();
+    *height = pixels.Height();
+    rgba->assign(pixels.Data(), pixels.Data() + pixels.Bytes());
+    return true;
+}
+
+bool ReadPictureBytes(const char* path, std::vector<unsigned char>* file)
+{
     if (!path) return Fail("no file named");
-    switch (FileUtils::ReadFile(path, kLargestPictureFile, file)) {
+    switch (FileUtils::ReadFile(path, kLargestPictureFile, *file)) {
     case FileUtils::ReadResult::kRead:
-        return DecodePicture(file.data(), file.size(), width, height, rgba);
+        return true;
     case FileUtils::ReadResult::kMissing:
         return Fail("there is no such file");
     case FileUtils::ReadResult::kTooLarge:
@@ -109,13 +149,21 @@ bool ReadPictureFile(const char* path, int* width, int* height, std::vector<unsi
     }
 }
 
+bool ReadPictureFile(const char* path, int* width, int* height, std::vector<unsigned char>* rgba)
+{
+    std::vector<unsigned char> file;
+    return ReadPictureBytes(path, &file) && DecodePicture(file.data(), file.size(), width, height, rgba);
+}
+
 const char* PictureError() { return sError.c_str(); }
 
-void ReportPictureFailure(const char* what, const char* path)
+void ReportPictureFailure(const char* what, const char* path) { ReportPictureFailure(what, path, PictureError()); }
+
+void ReportPictureFailure(const char* what, const char* path, const char* why)
 {
     const std::string key = path ? path : "";
     if (!sReported.insert(key).second) return;
-    Log("TEXTURE: %s %s: %s", what, key.c_str(), PictureError());
+    Log("TEXTURE: %s %s: %s", what, key.c_str(), why ? why : "");
 }
 
 }  // namespace platform

@@ -78,7 +78,7 @@ void RenderTexture::Begin()
     if (mActive || !renderer || !EnsureLive()) return;
     if (InPage()) {
         const TexturePage* page = mTexture->Page();
-        renderer->PushRenderTarget(page->Framebuffer(), page->Size(), page->Size(),
+        renderer->PushRenderTarget(page->Framebuffer(), page->Width(), page->Height(),
                                    TargetArea{mTexture->OriginX(), mTexture->OriginY(), mWidth, mHeight});
     } else {
         renderer->PushRenderTarget(mFramebuffer, mWidth, mHeight);

@@ -299,7 +299,7 @@ void Renderer::DrawSolidRect(float x0, float y0, float x1, float y1, const Color
 void Renderer::DrawAtPoint(const Texture2D* texture, float x, float y, const TexelRect& source,
                            const Color4F& colour, bool flip)
 {
-    if (!EnsureReady() || !texture || !texture->IsLive()) return;
+    if (!EnsureReady() || !texture || !Ready(texture)) return;
     // The texel rectangle, counted from the texture's first stored row;
     // dividing by the pixel size is left to the shader, after the origin.
     const float sa = source.x, sb = sa + source.w;
@@ -328,7 +328,7 @@ void Renderer::DrawTriangleFan(const Texture2D* texture, int count, const float*
                                const Color4F& colour)
 {
     if (count > kMaxFanVertices || count < 3) return;
-    if (!EnsureReady() || !texture || !texture->IsLive()) return;
+    if (!EnsureReady() || !texture || !Ready(texture)) return;
     const float pw = static_cast<float>(texture->PixelWidth());
     const float ph = static_cast<float>(texture->PixelHeight());
     const Sampling sampling = SamplingOf(texture);
@@ -340,6 +340,14 @@ void Renderer::DrawTriangleFan(const Texture2D* texture, int count, const float*
         texCoords[2 * i + 1] /= ph;
     }
     Submit(texture->Storage(), fan, count, true);
+}
+
+bool Renderer::Ready(const Texture2D* texture)
+{
+    // A picture still being decoded is waited for; its texels go into a
+    // place nothing held back reads, so the batches stay as they are.
+    if (texture->IsPending()) texture->Finish();
+    return texture->IsLive();
 }
 
 void Renderer::Submit(const Texture2D* storage, const Vertex* vertices, int count, bool fan)
@@ -382,6 +390,11 @@ void Renderer::Flush()
 {
     DrawQueue();
     if (mGeneration == CurrentGLGeneration() && !mTargets.empty()) Bind(CurrentBinding());
+}
+
+void Renderer::FlushIfDrawingFrom(const Texture2D* texture)
+{
+    if (texture && texture->Name() != 0 && mQueue.Reads(texture->Name())) Flush();
 }
 
 void Renderer::DrawQueue()

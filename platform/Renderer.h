@@ -87,6 +87,8 @@ public:
     // Draws what the batch holds; GL's framebuffer and viewport are then
     // those of the current render target.
     void Flush();
+    // Flushes when drawing held back reads the texels of the texture.
+    void FlushIfDrawingFrom(const Texture2D* texture);
 
     void SetBlendFunc(unsigned source, unsigned destination);
     void SetBlendFuncSeparate(unsigned sourceRGB, unsigned destinationRGB, unsigned sourceAlpha,
@@ -183,6 +185,8 @@ private:
     bool CutQuadToTargetArea(const Vertex* quad, Vertex* out) const;
 
     bool EnsureReady();
+    // Whether the texture has texels to draw, once a pending one has them.
+    static bool Ready(const Texture2D* texture);
     void DefaultState();
     const Mat4& ClipMatrix();
     void MakeVertex(Vertex* out, float x, float y, const Color4F& c, float s, float t, const Sampling& sampling);

@@ -7,25 +7,21 @@
 #include "platform/GLContext.h"
 #include "platform/Log.h"
 #include "platform/PictureFile.h"
+#include "platform/PictureQueue.h"
 #include "platform/Renderer.h"
 #include "platform/TexturePage.h"
 
 namespace platform {
 
-Texture2D* Texture2D::LoadFile(const char* path)
+Texture2D* Texture2D::Pending(const char* path, int width, int height)
 {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    if (!ReadPictureFile(path, &width, &height, &rgba)) {
-        ReportPictureFailure("cannot load", path);
-        return nullptr;
-    }
+    if (!path || width <= 0 || height <= 0) return nullptr;
     Texture2D* texture = new Texture2D();
     texture->mPath = path;
-    if (!texture->Upload(width, height, rgba.data())) {
-        texture->Release();
-        return nullptr;
-    }
+    texture->mPixelWidth = width;
+    texture->mPixelHeight = height;
+    texture->mPending = true;
+    texture->mGeneration = CurrentGLGeneration();
     return texture;
 }
 
@@ -40,7 +36,7 @@ Texture2D* Texture2D::FromPixels(int width, int height, const unsigned char* rgb
     return texture;
 }
 
-Texture2D* Texture2D::InPage(TexturePage* page, int x, int y, int width, int height, const char* path)
+Texture2D* Texture2D::InPage(TexturePage* page, int x, int y, int width, int height, const char* path, bool pending)
 {
     Texture2D* texture = new Texture2D();
     texture->mPage = page;
@@ -50,14 +46,16 @@ Texture2D* Texture2D::InPage(TexturePage* page, int x, int y, int width, int hei
     texture->mPixelWidth = width;
     texture->mPixelHeight = height;
     texture->mPath = path ? path : "";
+    texture->mPending = pending;
     texture->mGeneration = CurrentGLGeneration();
     return texture;
 }
 
 Texture2D::~Texture2D()
 {
+    if (mPending) PictureQueue::Shared().Cancel(this);
     if (mPage) {
-        mPage->GiveBack(mOriginX, mOriginY);
+        mPage->GiveBack(this);
         mPage->Release();
         return;
     }
@@ -75,9 +73,43 @@ unsigned Texture2D::Name() const
 {
     // A picture of a page that is drawn into lives and dies with the page.
     if (mPage && mPage->DrawnInto()) return mPage->Framebuffer() != 0 ? mPage->Storage()->Name() : 0;
-    if (mGeneration == 0 || mGeneration != CurrentGLGeneration()) return 0;
+    if (mPending || mGeneration == 0 || mGeneration != CurrentGLGeneration()) return 0;
     if (mPage) return mPage->Storage() ? mPage->Storage()->Name() : 0;
     return mName;
+}
+
+bool Texture2D::IsLive() const
+{
+    if (mPending) return mGeneration != 0 && mGeneration == CurrentGLGeneration();
+    return Name() != 0;
+}
+
+bool Texture2D::Finish() const
+{
+    if (mPending) PictureQueue::Shared().Finish(this);
+    return !mUndecodable;
+}
+
+void Texture2D::Receive(const PicturePixels* pixels)
+{
+    if (!mPending) return;
+    mPending = false;
+    mGeneration = 0;
+    mUndecodable = !pixels || pixels->Width() != mPixelWidth || pixels->Height() != mPixelHeight;
+    if (mUndecodable) return;
+    // Written into the context there is now, even if the one it was asked
+    // for in has gone since.
+    if (!mPage) {
+        Upload(mPixelWidth, mPixelHeight, pixels->Data());
+        return;
+    }
+    // Placing the pictures that wait in its page may move this one to
+    // another page, which then gets its texture too.
+    TexturePage* page = mPage;
+    page->MakeStorage();
+    if (mPage != page) mPage->MakeStorage();
+    if (mPage->Write(mOriginX, mOriginY, mPixelWidth, mPixelHeight, pixels->Data()))
+        mGeneration = CurrentGLGeneration();
 }
 
 bool Texture2D::Upload(int width, int height, const unsigned char* rgba)
@@ -86,10 +118,9 @@ bool Texture2D::Upload(int width, int height, const unsigned char* rgba)
         Log("TEXTURE: no GL context to upload into");
         return false;
     }
+    // A texture that is replaced is drawn first where the renderer holds
+    // drawing back; a new name is read by nothing held back.
     DeleteGLObject();
-    // A texture that is about to be replaced may still be used by drawing
-    // the renderer holds back.
-    if (Renderer* renderer = Renderer::Current()) renderer->Flush();
 
     mPixelWidth = width;
     mPixelHeight = height;
@@ -107,10 +138,20 @@ bool Texture2D::Upload(int width, int height, const unsigned char* rgba)
 
 bool Texture2D::WriteRect(int x, int y, int width, int height, const unsigned char* rgba)
 {
+    // Drawing held back may still read the texels that change.
+    if (Renderer* renderer = Renderer::Current()) renderer->FlushIfDrawingFrom(this);
+    return WriteTexels(x, y, width, height, rgba);
+}
+
+bool Texture2D::WriteUnusedRect(int x, int y, int width, int height, const unsigned char* rgba)
+{
+    return WriteTexels(x, y, width, height, rgba);
+}
+
+bool Texture2D::WriteTexels(int x, int y, int width, int height, const unsigned char* rgba)
+{
     if (mPage || Name() == 0 || width <= 0 || height <= 0) return false;
     if (x < 0 || y < 0 || x + width > mPixelWidth || y + height > mPixelHeight) return false;
-    // Drawing held back may still read the texels that change.
-    if (Renderer* renderer = Renderer::Current()) renderer->Flush();
     glBindTexture(GL_TEXTURE_2D, mName);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -139,6 +180,10 @@ void Texture2D::ApplyFilter()
 
 bool Texture2D::Reload()
 {
+    if (mPending) {
+        mGeneration = CurrentGLGeneration();
+        return mGeneration != 0;
+    }
     if (mPage) return ReloadIntoPage();
     if (mPath.empty()) return Upload(mPixelWidth, mPixelHeight, nullptr);
     int width = 0, height = 0;
@@ -147,7 +192,9 @@ bool Texture2D::Reload()
         ReportPictureFailure("cannot reload", mPath.c_str());
         return false;
     }
-    return Upload(width, height, rgba.data());
+    if (!Upload(width, height, rgba.data())) return false;
+    mUndecodable = false;
+    return true;
 }
 
 bool Texture2D::ReloadIntoPage()
@@ -166,6 +213,7 @@ bool Texture2D::ReloadIntoPage()
     }
     if (!mPage->Write(mOriginX, mOriginY, width, height, rgba.data())) return false;
     mGeneration = CurrentGLGeneration();
+    mUndecodable = false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/PictureFile.h"
+#include "platform/PictureQueue.h"
 
 namespace platform {
 
@@ -38,33 +39,50 @@ Texture2D* TextureCache::AddImage(const char* path)
         if (!found->IsLive()) found->Reload();
         return found;
     }
-    Texture2D* texture = mPacking ? LoadPacked(key) : Texture2D::LoadFile(key.c_str());
-    if (texture) mTextures[key] = texture;
+    // The file is read and its header checked now; its texels are decoded
+    // on the way (PictureQueue.h).
+    std::vector<unsigned char> file;
+    int width = 0, height = 0;
+    if (!ReadPictureBytes(key.c_str(), &file) || !ReadPictureSize(file.data(), file.size(), &width, &height)) {
+        ReportPictureFailure("cannot load", key.c_str());
+        return nullptr;
+    }
+    Texture2D* texture = mPacking ? PlacePicture(key, width, height) : nullptr;
+    if (!texture) texture = Texture2D::Pending(key.c_str(), width, height);
+    if (!texture) return nullptr;
+    mTextures[key] = texture;
+    PictureQueue::Shared().Add(texture, std::move(file));
     return texture;
 }
 
-Texture2D* TextureCache::LoadPacked(const std::string& path)
+Texture2D* TextureCache::PlacePicture(const std::string& path, int width, int height)
 {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    if (!ReadPictureFile(path.c_str(), &width, &height, &rgba)) {
-        ReportPictureFailure("cannot load", path.c_str());
-        return nullptr;
-    }
-    if (width > TexturePage::kLargestPicture || height > TexturePage::kLargestPicture)
-        return Texture2D::LoadFile(path.c_str());
+    if (width > TexturePage::kLargestPicture || height > TexturePage::kLargestPicture) return nullptr;
     // The first page with room, else a new one.
     for (TexturePage* page : mPages)
-        if (Texture2D* picture = page->Place(path.c_str(), width, height, rgba.data())) return picture;
+        if (Texture2D* picture = page->Reserve(path.c_str(), width, height)) return picture;
     TexturePage* page = new TexturePage();
-    Texture2D* picture = page->Place(path.c_str(), width, height, rgba.data());
+    Texture2D* picture = page->Reserve(path.c_str(), width, height);
     if (!picture) {
         delete page;
-        return Texture2D::LoadFile(path.c_str());
+        return nullptr;
     }
     page->SetOwner(this);
     mPages.push_back(page);
     return picture;
+}
+
+void TextureCache::MakePagesReady()
+{
+    // Making one may add a page for pictures that did not fit.
+    for (size_t i = 0; i < mPages.size(); ++i)
+        if (!mPages[i]->DrawnInto()) mPages[i]->MakeStorage();
+}
+
+void TextureCache::EndFrame(long long decodeBudgetMicros)
+{
+    MakePagesReady();
+    PictureQueue::Shared().UploadDecoded(decodeBudgetMicros);
 }
 
 Texture2D* TextureCache::PlaceRenderTarget(int width, int height)
@@ -91,6 +109,8 @@ void TextureCache::ForgetPage(TexturePage* page)
             return;
         }
 }
+
+void TextureCache::AdoptPage(TexturePage* page) { mPages.push_back(page); }
 
 Texture2D* TextureCache::Find(const char* path) const
 {

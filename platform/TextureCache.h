@@ -19,6 +19,10 @@ namespace platform {
 // in a page that many pictures share (TexturePage.h) instead of a texture
 // of its own; what it hands out behaves the same either way, and draws the
 // same texels. Pictures one after another then draw with one draw call.
+//
+// A texture it hands out is pending until the picture queue has decoded its
+// file (PictureQueue.h): the file has been read and its size is known, and
+// drawing it waits for its texels.
 class TextureCache {
 public:
     TextureCache() = default;
@@ -29,8 +33,10 @@ public:
     // The process-wide cache the game loads its images through.
     static TextureCache& Shared();
 
-    // The texture of the path, loaded on first use; null when it does not
-    // load. The pointer is the cache's: retain it to keep it past a drop.
+    // The texture of the path, loaded on first use; null when the file
+    // cannot be read or its header is not that of a PNG picture of a size
+    // the game can hold. The pointer is the cache's: retain it to keep it
+    // past a drop.
     Texture2D* AddImage(const char* path);
     Texture2D* Find(const char* path) const;
 
@@ -53,18 +59,30 @@ public:
     // caller's; the cache does not list it by any path.
     Texture2D* PlaceRenderTarget(int width, int height);
 
+    // Once a frame, at its end: the pages whose pictures were asked for get
+    // their textures, sized to them, and the pictures decoded meanwhile are
+    // written; without threads to decode on, the main thread decodes more
+    // for up to the budget first.
+    void EndFrame(long long decodeBudgetMicros);
+    // Every page of pictures from files gets its texture.
+    void MakePagesReady();
+
     // Whether pictures loaded from now on go into shared pages.
     void SetPacking(bool on) { mPacking = on; }
     bool Packing() const { return mPacking; }
     // The shared pages that hold pictures now.
     int PageCount() const { return static_cast<int>(mPages.size()); }
 
-    // A page that goes takes itself off the list.
+    // A page that goes takes itself off the list; one made for pictures
+    // that did not fit another is put on it.
     void ForgetPage(TexturePage* page);
+    void AdoptPage(TexturePage* page);
 
 private:
     static std::string Key(const char* path);
-    Texture2D* LoadPacked(const std::string& path);
+    // A place in a page for a picture of that size; null when it is too
+    // large for one.
+    Texture2D* PlacePicture(const std::string& path, int width, int height);
 
     std::map<std::string, Texture2D*> mTextures;
     std::vector<TexturePage*> mPages;  // kept alive by their pictures

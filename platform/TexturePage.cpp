@@ -2,14 +2,22 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "platform/GLContext.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Texture2D.h"
-#include "platform/TextureFramebuffer.h"
 #include "platform/TextureCache.h"
+#include "platform/TextureFramebuffer.h"
 
 namespace platform {
+
+namespace {
+
+int RoundUpToStep(int n) { return (n + TexturePage::kSizeStep - 1) / TexturePage::kSizeStep * TexturePage::kSizeStep; }
+
+}  // namespace
 
 TexturePage::TexturePage(int size, bool drawnInto) : mPacker(size, size), mDrawnInto(drawnInto)
 {
@@ -24,25 +32,73 @@ TexturePage::~TexturePage()
     if (mStorage) mStorage->Release();
 }
 
-Texture2D* TexturePage::Place(const char* path, int width, int height, const unsigned char* rgba)
+Texture2D* TexturePage::Reserve(const char* path, int width, int height)
 {
     if (mDrawnInto || width <= 0 || height <= 0 || width > kLargestPicture || height > kLargestPicture)
         return nullptr;
-    int x = 0, y = 0;
-    if (!mPacker.Allocate(width, height, &x, &y)) return nullptr;
-    if (!Write(x, y, width, height, rgba)) {
-        mPacker.Free(x, y);
-        return nullptr;
+    if (mStorage) {
+        int x = 0, y = 0;
+        if (!mPacker.Allocate(width, height, &x, &y)) return nullptr;
+        return Texture2D::InPage(this, x, y, width, height, path, true);
     }
-    return Texture2D::InPage(this, x, y, width, height, path);
+    const long long area = static_cast<long long>(width) * height;
+    if (mWaitingArea + area > static_cast<long long>(kSize) * kSize) return nullptr;
+    Texture2D* picture = Texture2D::InPage(this, 0, 0, width, height, path, true);
+    mWaiting.push_back(picture);
+    mWaitingArea += area;
+    return picture;
+}
+
+void TexturePage::PlaceWaiting()
+{
+    std::vector<RectPacker::Size> sizes;
+    for (const Texture2D* picture : mWaiting) sizes.push_back(RectPacker::Size{picture->PixelWidth(), picture->PixelHeight()});
+    // The last asked for move on until the rest fit; one always does.
+    std::vector<Texture2D*> moving;
+    std::vector<RectPacker::Corner> corners;
+    while (!mWaiting.empty() && !mPacker.AllocateAll(sizes, &corners)) {
+        moving.insert(moving.begin(), mWaiting.back());
+        mWaiting.pop_back();
+        sizes.pop_back();
+    }
+    for (size_t i = 0; i < mWaiting.size(); ++i) {
+        mWaiting[i]->mOriginX = corners[i].x;
+        mWaiting[i]->mOriginY = corners[i].y;
+    }
+    mWaiting.clear();
+    mWaitingArea = 0;
+    if (moving.empty()) return;
+
+    TexturePage* next = new TexturePage(kSize, false);
+    next->SetOwner(mOwner);
+    if (mOwner) mOwner->AdoptPage(next);
+    for (Texture2D* picture : moving) {
+        picture->mPage = next;
+        next->Retain();
+        next->mWaiting.push_back(picture);
+        next->mWaitingArea += static_cast<long long>(picture->PixelWidth()) * picture->PixelHeight();
+        --mPictures;  // this page keeps the pictures that stay, at least one
+    }
+}
+
+bool TexturePage::MakeStorage()
+{
+    if (mStorage) return true;
+    if (mDrawnInto || mWaiting.empty()) return false;
+    PlaceWaiting();
+    const int width = std::min(Width(), RoundUpToStep(mPacker.UsedWidth()));
+    const int height = std::min(Height(), RoundUpToStep(mPacker.UsedHeight()));
+    mStorage = Texture2D::FromPixels(width, height, nullptr);
+    if (!mStorage) return false;
+    mPacker.Limit(width, height);
+    return true;
 }
 
 bool TexturePage::Write(int x, int y, int width, int height, const unsigned char* rgba)
 {
-    if (!mStorage) mStorage = Texture2D::FromPixels(Size(), Size(), nullptr);
-    if (!mStorage) return false;
+    if (!MakeStorage()) return false;
     if (!mStorage->IsLive() && !mStorage->Reload()) return false;
-    return mStorage->WriteRect(x, y, width, height, rgba);
+    return mStorage->WriteUnusedRect(x, y, width, height, rgba);
 }
 
 Texture2D* TexturePage::PlaceTarget(int width, int height)
@@ -62,11 +118,11 @@ bool TexturePage::EnsureLive()
         return true;
     if (!HasGLContext()) return false;
     DeleteFramebuffer();
-    if (!mStorage) mStorage = Texture2D::FromPixels(Size(), Size(), nullptr);
+    if (!mStorage) mStorage = Texture2D::FromPixels(Width(), Height(), nullptr);
     else if (!mStorage->IsLive() && !mStorage->Reload()) return false;
     if (!mStorage) return false;
 
-    if (!MakeClearedFramebuffer(mStorage->Name(), Size(), Size(), "TEXTUREPAGE", &mFramebuffer)) return false;
+    if (!MakeClearedFramebuffer(mStorage->Name(), Width(), Height(), "TEXTUREPAGE", &mFramebuffer)) return false;
     mFramebufferGeneration = CurrentGLGeneration();
     return true;
 }
@@ -91,6 +147,18 @@ void TexturePage::Release()
     if (--mPictures <= 0) delete this;
 }
 
-void TexturePage::GiveBack(int x, int y) { mPacker.Free(x, y); }
+void TexturePage::GiveBack(const Texture2D* picture)
+{
+    const auto waiting = std::find(mWaiting.begin(), mWaiting.end(), picture);
+    if (waiting != mWaiting.end()) {
+        mWaitingArea -= static_cast<long long>(picture->PixelWidth()) * picture->PixelHeight();
+        mWaiting.erase(waiting);
+        return;
+    }
+    // Drawing held back may still read the texels of the picture that goes;
+    // it is drawn before another picture may be written in its place.
+    if (Renderer* renderer = Renderer::Current(); renderer && mStorage) renderer->FlushIfDrawingFrom(mStorage);
+    mPacker.Free(picture->OriginX(), picture->OriginY());
+}
 
 }  // namespace platform

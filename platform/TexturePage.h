@@ -1,7 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/DrawnPictures.h"
-#include "platform/ShelfPacker.h"
+#include "platform/RectPacker.h"
 
 namespace platform {
 
@@ -18,6 +20,15 @@ class TextureCache;
 // with the nearest texel says so itself (Texture2D::SetNearestFilter on the
 // picture), and the renderer samples it at texel centres.
 //
+// A page of pictures from files is sized to what it holds. The pictures
+// asked for while it has no texture yet wait for their places; when the
+// first of them is written, or at the end of the frame in which they were
+// asked for (TextureCache::MakePagesReady), they are placed all at once,
+// tallest first (RectPacker::AllocateAll), and the texture is made as large
+// as the corner they fill (MakeStorage). Those that do not fit go on to a
+// page of their own. From then on the page takes pictures only into the
+// room left within its size.
+//
 // A page may also be drawn into: it then has a framebuffer, and its
 // pictures are render targets (RenderTexture.h) that the game draws into.
 // Such a page and its pictures go transparent when the GL context is lost,
@@ -28,7 +39,10 @@ class TextureCache;
 // the cache that lists it.
 class TexturePage : private DrawnPicture {
 public:
+    // The largest page, in either direction.
     static constexpr int kSize = 2048;
+    // A page's texture is made a whole number of these texels wide and high.
+    static constexpr int kSizeStep = 16;
     // The largest picture a page takes, in either direction.
     static constexpr int kLargestPicture = 1024;
     // Pages drawn into: smaller, as the game draws few and small pictures.
@@ -43,12 +57,21 @@ public:
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
 
-    // The picture of the file path (width x height texels, top row first)
-    // placed in the page; null when it does not fit or no GL context
-    // exists. The picture is a texture with a reference count of 1.
-    Texture2D* Place(const char* path, int width, int height, const unsigned char* rgba);
-    // Writes a picture at its origin again (after the GL context was
-    // lost); the page's texture is made anew first when it has gone.
+    // A picture of the file path (width x height texels) in the page,
+    // pending until its texels are written (Texture2D::Receive); null when
+    // the page has no room for it. The picture is a texture with a
+    // reference count of 1.
+    Texture2D* Reserve(const char* path, int width, int height);
+    // Places the pictures waiting for their places and makes the texture of
+    // a page of pictures from files, sized to them; true when the page has
+    // its texture. Pictures that do not fit are moved to a new page (which
+    // the cache that lists this one lists too).
+    bool MakeStorage();
+    bool HasStorage() const { return mStorage != nullptr; }
+    // Writes a picture's texels (top row first) at its place: when they
+    // arrive, and again after the GL context was lost. The page's texture
+    // is made anew first when it has gone. Nothing the renderer holds back
+    // reads a picture before it is written.
     bool Write(int x, int y, int width, int height, const unsigned char* rgba);
 
     // For a page drawn into: a width x height picture to draw into, null
@@ -61,17 +84,21 @@ public:
     // 0 while the page is not live.
     unsigned Framebuffer() const;
 
-    // For the pictures: each keeps the page, and gives its place back by
-    // its origin when it goes.
+    // For the pictures: each keeps the page, and gives its place back when
+    // it goes.
     void Retain() { ++mPictures; }
     void Release();
-    void GiveBack(int x, int y);
+    void GiveBack(const Texture2D* picture);
 
+    // Null while a page of pictures from files has no texture yet.
     const Texture2D* Storage() const { return mStorage; }
-    int Size() const { return mPacker.Width(); }
+    // The page's size: for a page without its texture yet, the largest it
+    // may become.
+    int Width() const { return mPacker.Width(); }
+    int Height() const { return mPacker.Height(); }
     int PictureCount() const { return mPictures; }
-    // Texels in use.
-    long long UsedArea() const { return mPacker.UsedArea(); }
+    // Texels in use, waiting pictures included.
+    long long UsedArea() const { return mPacker.UsedArea() + mWaitingArea; }
 
     // The cache that lists the page; told when the page goes. Null: none.
     void SetOwner(TextureCache* owner) { mOwner = owner; }
@@ -85,10 +112,14 @@ private:
     friend class TextureCache;  // deletes a page that never took a picture
 
     void DeleteFramebuffer();
+    // Places every waiting picture; those that do not fit go to a new page.
+    void PlaceWaiting();
 
     Texture2D* mStorage = nullptr;
-    ShelfPacker mPacker;
+    RectPacker mPacker;
     bool mDrawnInto;
+    std::vector<Texture2D*> mWaiting;  // in the order they were asked for
+    long long mWaitingArea = 0;
     unsigned mFramebuffer = 0;
     unsigned mFramebufferGeneration = 0;
     int mPictures = 0;

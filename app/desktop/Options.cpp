@@ -14,7 +14,8 @@ constexpr long kLargestWindowSide = 16384;
 bool NeedsValue(const std::string& name)
 {
     static const char* const kWithValue[] = {"--frames", "--seed", "--script", "--window", "--level",
-                                             "--resources", "--data-dir", "--cache-dir", "--state-out", "--stats-out", "--callgrind-frames"};
+                                             "--resources", "--data-dir", "--cache-dir", "--state-out", "--stats-out", "--timeline-out",
+                                             "--callgrind-frames"};
     for (const char* option : kWithValue)
         if (name == option) return true;
     return false;
@@ -78,6 +79,8 @@ bool Apply(const std::string& name, const std::string& value, Options* o, std::s
         o->stateOut = value;
     } else if (name == "--stats-out") {
         o->statsOut = value;
+    } else if (name == "--timeline-out") {
+        o->timelineOut = value;
     }
     return true;
 }
@@ -178,6 +181,7 @@ const char* UsageText()
            "  --cache-dir DIR       where downloads are kept\n"
            "  --state-out FILE      write the game's state as JSON when the run ends\n"
            "  --stats-out FILE      write each frame's draw calls, CPU and wall time (CSV)\n"
+           "  --timeline-out FILE   write the start-up's steps, each timed (CSV)\n"
            "  --no-batching         one draw call per picture, for comparison\n"
            "  --no-packing          every picture in a texture of its own, for comparison\n"
            "  --callgrind-frames A-B  under callgrind (--instr-atstart=no), instrument frames A to B only\n"

@@ -30,6 +30,7 @@ struct Options {
     // turn the renderer's batching and the packing of pictures into shared
     // textures off.
     std::string statsOut;      // --stats-out FILE
+    std::string timelineOut;   // --timeline-out FILE: the start-up's steps
     bool batching = true;      // --no-batching
     bool packing = true;       // --no-packing
     long callgrindFirst = -1;  // --callgrind-frames FIRST-LAST

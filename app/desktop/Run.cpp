@@ -17,6 +17,7 @@
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
 #include "platform/LaunchOptions.h"
+#include "platform/StartupTimeline.h"
 #include "platform/TextureCache.h"
 #include "platform/desktop/DesktopHost.h"
 
@@ -56,6 +57,7 @@ platform::AppSettings SettingsFor(const Options& o)
     settings.maxFrames = o.frames;
     settings.batching = o.batching;
     settings.statsPath = o.statsOut;
+    settings.timelinePath = o.timelineOut;
     settings.instrumentFirst = o.callgrindFirst;
     settings.instrumentLast = o.callgrindLast;
     return settings;
@@ -65,6 +67,7 @@ platform::AppSettings SettingsFor(const Options& o)
 
 int RunGame(int argc, const char* const* argv)
 {
+    platform::NoteStartupStep("main");
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, &options, &error)) {
@@ -99,6 +102,7 @@ int RunGame(int argc, const char* const* argv)
     platform::DesktopHost host(hostSettings);
     platform::SetHost(&host);
 
+    platform::NoteStartupStep("options and folders");
     GameApp game(CreateGameScene);
     ScriptRunner runner(std::move(script), &game);
     bool stateWritten = true;

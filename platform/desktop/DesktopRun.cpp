@@ -5,6 +5,7 @@
 
 #include "platform/App.h"
 #include "platform/Director.h"
+#include "platform/StartupTimeline.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/Window.h"
@@ -87,7 +88,9 @@ int App::Run(const AppSettings& settings)
     windowSettings.fullscreen = settings.fullscreen;
     windowSettings.gl = InitGLContextAttrs();
     Window window;
-    if (!window.Open(windowSettings) || !Launch(&window, settings)) {
+    const bool opened = window.Open(windowSettings);
+    NoteStartupStep("window and GL context");
+    if (!opened || !Launch(&window, settings)) {
         End();
         return 1;
     }

@@ -185,12 +185,22 @@ TEST_F(TexturePages, PicturesShareAPageThatGoesWithTheLastOfThem)
     Texture2D* a = cache.AddImage(folder.File("a.png").c_str());
     Texture2D* b = cache.AddImage(folder.File("b.png").c_str());
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->Storage(), b->Storage());
-    EXPECT_FALSE(a->OriginX() == b->OriginX() && a->OriginY() == b->OriginY());
-    EXPECT_EQ(a->Name(), b->Name());
+    EXPECT_EQ(a->Page(), b->Page());
+    EXPECT_EQ(cache.PageCount(), 1);
     EXPECT_EQ(a->PixelWidth(), 5);  // each behaves as a texture of its own size
     EXPECT_EQ(b->PixelHeight(), 6);
-    EXPECT_EQ(cache.PageCount(), 1);
+
+    // Placed together when the frame ends, in a texture sized to them.
+    EXPECT_FALSE(a->Page()->HasStorage());
+    cache.MakePagesReady();
+    ASSERT_NE(a->Storage(), nullptr);
+    EXPECT_EQ(a->Storage(), b->Storage());
+    EXPECT_EQ(a->Storage()->PixelWidth(), platform::TexturePage::kSizeStep);
+    EXPECT_EQ(a->Storage()->PixelHeight(), platform::TexturePage::kSizeStep);
+    EXPECT_FALSE(a->OriginX() == b->OriginX() && a->OriginY() == b->OriginY());
+    EXPECT_TRUE(a->Finish() && b->Finish());
+    EXPECT_NE(a->Name(), 0u);
+    EXPECT_EQ(a->Name(), b->Name());
 
     // A picture held elsewhere keeps the page after the cache drops both.
     b->Retain();
@@ -248,8 +258,40 @@ TEST_F(TexturePages, APageFullOfPicturesOpensAnother)
     }
     // Four fill a page; the fifth starts the next.
     EXPECT_EQ(cache.PageCount(), 2);
-    EXPECT_EQ(pictures[0]->Storage(), pictures[3]->Storage());
-    EXPECT_NE(pictures[0]->Storage(), pictures[4]->Storage());
+    EXPECT_EQ(pictures[0]->Page(), pictures[3]->Page());
+    EXPECT_NE(pictures[0]->Page(), pictures[4]->Page());
     cache.RemoveTexture(pictures[4]);
     EXPECT_EQ(cache.PageCount(), 1);
+}
+
+// Pictures whose area fits a page but whose shapes do not move on to a new
+// page when they are placed, and every one of them draws.
+TEST_F(TexturePages, PicturesThatDoNotFitWhenPlacedMoveToANewPage)
+{
+    testing_gl::TempFolder folder;
+    TextureCache cache;
+    std::vector<Texture2D*> pictures;
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "square" + std::to_string(i) + ".png";
+        folder.WritePNG(name, 700, 700, [i](int, int) { return Rgba{40 * i, 255, 0, 255}; });
+        pictures.push_back(cache.AddImage(folder.File(name).c_str()));
+        ASSERT_NE(pictures.back(), nullptr);
+    }
+    EXPECT_EQ(cache.PageCount(), 1);  // six of 700 x 700 are less than a page's area
+    cache.MakePagesReady();
+    // Two by two fill 1400 x 1400 of the page; a third row would not fit.
+    EXPECT_EQ(cache.PageCount(), 2);
+    EXPECT_EQ(pictures[0]->Page(), pictures[3]->Page());
+    EXPECT_EQ(pictures[4]->Page(), pictures[5]->Page());
+    EXPECT_NE(pictures[0]->Page(), pictures[4]->Page());
+    EXPECT_EQ(pictures[4]->Page()->PictureCount(), 2);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(pictures[i]->Storage(), nullptr);
+        BeginFrame();
+        matrices.LoadIdentity();
+        matrices.Scale(0.05f, 0.05f, 1);
+        renderer.DrawAtPoint(pictures[i], 0, 0, Color4F{1, 1, 1, 1}, false);
+        EXPECT_TRUE(Near(Pixel(10, 60), {40 * i, 255, 0, 255}));
+    }
 }

@@ -24,6 +24,7 @@
 #include "platform/desktop/DesktopHost.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/TextureCache.h"
 #include "services/DeviceBridge.h"
 #include "services/UMPManager.h"
 #include "sound/SoundManager.h"
@@ -152,6 +153,8 @@ protected:
             graphics->ResetDraw();
             scene.drawBoards(graphics);
             renderer.Flush();
+            // As the application ends a frame: pictures decoded meanwhile go in.
+            platform::TextureCache::Shared().EndFrame(0);
         }
     }
     // Frames until the fade is idle (at most n).

@@ -1,11 +1,11 @@
-#include "platform/ShelfPacker.h"
+#include "platform/RectPacker.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
-using platform::ShelfPacker;
+using platform::RectPacker;
 
 namespace {
 
@@ -33,9 +33,9 @@ bool Overlap(const Box& a, const Box& b)
 
 }  // namespace
 
-TEST(ShelfPacker, RectanglesOfOneHeightFillShelvesRowByRow)
+TEST(RectPacker, FillsRowsFromTheFirstAndRefusesWhatCannotFit)
 {
-    ShelfPacker packer(100, 30);
+    RectPacker packer(100, 30);
     std::vector<Box> boxes;
     for (int i = 0; i < 9; ++i) {
         Box b{0, 0, 30, 10};
@@ -47,24 +47,17 @@ TEST(ShelfPacker, RectanglesOfOneHeightFillShelvesRowByRow)
     EXPECT_EQ(boxes[3].y, 10);  // the fourth does not fit beside the first three
     int x, y;
     EXPECT_FALSE(packer.Allocate(30, 10, &x, &y));  // full
-    EXPECT_TRUE(packer.Allocate(10, 10, &x, &y));   // but a narrow one fits at a shelf's end
-    EXPECT_EQ(packer.UsedArea(), 9 * 300 + 100);
+    EXPECT_TRUE(packer.Allocate(10, 30, &x, &y));   // but the strip at the end takes a narrow one
+    EXPECT_EQ(x, 90);
+    EXPECT_EQ(packer.UsedArea(), 9 * 300 + 300);
+
+    for (const Box& bad : {Box{0, 0, 101, 1}, Box{0, 0, 1, 31}, Box{0, 0, 0, 5}, Box{0, 0, 5, -1}})
+        EXPECT_FALSE(RectPacker(100, 30).Allocate(bad.w, bad.h, &x, &y)) << bad.w << " x " << bad.h;
 }
 
-TEST(ShelfPacker, RefusesWhatCannotFit)
+TEST(RectPacker, SpaceGivenBackIsFreeAgainWhateverLiesAroundIt)
 {
-    ShelfPacker packer(64, 64);
-    int x, y;
-    EXPECT_FALSE(packer.Allocate(65, 1, &x, &y));
-    EXPECT_FALSE(packer.Allocate(1, 65, &x, &y));
-    EXPECT_FALSE(packer.Allocate(0, 5, &x, &y));
-    EXPECT_TRUE(packer.Allocate(64, 64, &x, &y));
-    EXPECT_FALSE(packer.Allocate(1, 1, &x, &y));
-}
-
-TEST(ShelfPacker, SpaceGivenBackIsUsedAgainAndTheAreaEmptiesCompletely)
-{
-    ShelfPacker packer(100, 100);
+    RectPacker packer(100, 100);
     Box a{0, 0, 40, 50}, b{0, 0, 40, 50}, c{0, 0, 100, 50};
     ASSERT_TRUE(packer.Allocate(a.w, a.h, &a.x, &a.y));
     ASSERT_TRUE(packer.Allocate(b.w, b.h, &b.x, &b.y));
@@ -72,7 +65,7 @@ TEST(ShelfPacker, SpaceGivenBackIsUsedAgainAndTheAreaEmptiesCompletely)
     int x, y;
     EXPECT_FALSE(packer.Allocate(60, 50, &x, &y));
 
-    // Two neighbours given back join into one span wide enough.
+    // Two neighbours given back make one free rectangle wide enough.
     packer.Free(a.x, a.y);
     packer.Free(b.x, b.y);
     EXPECT_TRUE(packer.Allocate(90, 50, &x, &y));
@@ -83,34 +76,61 @@ TEST(ShelfPacker, SpaceGivenBackIsUsedAgainAndTheAreaEmptiesCompletely)
     packer.Free(c.x, c.y);
     EXPECT_TRUE(packer.IsEmpty());
     EXPECT_EQ(packer.UsedArea(), 0);
-    EXPECT_TRUE(packer.Allocate(100, 100, &x, &y));  // the two empty shelves merged away
+    EXPECT_TRUE(packer.Allocate(100, 100, &x, &y));
 }
 
-TEST(ShelfPacker, AnEmptiedShelfInTheMiddleTakesLowerRectanglesAndSplits)
+// A whole set at once fills a corner nearly as small as its area: the
+// pictures of a screen come in any order and of very different shapes.
+TEST(RectPacker, ASetPlacedAtOnceFillsASmallCorner)
 {
-    ShelfPacker packer(50, 100);
-    Box low{0, 0, 50, 20}, high{0, 0, 50, 40}, top{0, 0, 50, 20};
-    ASSERT_TRUE(packer.Allocate(low.w, low.h, &low.x, &low.y));
-    ASSERT_TRUE(packer.Allocate(high.w, high.h, &high.x, &high.y));
-    ASSERT_TRUE(packer.Allocate(top.w, top.h, &top.x, &top.y));
-    packer.Free(high.x, high.y);
-
-    // Two of 20 fit where the 40 was, one above the other.
-    std::vector<Box> boxes{low, top};
-    for (int i = 0; i < 2; ++i) {
-        Box b{0, 0, 50, 20};
-        ASSERT_TRUE(packer.Allocate(b.w, b.h, &b.x, &b.y)) << i;
-        EXPECT_EQ(b.y, 20 + 20 * i);
-        boxes.push_back(b);
+    std::srand(5);
+    std::vector<RectPacker::Size> sizes;
+    long long area = 0;
+    for (int i = 0; i < 40; ++i) {
+        const RectPacker::Size s{8 + std::rand() % 400, 8 + std::rand() % 300};
+        sizes.push_back(s);
+        area += static_cast<long long>(s.w) * s.h;
     }
-    EXPECT_TRUE(Disjoint(boxes, 50, 100));
+    RectPacker packer(2048, 2048);
+    std::vector<RectPacker::Corner> corners;
+    ASSERT_TRUE(packer.AllocateAll(sizes, &corners));
+    ASSERT_EQ(corners.size(), sizes.size());
+    std::vector<Box> boxes;
+    for (size_t i = 0; i < sizes.size(); ++i) boxes.push_back(Box{corners[i].x, corners[i].y, sizes[i].w, sizes[i].h});
+    EXPECT_TRUE(Disjoint(boxes, packer.UsedWidth(), packer.UsedHeight()));
+    EXPECT_EQ(packer.UsedArea(), area);
+    EXPECT_LT(static_cast<double>(packer.UsedWidth()) * packer.UsedHeight(), 1.2 * area);
+
+    // Only into an empty area, and only all or nothing.
+    EXPECT_FALSE(packer.AllocateAll({RectPacker::Size{1, 1}}, &corners));
+    RectPacker small(100, 100);
+    EXPECT_FALSE(small.AllocateAll({RectPacker::Size{60, 60}, RectPacker::Size{60, 60}}, &corners));
+    EXPECT_TRUE(small.IsEmpty());
 }
 
-TEST(ShelfPacker, ScreensComingAndGoingNeverOverlapAndGiveEverythingBack)
+TEST(RectPacker, LimitingKeepsWhatIsInUseAndTheNewRoomOnly)
+{
+    RectPacker packer(100, 100);
+    int x, y;
+    ASSERT_TRUE(packer.Allocate(30, 20, &x, &y));
+    EXPECT_EQ(packer.UsedWidth(), 30);
+    EXPECT_EQ(packer.UsedHeight(), 20);
+    EXPECT_FALSE(packer.Limit(29, 40));  // would cut into it
+    EXPECT_FALSE(packer.Limit(30, 19));
+    ASSERT_TRUE(packer.Limit(40, 40));
+    EXPECT_FALSE(packer.Allocate(41, 1, &x, &y));
+    EXPECT_TRUE(packer.Allocate(10, 20, &x, &y));
+    EXPECT_EQ(x, 30);
+    EXPECT_TRUE(packer.Allocate(40, 20, &x, &y));
+    EXPECT_EQ(y, 20);
+    EXPECT_FALSE(packer.Allocate(1, 1, &x, &y));
+}
+
+TEST(RectPacker, ScreensComingAndGoingNeverOverlapAndGiveEverythingBack)
 {
     // Sets of pictures of mixed sizes placed and given back in turns, as
     // screens load and drop theirs.
-    ShelfPacker packer(512, 512);
+    RectPacker packer(512, 512);
     std::srand(11);
     std::vector<std::vector<Box>> sets;
     for (int round = 0; round < 40; ++round) {
