@@ -6,12 +6,11 @@
 
 #include "platform/FrameStats.h"
 #include "platform/InputListener.h"
+#include "platform/Renderer.h"
 #include "platform/Surface.h"
 #include "platform/Viewport.h"
 
 namespace platform {
-
-class Renderer;
 
 struct AppSettings {
     int windowWidth = 960;   // a window's size, in the window system's units
@@ -33,8 +32,9 @@ struct AppSettings {
     bool fullscreen = false;
     // Quit after this many frames; 0 runs until the window is closed.
     long maxFrames = 0;
-    // false draws every primitive with its own draw call, for comparison.
-    bool batching = true;
+    // How primitives are gathered into draw calls (Renderer.h); the others
+    // than the default are for comparison.
+    Batching batching = Batching::kReordered;
     // When set, the cost of every frame is written to this file (see
     // FrameStats.h); each frame then waits for GL to finish its drawing.
     std::string statsPath;

@@ -48,6 +48,12 @@ void BatchQueue::Clear()
 
 int BatchQueue::BatchToJoin(const DrawState& state, const ClipBox& box, int count) const
 {
+    if (!mReordering) {
+        const int last = static_cast<int>(mUsed) - 1;
+        const bool joins = last >= 0 && mBatches[last].state.SameAs(state) &&
+                           mBatches[last].vertices.size() + count <= kMaxBatchVertices;
+        return joins ? last : -1;
+    }
     int chosen = -1, tested = 0;
     for (int k = static_cast<int>(mUsed) - 1; k >= 0; --k) {
         const Batch& b = mBatches[k];
@@ -71,7 +77,7 @@ bool BatchQueue::SharesNothing(const Batch& b, const ClipBox& box, int* tested) 
     return true;
 }
 
-void BatchQueue::Append(Batch& b, const BatchVertex* vertices, int count, bool fan, const ClipBox& box)
+void BatchQueue::Append(Batch& b, const BatchVertex* vertices, int count, bool fan, const ClipBox* box)
 {
     const unsigned short base = static_cast<unsigned short>(b.vertices.size());
     b.vertices.insert(b.vertices.end(), vertices, vertices + count);
@@ -86,23 +92,28 @@ void BatchQueue::Append(Batch& b, const BatchVertex* vertices, int count, bool f
         const unsigned short strip[6] = {0, 1, 2, 2, 1, 3};
         for (unsigned short index : strip) b.indices.push_back(static_cast<unsigned short>(base + index));
     }
+    if (!box) return;
     if (b.boxes.empty())
-        b.bounds = box;
+        b.bounds = *box;
     else
-        b.bounds.Take(box);
+        b.bounds.Take(*box);
     if (b.boxes.size() % kGroupSize == 0)
-        b.groups.push_back(box);
+        b.groups.push_back(*box);
     else
-        b.groups.back().Take(box);
-    b.boxes.push_back(box);
+        b.groups.back().Take(*box);
+    b.boxes.push_back(*box);
 }
 
 bool BatchQueue::Add(const DrawState& state, const BatchVertex* vertices, int count, bool fan)
 {
     if (count <= 0) return true;
-    ClipBox box{vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y};
-    for (int i = 1; i < count; ++i) box.Take(ClipBox{vertices[i].x, vertices[i].y, vertices[i].x, vertices[i].y});
-    box = ClipBox{box.x0 - mMarginX, box.y0 - mMarginY, box.x1 + mMarginX, box.y1 + mMarginY};
+    // Bounds are only needed to look back past other batches.
+    ClipBox box{0, 0, 0, 0};
+    if (mReordering) {
+        box = ClipBox{vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y};
+        for (int i = 1; i < count; ++i) box.Take(ClipBox{vertices[i].x, vertices[i].y, vertices[i].x, vertices[i].y});
+        box = ClipBox{box.x0 - mMarginX, box.y0 - mMarginY, box.x1 + mMarginX, box.y1 + mMarginY};
+    }
 
     int k = BatchToJoin(state, box, count);
     if (k < 0) {
@@ -111,7 +122,7 @@ bool BatchQueue::Add(const DrawState& state, const BatchVertex* vertices, int co
         k = static_cast<int>(mUsed++);
         mBatches[k].state = state;
     }
-    Append(mBatches[k], vertices, count, fan, box);
+    Append(mBatches[k], vertices, count, fan, mReordering ? &box : nullptr);
     return true;
 }
 

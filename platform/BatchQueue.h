@@ -52,6 +52,10 @@ public:
     static constexpr int kMaxBatches = 16;
     // 16-bit indices.
     static constexpr size_t kMaxBatchVertices = 65535;
+    // Off: a primitive joins only the latest batch, when it has its state.
+    // Only while the queue is empty.
+    void SetReordering(bool on) { mReordering = on; }
+
     // How far back a primitive looks, in bounds it must be tested against
     // (of primitives or of groups of them), before it settles for a batch of
     // its own.
@@ -103,11 +107,14 @@ private:
     // Whether the box shares no pixel with the batch's primitives; false
     // also once more than kMaxLookBack bounds have been tested.
     bool SharesNothing(const Batch& b, const ClipBox& box, int* tested) const;
-    static void Append(Batch& b, const BatchVertex* vertices, int count, bool fan, const ClipBox& box);
+    // box: the primitive's bounds, kept for looking back; null when the
+    // queue does not reorder.
+    static void Append(Batch& b, const BatchVertex* vertices, int count, bool fan, const ClipBox* box);
 
     std::vector<Batch> mBatches;  // kept between frames, so their storage is reused
     size_t mUsed = 0;
     float mMarginX = 0, mMarginY = 0;
+    bool mReordering = true;
 };
 
 }  // namespace platform

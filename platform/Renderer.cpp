@@ -367,7 +367,7 @@ void Renderer::Submit(const Texture2D* storage, const Vertex* vertices, int coun
     wanted.texelSize[1] = 1.0f / static_cast<float>(storage->PixelHeight());
     const Binding binding = CurrentBinding();
 
-    if (!mBatching) {
+    if (mBatching == Batching::kOff) {
         Bind(binding);
         ApplyState(wanted);
         UploadAndDraw(vertices, count, nullptr, 0, fan ? GL_TRIANGLE_FAN : GL_TRIANGLE_STRIP);
@@ -473,10 +473,11 @@ void Renderer::UploadAndDraw(const Vertex* vertices, int count, const unsigned s
     ++mTotalDrawCalls;
 }
 
-void Renderer::SetBatching(bool on)
+void Renderer::SetBatching(platform::Batching batching)
 {
-    if (!on) Flush();
-    mBatching = on;
+    Flush();
+    mBatching = batching;
+    mQueue.SetReordering(batching == Batching::kReordered);
 }
 
 Renderer::State Renderer::StateInTarget(const Vertex* vertices, int count) const
@@ -651,7 +652,7 @@ void Renderer::PopRenderTarget()
 void Renderer::Clear(float r, float g, float b, float a)
 {
     if (!EnsureReady()) return;
-    if (mBatching && !mTargets.empty() && !mTargets.back().wholeFramebuffer && StoresAsCleared(r) &&
+    if (mBatching != Batching::kOff && !mTargets.empty() && !mTargets.back().wholeFramebuffer && StoresAsCleared(r) &&
         StoresAsCleared(g) && StoresAsCleared(b) && StoresAsCleared(a)) {
         const State drawing = mCurrent;
         mCurrent.blend[0] = mCurrent.blend[2] = kBlendOne;

@@ -26,6 +26,13 @@ struct TargetArea {
     int x, y, width, height;
 };
 
+// How the renderer gathers primitives into draw calls.
+enum class Batching {
+    kOff,        // one draw call a primitive
+    kInOrder,    // a primitive joins the latest batch when it has its state
+    kReordered,  // a primitive joins the earliest batch of its state it may
+};
+
 struct Color4F {
     float r, g, b, a;
 };
@@ -48,8 +55,10 @@ struct TexelRect {
 // pixel with. The batches are drawn when a primitive is for another framebuffer
 // than theirs, when a texture is replaced, before pixels are read, when the
 // queue is full and at the end of the frame; the picture is the same as
-// drawing every primitive at once, which SetBatching(false) does (as a real
-// triangle strip or fan) for comparison.
+// drawing every primitive at once, which Batching::kOff does (as a real
+// triangle strip or fan) for comparison. Batching::kInOrder, also for
+// comparison, lets a primitive join only the latest batch: any change of
+// state starts a new one.
 //
 // Pictures that share a framebuffer (render targets in one texture page)
 // are drawn with the whole framebuffer as the viewport, each placed in its
@@ -127,8 +136,8 @@ public:
     // so that it batches with the drawing around it.
     void Clear(float r, float g, float b, float a);
 
-    void SetBatching(bool on);
-    bool Batching() const { return mBatching; }
+    void SetBatching(platform::Batching batching);
+    platform::Batching GetBatching() const { return mBatching; }
 
     int DrawCalls() const { return mDrawCalls; }            // this frame so far
     int LastFrameDrawCalls() const { return mLastFrameDrawCalls; }
@@ -213,7 +222,7 @@ private:
     unsigned mVertexBuffer = 0, mIndexBuffer = 0;
     Texture2D* mWhite = nullptr;
 
-    bool mBatching = true;
+    platform::Batching mBatching = platform::Batching::kReordered;
     State mCurrent;   // what the next primitive draws with
     State mApplied;   // what GL has now
     bool mAppliedValid = false;

@@ -28,7 +28,6 @@ bool* Flag(const std::string& name, Options* o)
     if (name == "--fixed-step") return &o->fixedStep;
     if (name == "--fullscreen") return &o->fullscreen;
     if (name == "--windowed") return &o->windowed;
-    if (name == "--no-batching") return &o->batching;
     if (name == "--no-packing") return &o->packing;
     return nullptr;
 }
@@ -131,12 +130,17 @@ bool ParseOptions(int argc, const char* const* argv, Options* out, std::string* 
             o.help = true;
         } else if (name == "--version") {
             o.version = true;
-        } else if (bool* flag = Flag(name, &o)) {
+        } else if (name == "--no-batching" || name == "--in-order-batching" || Flag(name, &o)) {
             if (hasValue) {
                 *error = name + " takes no value";
                 return false;
             }
-            *flag = !(name == "--no-batching" || name == "--no-packing");
+            if (name == "--no-batching")
+                o.batching = platform::Batching::kOff;
+            else if (name == "--in-order-batching")
+                o.batching = platform::Batching::kInOrder;
+            else
+                *Flag(name, &o) = name != "--no-packing";
         } else if (NeedsValue(name)) {
             if (!hasValue) {
                 if (i + 1 >= argc) {
@@ -183,6 +187,7 @@ const char* UsageText()
            "  --stats-out FILE      write each frame's draw calls, CPU and wall time (CSV)\n"
            "  --timeline-out FILE   write the start-up's steps, each timed (CSV)\n"
            "  --no-batching         one draw call per picture, for comparison\n"
+           "  --in-order-batching   a new draw call on any change of texture or state, for comparison\n"
            "  --no-packing          every picture in a texture of its own, for comparison\n"
            "  --callgrind-frames A-B  under callgrind (--instr-atstart=no), instrument frames A to B only\n"
            "  --help                this text\n"

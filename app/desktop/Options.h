@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Numbers.h"
+#include "platform/Renderer.h"
 
 namespace app {
 
@@ -31,7 +32,7 @@ struct Options {
     // textures off.
     std::string statsOut;      // --stats-out FILE
     std::string timelineOut;   // --timeline-out FILE: the start-up's steps
-    bool batching = true;      // --no-batching
+    platform::Batching batching = platform::Batching::kReordered;  // --no-batching, --in-order-batching
     bool packing = true;       // --no-packing
     long callgrindFirst = -1;  // --callgrind-frames FIRST-LAST
     long callgrindLast = -1;

@@ -77,7 +77,7 @@ void StartGame()
     settings.barColour[2] = kBarBlue / 255.0f;
     settings.fixedStep = o.fixedStep;
     settings.maxFrames = o.frames;
-    settings.batching = o.batching;
+    settings.batching = o.batching ? platform::Batching::kReordered : platform::Batching::kOff;
     if (sPage.game->Run(settings) != 0)
         platform::ShowPageFailure("the game could not start (does this browser have WebGL?)");
 }

@@ -76,7 +76,9 @@ void DrawFrame(Stage& s, int quads)
 void BM_Frame(benchmark::State& state)
 {
     Stage& s = TheStage();
-    s.renderer.SetBatching(state.range(1) != 0);
+    const platform::Batching modes[] = {platform::Batching::kOff, platform::Batching::kInOrder,
+                                        platform::Batching::kReordered};
+    s.renderer.SetBatching(modes[state.range(1)]);
     const int quads = static_cast<int>(state.range(0));
     for (auto _ : state) DrawFrame(s, quads);
     state.counters["draw_calls"] = s.renderer.LastFrameDrawCalls();
@@ -86,6 +88,6 @@ void BM_Frame(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_Frame)
-    ->ArgNames({"quads", "batched"})
-    ->ArgsProduct({{100, 1000, 5000}, {0, 1}})
+    ->ArgNames({"quads", "batching"})  // off, in order, reordered
+    ->ArgsProduct({{100, 1000, 5000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);

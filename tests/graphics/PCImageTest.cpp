@@ -1,6 +1,8 @@
 #include "graphics/PCImage.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/RenderTexture.h"
 #include "platform/Texture2D.h"
@@ -28,6 +30,27 @@ TEST_F(PCImageTest, LoadsFromTheResourceFolderOrStaysInvalid)
     EXPECT_EQ(missing.GetRealWidth(), 0);
     g->DrawImage(&missing, 0, 0);  // draws nothing, and does not fail
     EXPECT_EQ(PCImage::sRefCount, alive + 2);
+}
+
+// A downloaded picture is kept only when it decodes (the news screen asks):
+// a sound header over damaged data is found out when the image is asked.
+TEST_F(PCImageTest, APictureThatDoesNotDecodeIsInvalid)
+{
+    folder.WritePNG("good.png", 32, 32, [](int x, int) { return Rgba{x * 8, 0, 0, 255}; });
+    std::string bytes;
+    {
+        FILE* f = std::fopen(folder.File("good.png").c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    bytes.resize(bytes.size() / 2);
+    folder.Write("half.png", bytes);
+    PCImage half("half.png", 0, false);
+    EXPECT_FALSE(half.IsValid());
+    PCImage good("good.png", 0, false);
+    EXPECT_TRUE(good.IsValid());
 }
 
 TEST_F(PCImageTest, LoadsFromTheDataAndCacheFolders)

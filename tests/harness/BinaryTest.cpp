@@ -109,6 +109,31 @@ TEST_F(Binary, StateOutIsWrittenWhenTheFramesRunOut)
     EXPECT_EQ(json.find("\"frame\"", 2), std::string::npos) << json;
 }
 
+// The start-up's steps, in the order they run, up to the first frame shown.
+TEST_F(Binary, TheTimelineNamesEveryStepOfTheStartUp)
+{
+    const std::string timeline = dir.File("timeline.csv");
+    ASSERT_EQ(Run({"--headless", "--frames", "2", "--timeline-out", timeline}), 0) << mErrors;
+    std::istringstream lines(Read(timeline));
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "step,end_us,cpu_us,peak_rss_kb");
+    std::vector<std::string> steps;
+    long long before = 0;
+    while (std::getline(lines, line)) {
+        const size_t comma = line.find(',');
+        steps.push_back(line.substr(0, comma));
+        const long long end = std::stoll(line.substr(comma + 1));
+        EXPECT_GE(end, before) << line;
+        before = end;
+    }
+    const std::vector<std::string> expected = {
+        "main", "options and folders", "window and GL context", "renderer", "audio", "device bridge",
+        "splash", "consent and profile", "sounds", "fonts", "base set", "buttons set", "launch",
+        "first frame drawn", "first frame shown"};
+    EXPECT_EQ(steps, expected);
+}
+
 TEST_F(Binary, BadScriptOrOptionStopsBeforeStarting)
 {
     const std::string script = Script("at 5 tap 10 10\nat 6 wiggle\n");

@@ -28,7 +28,8 @@ TEST(Options, DefaultsWithoutArguments)
     EXPECT_EQ(o.levelDifficulty, -1);
     EXPECT_TRUE(o.script.empty());
     EXPECT_TRUE(o.statsOut.empty());
-    EXPECT_TRUE(o.batching);
+    EXPECT_TRUE(o.timelineOut.empty());
+    EXPECT_EQ(o.batching, platform::Batching::kReordered);
     EXPECT_TRUE(o.packing);
     EXPECT_FALSE(o.fullscreen);
     EXPECT_FALSE(o.windowed);
@@ -41,8 +42,8 @@ TEST(Options, EveryOptionTakesEffect)
     ASSERT_TRUE(Parse({"--headless", "--frames", "900", "--fixed-step", "--seed=7", "--script", "run.txt",
                        "--window", "1280x800", "--level", "n:12", "--resources", "res", "--data-dir=data dir",
                        "--cache-dir", "cache", "--state-out", "state.json", "--stats-out", "frames.csv",
-                       "--no-batching", "--no-packing", "--callgrind-frames", "300-899", "--fullscreen",
-                       "--version"},
+                       "--timeline-out", "start.csv", "--no-batching", "--no-packing", "--callgrind-frames", "300-899",
+                       "--fullscreen", "--version"},
                       &o, &error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -60,7 +61,8 @@ TEST(Options, EveryOptionTakesEffect)
     EXPECT_EQ(o.cacheDir, "cache");
     EXPECT_EQ(o.stateOut, "state.json");
     EXPECT_EQ(o.statsOut, "frames.csv");
-    EXPECT_FALSE(o.batching);
+    EXPECT_EQ(o.timelineOut, "start.csv");
+    EXPECT_EQ(o.batching, platform::Batching::kOff);
     EXPECT_FALSE(o.packing);
     EXPECT_EQ(o.callgrindFirst, 300);
     EXPECT_EQ(o.callgrindLast, 899);
@@ -70,6 +72,14 @@ TEST(Options, EveryOptionTakesEffect)
     ASSERT_TRUE(Parse({"--windowed"}, &o, &error)) << error;
     EXPECT_TRUE(o.windowed);
     EXPECT_FALSE(o.fullscreen);
+}
+
+TEST(Options, TheLastBatchingSwitchCounts)
+{
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--no-batching", "--in-order-batching"}, &o, &error)) << error;
+    EXPECT_EQ(o.batching, platform::Batching::kInOrder);
 }
 
 TEST(Options, LevelLetters)
@@ -107,6 +117,8 @@ TEST(Options, BadCommandLinesAreRejectedNamingTheFault)
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--no-packing=1"}, "--no-packing takes no value"},
         {{"--stats-out"}, "--stats-out needs a value"},
+        {{"--timeline-out"}, "--timeline-out needs a value"},
+        {{"--in-order-batching=1"}, "--in-order-batching takes no value"},
         {{"--callgrind-frames", "300"}, "--callgrind-frames needs FIRST-LAST"},
         {{"--callgrind-frames", "9-3"}, "not '9-3'"},
         {{"--callgrind-frames", "-3-9"}, "not '-3-9'"},

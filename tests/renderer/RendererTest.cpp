@@ -27,8 +27,8 @@ const Color4F kWhite{1, 1, 1, 1};
 
 }  // namespace
 
-// Everything the renderer draws must look the same with and without the batch.
-class RendererDrawing : public testing_gl::GLTest, public ::testing::WithParamInterface<bool> {
+// Everything the renderer draws must look the same however it batches.
+class RendererDrawing : public testing_gl::GLTest, public ::testing::WithParamInterface<platform::Batching> {
 protected:
     void SetUp() override
     {
@@ -37,9 +37,15 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(BatchedAndUnbatched, RendererDrawing, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Batched" : "Unbatched";
+INSTANTIATE_TEST_SUITE_P(EveryBatching, RendererDrawing,
+                         ::testing::Values(platform::Batching::kReordered, platform::Batching::kInOrder,
+                                           platform::Batching::kOff),
+                         [](const ::testing::TestParamInfo<platform::Batching>& info) {
+                             switch (info.param) {
+                             case platform::Batching::kReordered: return "Reordered";
+                             case platform::Batching::kInOrder: return "InOrder";
+                             default: return "Unbatched";
+                             }
                          });
 
 TEST_P(RendererDrawing, BlendModesMixSourceAndDestination)
@@ -214,7 +220,7 @@ TEST_F(RendererBatch, BatchedPictureEqualsDrawingEachPrimitiveAtOnce)
     const std::vector<unsigned char> batched = Frame();
     const int batchedCalls = renderer.LastFrameDrawCalls();
 
-    renderer.SetBatching(false);
+    renderer.SetBatching(platform::Batching::kOff);
     BeginFrame();
     DrawBusyFrame(renderer, matrices, a, b);
     renderer.EndFrame();
@@ -279,11 +285,17 @@ TEST_F(RendererBatch, PrimitivesThatShareNoPixelAreDrawnTogetherAndLookTheSame)
     const std::vector<unsigned char> batched = Frame();
     const int batchedCalls = renderer.LastFrameDrawCalls();
 
-    renderer.SetBatching(false);
+    renderer.SetBatching(platform::Batching::kOff);
     BeginFrame();
     draw();
     EXPECT_EQ(Frame(), batched);
     EXPECT_EQ(renderer.LastFrameDrawCalls(), 6 * 2 + 1 + 2);
+    // In order, only the wide picture joins the one before it.
+    renderer.SetBatching(platform::Batching::kInOrder);
+    BeginFrame();
+    draw();
+    EXPECT_EQ(Frame(), batched);
+    EXPECT_EQ(renderer.LastFrameDrawCalls(), 6 * 2 + 2);
     // The buttons, the pictures and the glows; the picture that overlaps
     // the next button keeps that button and the rest in later batches.
     EXPECT_EQ(batchedCalls, 5);
