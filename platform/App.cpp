@@ -1,5 +1,9 @@
 #include "platform/App.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -46,6 +50,13 @@ void App::SetFrameHooks(FrameHook beforeUpdate, FrameHook afterDraw)
 
 bool App::Launch(Surface* surface, const AppSettings& settings)
 {
+#ifdef __GLIBC__
+    // Large blocks (decoded pictures, the driver's textures) go back to the
+    // system when they are freed. By default the C library raises this
+    // threshold to the largest block freed so far, and every screen's
+    // pictures after that stay in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     mSettings = settings;
     mSurface = surface;
     mFrame = 0;

@@ -17,8 +17,10 @@ public:
     // Channels mixed at once; a play beyond them takes the oldest channel.
     static constexpr int kChannels = 16;
 
-    // Opens the audio device (44.1 kHz, 16-bit stereo). False, with one log
-    // line, when there is none.
+    // Opens the audio device (44.1 kHz, 16-bit, one channel: the game's
+    // effects are mono and nothing is panned, so a second channel would
+    // only double the memory the effects take). False, with one log line,
+    // when there is none.
     static bool Init();
     // Stops everything, empties the cache and closes the device.
     static void End();

@@ -33,7 +33,7 @@ public:
     static constexpr int kMaxWorkers = 3;
     // Decoded texels waiting for the main thread are held to about this
     // many bytes; beyond it the workers wait.
-    static constexpr size_t kMaxWaitingBytes = 4u << 20;
+    static constexpr size_t kMaxWaitingBytes = 1u << 20;
 
     static PictureQueue& Shared();
 

@@ -637,6 +637,13 @@ void Renderer::PushRenderTarget(unsigned framebuffer, int framebufferWidth, int 
     SetColorMask(true, true, true, true);
 }
 
+bool Renderer::IsDrawingInto(unsigned framebuffer) const
+{
+    for (size_t i = 1; i < mTargets.size(); ++i)
+        if (mTargets[i].framebuffer == framebuffer) return true;
+    return false;
+}
+
 void Renderer::PopRenderTarget()
 {
     if (mTargets.size() < 2) {

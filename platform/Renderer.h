@@ -130,6 +130,8 @@ public:
     // to it), and clearing clears the rectangle only.
     void PushRenderTarget(unsigned framebuffer, int framebufferWidth, int framebufferHeight, const TargetArea& area);
     void PopRenderTarget();
+    // Whether a render target pushed now draws into the framebuffer.
+    bool IsDrawingInto(unsigned framebuffer) const;
     // Clears the colour of the current target. A rectangle of a shared
     // framebuffer is filled as a primitive instead (which stores the colour
     // as a clear does, unless a part lies halfway between two 8-bit steps),

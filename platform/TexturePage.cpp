@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
 
-int RoundUpToStep(int n) { return (n + TexturePage::kSizeStep - 1) / TexturePage::kSizeStep * TexturePage::kSizeStep; }
+int RoundUp(int n, int step) { return (n + step - 1) / step * step; }
 
 }  // namespace
 
@@ -86,8 +86,8 @@ bool TexturePage::MakeStorage()
     if (mStorage) return true;
     if (mDrawnInto || mWaiting.empty()) return false;
     PlaceWaiting();
-    const int width = std::min(Width(), RoundUpToStep(mPacker.UsedWidth()));
-    const int height = std::min(Height(), RoundUpToStep(mPacker.UsedHeight()));
+    const int width = std::min(Width(), RoundUp(mPacker.UsedWidth(), kSizeStep));
+    const int height = std::min(Height(), RoundUp(mPacker.UsedHeight(), kSizeStep));
     mStorage = Texture2D::FromPixels(width, height, nullptr);
     if (!mStorage) return false;
     mPacker.Limit(width, height);
@@ -101,14 +101,59 @@ bool TexturePage::Write(int x, int y, int width, int height, const unsigned char
     return mStorage->WriteUnusedRect(x, y, width, height, rgba);
 }
 
+int TexturePage::Width() const { return mStorage ? mStorage->PixelWidth() : mPacker.Width(); }
+
+int TexturePage::Height() const { return mStorage ? mStorage->PixelHeight() : mPacker.Height(); }
+
 Texture2D* TexturePage::PlaceTarget(int width, int height)
 {
     if (!mDrawnInto || width <= 0 || height <= 0 || width > kLargestRenderPicture || height > kLargestRenderPicture)
         return nullptr;
-    if (!EnsureLive()) return nullptr;
     int x = 0, y = 0;
     if (!mPacker.Allocate(width + kRenderGap, height + kRenderGap, &x, &y)) return nullptr;
+    const int wantedWidth = std::max(mTargetWidth, RoundUp(mPacker.UsedWidth(), kRenderSizeStep));
+    const int wantedHeight = std::max(mTargetHeight, RoundUp(mPacker.UsedHeight(), kRenderSizeStep));
+    const bool grown = wantedWidth == mTargetWidth && wantedHeight == mTargetHeight
+                           ? EnsureLive()
+                           : Grow(std::min(wantedWidth, kRenderSize), std::min(wantedHeight, kRenderSize));
+    if (!grown) {
+        mPacker.Free(x, y);
+        return nullptr;
+    }
     return Texture2D::InPage(this, x, y, width, height, nullptr);
+}
+
+bool TexturePage::Grow(int width, int height)
+{
+    Renderer* renderer = Renderer::Current();
+    // A framebuffer drawn into now cannot be swapped for another.
+    if (renderer && mFramebuffer != 0 && renderer->IsDrawingInto(mFramebuffer)) return false;
+    if (!HasGLContext()) return false;
+    Texture2D* grown = Texture2D::FromPixels(width, height, nullptr);
+    unsigned framebuffer = 0;
+    if (!grown || !MakeClearedFramebuffer(grown->Name(), width, height, "TEXTUREPAGE", &framebuffer)) {
+        if (grown) grown->Release();
+        return false;
+    }
+    // What was drawn into the old texture is copied into the new one.
+    if (renderer) renderer->Flush();
+    if (Framebuffer() != 0 && mStorage && mStorage->IsLive()) {
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        glBindTexture(GL_TEXTURE_2D, grown->Name());
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, mTargetWidth, mTargetHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+        if (renderer) renderer->ForgetGLState();
+    }
+    DeleteFramebuffer();
+    if (mStorage) mStorage->Release();
+    mStorage = grown;
+    mFramebuffer = framebuffer;
+    mFramebufferGeneration = CurrentGLGeneration();
+    mTargetWidth = width;
+    mTargetHeight = height;
+    return true;
 }
 
 bool TexturePage::EnsureLive()
@@ -116,13 +161,14 @@ bool TexturePage::EnsureLive()
     if (!mDrawnInto) return mStorage && mStorage->IsLive();
     if (mFramebuffer != 0 && mFramebufferGeneration == CurrentGLGeneration() && mStorage && mStorage->IsLive())
         return true;
-    if (!HasGLContext()) return false;
+    if (!HasGLContext() || mTargetWidth <= 0) return false;
     DeleteFramebuffer();
-    if (!mStorage) mStorage = Texture2D::FromPixels(Width(), Height(), nullptr);
+    if (!mStorage) mStorage = Texture2D::FromPixels(mTargetWidth, mTargetHeight, nullptr);
     else if (!mStorage->IsLive() && !mStorage->Reload()) return false;
     if (!mStorage) return false;
 
-    if (!MakeClearedFramebuffer(mStorage->Name(), Width(), Height(), "TEXTUREPAGE", &mFramebuffer)) return false;
+    if (!MakeClearedFramebuffer(mStorage->Name(), mTargetWidth, mTargetHeight, "TEXTUREPAGE", &mFramebuffer))
+        return false;
     mFramebufferGeneration = CurrentGLGeneration();
     return true;
 }

@@ -31,9 +31,12 @@ class TextureCache;
 //
 // A page may also be drawn into: it then has a framebuffer, and its
 // pictures are render targets (RenderTexture.h) that the game draws into.
-// Such a page and its pictures go transparent when the GL context is lost,
-// as a render texture of its own does, unless a kept copy is written back
-// (DrawnPictures.h).
+// Each is drawn into as soon as it is made, so such a page grows instead:
+// its texture covers the corner its pictures fill, in steps of
+// kRenderSizeStep, and is made anew larger (what was drawn copied into it)
+// when a new picture reaches beyond. Such a page and its pictures go
+// transparent when the GL context is lost, as a render texture of its own
+// does, unless a kept copy is written back (DrawnPictures.h).
 //
 // Pictures keep their page: it goes when its last picture does, and tells
 // the cache that lists it.
@@ -48,6 +51,7 @@ public:
     // Pages drawn into: smaller, as the game draws few and small pictures.
     static constexpr int kRenderSize = 1024;
     static constexpr int kLargestRenderPicture = 512;
+    static constexpr int kRenderSizeStep = 128;
     // Space kept free beside and above each picture drawn into: drawing into
     // one then shares no pixel, margins and all, with what was drawn into
     // its neighbours, and batches with it.
@@ -75,7 +79,8 @@ public:
     bool Write(int x, int y, int width, int height, const unsigned char* rgba);
 
     // For a page drawn into: a width x height picture to draw into, null
-    // when it does not fit; its texels are what earlier pictures left.
+    // when it does not fit (or the page would have to grow while something
+    // is being drawn into it); its texels are what earlier pictures left.
     Texture2D* PlaceTarget(int width, int height);
     bool DrawnInto() const { return mDrawnInto; }
     // The texture and framebuffer of the current GL context, made anew
@@ -90,12 +95,12 @@ public:
     void Release();
     void GiveBack(const Texture2D* picture);
 
-    // Null while a page of pictures from files has no texture yet.
+    // Null while the page has no texture yet.
     const Texture2D* Storage() const { return mStorage; }
-    // The page's size: for a page without its texture yet, the largest it
-    // may become.
-    int Width() const { return mPacker.Width(); }
-    int Height() const { return mPacker.Height(); }
+    // The page's size: that of its texture; for a page of pictures from
+    // files without its texture yet, the largest it may become.
+    int Width() const;
+    int Height() const;
     int PictureCount() const { return mPictures; }
     // Texels in use, waiting pictures included.
     long long UsedArea() const { return mPacker.UsedArea() + mWaitingArea; }
@@ -112,6 +117,9 @@ private:
     friend class TextureCache;  // deletes a page that never took a picture
 
     void DeleteFramebuffer();
+    // For a page drawn into: its texture and framebuffer made at least
+    // width x height, what was drawn kept.
+    bool Grow(int width, int height);
     // Places every waiting picture; those that do not fit go to a new page.
     void PlaceWaiting();
 
@@ -120,6 +128,9 @@ private:
     bool mDrawnInto;
     std::vector<Texture2D*> mWaiting;  // in the order they were asked for
     long long mWaitingArea = 0;
+    // A page drawn into: the size its texture has, or is to have when it
+    // is made again.
+    int mTargetWidth = 0, mTargetHeight = 0;
     unsigned mFramebuffer = 0;
     unsigned mFramebufferGeneration = 0;
     int mPictures = 0;

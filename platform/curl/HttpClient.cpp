@@ -74,16 +74,28 @@ HttpClient& HttpClient::getInstance()
     return client;
 }
 
-HttpClient::HttpClient()
+namespace {
+
+// libcurl and its TLS library are set up with the first request, not at
+// start-up: most runs never make one, and setting them up costs
+// milliseconds and megabytes.
+void* StartCurl()
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    mMulti = curl_multi_init();
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    CURLM* multi = curl_multi_init();
+    if (!multi) curl_global_cleanup();
+    return multi;
 }
+
+}  // namespace
+
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient()
 {
     cancelAll();
-    if (mMulti) curl_multi_cleanup(Multi(mMulti));
+    if (!mMulti) return;
+    curl_multi_cleanup(Multi(mMulti));
     curl_global_cleanup();
 }
 
@@ -95,6 +107,7 @@ void HttpClient::get(const std::string& url, const std::string& tag, HttpHandler
     t->response.url = url;
     t->maxBodyBytes = mSettings.maxBodyBytes;
 
+    if (StartsWithHttpScheme(url) && !mMulti) mMulti = StartCurl();
     if (!mMulti || !StartsWithHttpScheme(url) || !(t->easy = curl_easy_init())) {
         t->response.error = "not an http or https address";
         mRefused.push_back(std::move(t));

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;
+// Effects are kept in the device's format: mono, as the files are.
+constexpr int kChannelsOut = 1;
 
 struct AudioState {
     bool available = false;
@@ -104,7 +106,7 @@ bool AudioEngine::Init()
         Log("AUDIO: no audio, the game runs silent: %s", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) != 0) {
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannelsOut, kChunkSize) != 0) {
         Log("AUDIO: no audio device, the game runs silent: %s", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -1,7 +1,8 @@
-// Every benchmark moment is played twice by the real game: as it ships
-// (pictures packed into shared texture pages, drawn in batches) and with one
-// draw call a picture from textures of their own. The screenshots its
-// script asks for must agree to the last byte of every pixel.
+// Every benchmark moment is played by the real game in each configuration
+// it can run in: as it ships (pictures packed into shared texture pages,
+// drawn in reordered batches), with the simple in-order batching from
+// textures of their own, and with one draw call a picture. The screenshots
+// its script asks for must agree to the last byte of every pixel.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -120,23 +121,32 @@ std::string NameOf(const ::testing::TestParamInfo<Moment>& info)
 TEST_P(MomentPictures, BatchedAndPackedPicturesAreThoseOfOneDrawCallAPicture)
 {
     ASSERT_FALSE(GetParam().shots.empty()) << "the moment names no screenshot frame";
-    e2e::GameBinary shipped, reference;
-    ASSERT_TRUE(Play(shipped, {})) << shipped.Errors();
+    e2e::GameBinary reference;
     ASSERT_TRUE(Play(reference, {"--no-batching", "--no-packing"})) << reference.Errors();
-    for (int frame : GetParam().shots) {
-        SCOPED_TRACE("frame " + std::to_string(frame));
-        int width = 0, referenceWidth = 0;
-        const std::vector<unsigned char> a = Pixels(Shot(shipped, frame), &width);
-        const std::vector<unsigned char> b = Pixels(Shot(reference, frame), &referenceWidth);
-        ASSERT_FALSE(a.empty());
-        ASSERT_EQ(a.size(), b.size());
-        size_t differing = 0, first = a.size();
-        for (size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i]) {
-                ++differing;
-                first = std::min(first, i);
-            }
-        EXPECT_EQ(differing, 0u) << "first at pixel (" << (first / 3) % width << ", " << (first / 3) / width << ")";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } configurations[] = {{"shipped", {}}, {"in order", {"--in-order-batching", "--no-packing"}}};
+    for (const auto& c : configurations) {
+        SCOPED_TRACE(c.name);
+        e2e::GameBinary game;
+        ASSERT_TRUE(Play(game, c.args)) << game.Errors();
+        for (int frame : GetParam().shots) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            int width = 0, referenceWidth = 0;
+            const std::vector<unsigned char> a = Pixels(Shot(game, frame), &width);
+            const std::vector<unsigned char> b = Pixels(Shot(reference, frame), &referenceWidth);
+            ASSERT_FALSE(a.empty());
+            ASSERT_EQ(a.size(), b.size());
+            size_t differing = 0, first = a.size();
+            for (size_t i = 0; i < a.size(); ++i)
+                if (a[i] != b[i]) {
+                    ++differing;
+                    first = std::min(first, i);
+                }
+            EXPECT_EQ(differing, 0u) << "first at pixel (" << (first / 3) % width << ", " << (first / 3) / width
+                                     << ")";
+        }
     }
 }
 

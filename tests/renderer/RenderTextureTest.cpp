@@ -4,6 +4,7 @@
 
 #include "platform/Texture2D.h"
 #include "platform/TextureCache.h"
+#include "platform/TexturePage.h"
 #include "tests/common/GLTestWindow.h"
 
 using platform::Color4F;
@@ -220,4 +221,40 @@ TEST_F(RenderTextureTest, DrawingIntoPicturesOfOnePageBatchesAcrossThem)
         EXPECT_EQ(got, expected) << "picture " << i;
     }
     dot->Release();
+}
+
+// A page drawn into starts small and grows as pictures reach beyond its
+// texture, keeping what was drawn; it does not grow under a picture being
+// drawn into, whose next neighbour goes to a new page instead.
+TEST_F(RenderTextureTest, APageDrawnIntoGrowsWithItsPicturesAndKeepsWhatWasDrawn)
+{
+    using platform::TexturePage;
+    RenderTexture first;
+    ASSERT_TRUE(first.Init(100, 60));
+    const platform::TexturePage* page = first.GetTexture()->Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Width(), TexturePage::kRenderSizeStep);
+    EXPECT_EQ(page->Height(), TexturePage::kRenderSizeStep);
+    first.Clear(1, 0, 0, 1);
+
+    std::vector<RenderTexture> more(6);
+    for (RenderTexture& target : more) {
+        ASSERT_TRUE(target.Init(300, 100));
+        target.Clear(0, 0, 1, 1);
+    }
+    EXPECT_EQ(more.back().GetTexture()->Page(), page);
+    EXPECT_GT(page->Width() * page->Height(), TexturePage::kRenderSizeStep * TexturePage::kRenderSizeStep);
+    EXPECT_EQ(page->Width() % TexturePage::kRenderSizeStep, 0);
+    first.Draw(0, 0, Color4F{1, 1, 1, 1});
+    more.back().Draw(0, 20, Color4F{1, 1, 1, 1});
+    EXPECT_TRUE(Near(Pixel(50, 63), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(50, 20), {0, 0, 255, 255}));
+
+    // Drawing into the first picture: a picture that would make the page
+    // grow goes to another page.
+    first.Begin();
+    RenderTexture wide;
+    ASSERT_TRUE(wide.Init(500, 500));
+    EXPECT_NE(wide.GetTexture()->Page(), page);
+    first.End();
 }
