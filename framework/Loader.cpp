@@ -4,6 +4,7 @@
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
 #include "platform/StartupTimeline.h"
+#include "platform/TextureCache.h"
 #include "screens/MainMenu.h"
 #include "screens/NewConsentBoard.h"
 #include "services/UMPManager.h"
@@ -12,6 +13,10 @@
 Loader::Loader() : mCountdown(kShowSteps), mState(kFadingIn), mLevel(1), mCovered(false), mSplash(nullptr)
 {
     mSplash = new PCImage("Default.png", 0, true);
+    // The splash is drawn at once: its page is made now, for it alone, so
+    // that the first frame does not wait for a page of every picture the
+    // start-up asks for.
+    platform::TextureCache::Shared().MakePagesReady();
     platform::NoteStartupStep("splash");
     UMPManager::Init();
     gPlayerProfile.Load();

@@ -1,6 +1,7 @@
 #include "platform/PictureQueue.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 #include "platform/FrameStats.h"
@@ -53,7 +54,13 @@ void PictureQueue::StartWorker()
     if (!kHasThreads) return;
     ++mRunning;
     // The worker ends by itself when there is nothing left to decode.
-    std::thread(&PictureQueue::Work, this).detach();
+    try {
+        std::thread(&PictureQueue::Work, this).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the main thread decodes from now on.
+        --mRunning;
+        mWorkers = 0;
+    }
 }
 
 void PictureQueue::Work()

@@ -347,7 +347,7 @@ bool Renderer::Ready(const Texture2D* texture)
     // A picture still being decoded is waited for; its texels go into a
     // place nothing held back reads, so the batches stay as they are.
     if (texture->IsPending()) texture->Finish();
-    return texture->IsLive();
+    return !texture->IsPending() && texture->IsLive();
 }
 
 void Renderer::Submit(const Texture2D* storage, const Vertex* vertices, int count, bool fan)
