@@ -78,7 +78,7 @@ void RenderTexture::Begin()
     if (mActive || !renderer || !EnsureLive()) return;
     if (InPage()) {
         const TexturePage* page = mTexture->Page();
-        renderer->PushRenderTarget(page->Framebuffer(), page->Width(), page->Height(),
+        renderer->PushRenderTarget(page->Framebuffer(), page->AreaWidth(), page->AreaHeight(),
                                    TargetArea{mTexture->OriginX(), mTexture->OriginY(), mWidth, mHeight});
     } else {
         renderer->PushRenderTarget(mFramebuffer, mWidth, mHeight);

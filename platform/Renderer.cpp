@@ -397,6 +397,19 @@ void Renderer::FlushIfDrawingFrom(const Texture2D* texture)
     if (texture && texture->Name() != 0 && mQueue.Reads(texture->Name())) Flush();
 }
 
+void Renderer::FlushIfDrawingInto(unsigned framebuffer)
+{
+    if (!mQueue.IsEmpty() && mQueued.framebuffer == framebuffer) Flush();
+}
+
+void Renderer::MoveDrawingTo(unsigned fromFramebuffer, unsigned toFramebuffer)
+{
+    if (!mQueue.IsEmpty() && mQueued.framebuffer == fromFramebuffer) mQueued.framebuffer = toFramebuffer;
+    for (Target& t : mTargets)
+        if (t.framebuffer == fromFramebuffer) t.framebuffer = toFramebuffer;
+    if (mBound.framebuffer == fromFramebuffer) mBoundValid = false;
+}
+
 void Renderer::DrawQueue()
 {
     if (mQueue.IsEmpty()) return;
@@ -635,13 +648,6 @@ void Renderer::PushRenderTarget(unsigned framebuffer, int framebufferWidth, int 
     // A colour mask left behind by earlier drawing must not keep a new
     // picture from getting its alpha.
     SetColorMask(true, true, true, true);
-}
-
-bool Renderer::IsDrawingInto(unsigned framebuffer) const
-{
-    for (size_t i = 1; i < mTargets.size(); ++i)
-        if (mTargets[i].framebuffer == framebuffer) return true;
-    return false;
 }
 
 void Renderer::PopRenderTarget()

@@ -96,8 +96,14 @@ public:
     // Draws what the batch holds; GL's framebuffer and viewport are then
     // those of the current render target.
     void Flush();
-    // Flushes when drawing held back reads the texels of the texture.
+    // Flushes when drawing held back reads the texels of the texture, or
+    // is drawn into the framebuffer.
     void FlushIfDrawingFrom(const Texture2D* texture);
+    void FlushIfDrawingInto(unsigned framebuffer);
+    // A framebuffer was made anew (a page drawn into grew): drawing held
+    // back for the old one, and render targets pushed on it, go to the new
+    // one, whose viewport is the same.
+    void MoveDrawingTo(unsigned fromFramebuffer, unsigned toFramebuffer);
 
     void SetBlendFunc(unsigned source, unsigned destination);
     void SetBlendFuncSeparate(unsigned sourceRGB, unsigned destinationRGB, unsigned sourceAlpha,
@@ -130,8 +136,6 @@ public:
     // to it), and clearing clears the rectangle only.
     void PushRenderTarget(unsigned framebuffer, int framebufferWidth, int framebufferHeight, const TargetArea& area);
     void PopRenderTarget();
-    // Whether a render target pushed now draws into the framebuffer.
-    bool IsDrawingInto(unsigned framebuffer) const;
     // Clears the colour of the current target. A rectangle of a shared
     // framebuffer is filled as a primitive instead (which stores the colour
     // as a clear does, unless a part lies halfway between two 8-bit steps),

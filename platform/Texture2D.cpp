@@ -221,7 +221,7 @@ void Texture2D::DeleteGLObject()
 {
     // A name from a context that has gone died with it.
     if (mName != 0 && mGeneration == CurrentGLGeneration()) {
-        if (Renderer* renderer = Renderer::Current()) renderer->Flush();
+        if (Renderer* renderer = Renderer::Current()) renderer->FlushIfDrawingFrom(this);
         glDeleteTextures(1, &mName);
         if (Renderer* renderer = Renderer::Current()) renderer->ForgetGLState();
     }

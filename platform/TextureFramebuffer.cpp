@@ -9,8 +9,9 @@ namespace platform {
 
 bool MakeClearedFramebuffer(unsigned texture, int width, int height, const char* owner, unsigned* framebuffer)
 {
+    // Drawing the renderer holds back binds its own framebuffer when it is
+    // drawn, and reads no texture made here: it need not be drawn first.
     Renderer* renderer = Renderer::Current();
-    if (renderer) renderer->Flush();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLuint made = 0;

@@ -125,9 +125,6 @@ Texture2D* TexturePage::PlaceTarget(int width, int height)
 
 bool TexturePage::Grow(int width, int height)
 {
-    Renderer* renderer = Renderer::Current();
-    // A framebuffer drawn into now cannot be swapped for another.
-    if (renderer && mFramebuffer != 0 && renderer->IsDrawingInto(mFramebuffer)) return false;
     if (!HasGLContext()) return false;
     Texture2D* grown = Texture2D::FromPixels(width, height, nullptr);
     unsigned framebuffer = 0;
@@ -135,8 +132,12 @@ bool TexturePage::Grow(int width, int height)
         if (grown) grown->Release();
         return false;
     }
-    // What was drawn into the old texture is copied into the new one.
-    if (renderer) renderer->Flush();
+    // What the old texture holds is copied into the new one, and drawing
+    // held back for the old framebuffer goes to the new one: the viewport
+    // of a page drawn into is its whole area, whatever its texture's size.
+    // Only drawing that reads the old texture is drawn first.
+    Renderer* renderer = Renderer::Current();
+    if (renderer && mStorage) renderer->FlushIfDrawingFrom(mStorage);
     if (Framebuffer() != 0 && mStorage && mStorage->IsLive()) {
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
@@ -146,6 +147,7 @@ bool TexturePage::Grow(int width, int height)
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         if (renderer) renderer->ForgetGLState();
     }
+    if (renderer && Framebuffer() != 0) renderer->MoveDrawingTo(mFramebuffer, framebuffer);
     DeleteFramebuffer();
     if (mStorage) mStorage->Release();
     mStorage = grown;
@@ -181,7 +183,7 @@ unsigned TexturePage::Framebuffer() const
 void TexturePage::DeleteFramebuffer()
 {
     if (mFramebuffer != 0 && mFramebufferGeneration == CurrentGLGeneration()) {
-        if (Renderer* renderer = Renderer::Current()) renderer->Flush();
+        if (Renderer* renderer = Renderer::Current()) renderer->FlushIfDrawingInto(mFramebuffer);
         glDeleteFramebuffers(1, &mFramebuffer);
     }
     mFramebuffer = 0;

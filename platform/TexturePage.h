@@ -33,8 +33,10 @@ class TextureCache;
 // pictures are render targets (RenderTexture.h) that the game draws into.
 // Each is drawn into as soon as it is made, so such a page grows instead:
 // its texture covers the corner its pictures fill, in steps of
-// kRenderSizeStep, and is made anew larger (what was drawn copied into it)
-// when a new picture reaches beyond. Such a page and its pictures go
+// kRenderSizeStep, and is made anew larger (what was drawn copied into it,
+// and the drawing the renderer holds back moved to it) when a new picture
+// reaches beyond. Its framebuffer is drawn into as the whole area
+// (AreaWidth x AreaHeight), so that growing changes no position. Such a page and its pictures go
 // transparent when the GL context is lost, as a render texture of its own
 // does, unless a kept copy is written back (DrawnPictures.h).
 //
@@ -79,8 +81,7 @@ public:
     bool Write(int x, int y, int width, int height, const unsigned char* rgba);
 
     // For a page drawn into: a width x height picture to draw into, null
-    // when it does not fit (or the page would have to grow while something
-    // is being drawn into it); its texels are what earlier pictures left.
+    // when it does not fit; its texels are what earlier pictures left.
     Texture2D* PlaceTarget(int width, int height);
     bool DrawnInto() const { return mDrawnInto; }
     // The texture and framebuffer of the current GL context, made anew
@@ -101,6 +102,10 @@ public:
     // files without its texture yet, the largest it may become.
     int Width() const;
     int Height() const;
+    // The area pictures are placed in: for a page drawn into, what its
+    // framebuffer is drawn into as, its texture covering the corner in use.
+    int AreaWidth() const { return mPacker.Width(); }
+    int AreaHeight() const { return mPacker.Height(); }
     int PictureCount() const { return mPictures; }
     // Texels in use, waiting pictures included.
     long long UsedArea() const { return mPacker.UsedArea() + mWaitingArea; }

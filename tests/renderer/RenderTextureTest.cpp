@@ -224,8 +224,8 @@ TEST_F(RenderTextureTest, DrawingIntoPicturesOfOnePageBatchesAcrossThem)
 }
 
 // A page drawn into starts small and grows as pictures reach beyond its
-// texture, keeping what was drawn; it does not grow under a picture being
-// drawn into, whose next neighbour goes to a new page instead.
+// texture, keeping what was drawn, without drawing what the renderer holds
+// back; drawing into one of its pictures goes on across the growth.
 TEST_F(RenderTextureTest, APageDrawnIntoGrowsWithItsPicturesAndKeepsWhatWasDrawn)
 {
     using platform::TexturePage;
@@ -250,11 +250,20 @@ TEST_F(RenderTextureTest, APageDrawnIntoGrowsWithItsPicturesAndKeepsWhatWasDrawn
     EXPECT_TRUE(Near(Pixel(50, 63), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(Pixel(50, 20), {0, 0, 255, 255}));
 
-    // Drawing into the first picture: a picture that would make the page
-    // grow goes to another page.
+    BeginFrame();
     first.Begin();
+    renderer.DrawSolidRect(0, 0, 50, 60, Color4F{0, 1, 0, 1});
+    const int callsBefore = renderer.DrawCalls();
+    const int heightBefore = page->Height();
     RenderTexture wide;
     ASSERT_TRUE(wide.Init(500, 500));
-    EXPECT_NE(wide.GetTexture()->Page(), page);
+    EXPECT_EQ(wide.GetTexture()->Page(), page);
+    EXPECT_GT(page->Height(), heightBefore);
+    EXPECT_EQ(renderer.DrawCalls(), callsBefore);  // the green waits on
+    renderer.DrawSolidRect(50, 0, 100, 60, Color4F{1, 1, 0, 1});
+    // The first picture lies at the page's corner, where its pixels are read.
+    ASSERT_EQ(first.GetTexture()->OriginX() + first.GetTexture()->OriginY(), 0);
+    EXPECT_TRUE(Near(Pixel(25, 1, 60), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(75, 1, 60), {255, 255, 0, 255}));
     first.End();
 }
