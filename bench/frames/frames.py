@@ -36,7 +36,7 @@ the first frame drawn and shown) and the peak resident memory of a run
 through every screen, beside that of the GL stack alone measured in the same
 run, follow. The results go to a Markdown file; nothing in it is written by
 hand, except the sections between marker comments that other benchmarks
-write (see PreservedSections), which are kept as they are.
+write (the web build's; see PreservedSections), which are kept as they are.
 """
 
 import argparse
@@ -356,11 +356,12 @@ def verdict(ok):
     return "met" if ok else "**not met**"
 
 
-# Sections other benchmarks write into the same file, each between a line
-# "<!-- begin NAME -->" and a line "<!-- end NAME -->" ("<!-- NAME begin -->"
-# and "<!-- NAME end -->" do as well). They are kept word for word, in the
-# order they stood, after what this script writes.
-MARKER = re.compile(r"^<!--\s*(?:(begin|start|end)[\s:]+(\S.*?)|(\S.*?)[\s:]+(begin|start|end))\s*-->\s*$")
+# Sections other benchmarks write into the same file: each begins with a
+# line that is an HTML comment and ends with the next one whose comment
+# begins with "end" ("<!-- begin NAME -->" ... "<!-- end NAME -->", say).
+# They are kept word for word, in the order they stood, after what this
+# script writes.
+COMMENT_LINE = re.compile(r"^<!--\s*(.*?)\s*-->$")
 
 
 def PreservedSections(path):
@@ -369,22 +370,17 @@ def PreservedSections(path):
             lines = f.read().splitlines()
     except OSError:
         return []
-    sections, current, name = [], None, None
+    sections, current = [], None
     for line in lines:
-        m = MARKER.match(line.strip())
-        if m:
-            word = m.group(1) or m.group(4)
-            label = (m.group(2) or m.group(3)).strip()
-            if current is None and word in ("begin", "start"):
-                current, name = [line], label
-                continue
-            if current is not None and word == "end" and label == name:
-                current.append(line)
-                sections.append("\n".join(current))
-                current = None
-                continue
-        if current is not None:
-            current.append(line)
+        comment = COMMENT_LINE.match(line.strip())
+        if current is None:
+            if comment and not comment.group(1).lower().startswith("end"):
+                current = [line]
+            continue
+        current.append(line)
+        if comment and comment.group(1).lower().startswith("end"):
+            sections.append("\n".join(current))
+            current = None
     return sections
 
 
