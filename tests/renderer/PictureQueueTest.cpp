@@ -81,7 +81,8 @@ TEST_P(PictureQueueTest, APendingPictureIsWaitedForWhenDrawnAndTheRestComeAtTheF
 
 TEST_P(PictureQueueTest, APictureWhoseDataDoesNotDecodeIsNeverDrawn)
 {
-    // A sound header over rubbish: the size is read, the texels never come.
+    // Sound chunks over rubbish pixel data: the size is read, the texels
+    // never come.
     folder.WritePNG("whole.png", 64, 64, [](int x, int y) { return Rgba{x * 4, y * 4, 9, 255}; });
     std::string bytes;
     {
@@ -92,7 +93,12 @@ TEST_P(PictureQueueTest, APictureWhoseDataDoesNotDecodeIsNeverDrawn)
         while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
         std::fclose(f);
     }
-    for (size_t i = 40; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    const size_t type = bytes.find("IDAT");
+    ASSERT_NE(type, std::string::npos);
+    size_t length = 0;
+    for (size_t i = type - 4; i < type; ++i) length = length << 8 | static_cast<unsigned char>(bytes[i]);
+    for (size_t i = type + 4; i < type + 4 + length; ++i) bytes[i] = static_cast<char>(i * 7);
+    bytes[type + 4] = 0;  // not a compressed stream the decoder knows
     folder.Write("damaged.png", bytes);
 
     Texture2D* damaged = cache.AddImage(folder.File("damaged.png").c_str());
