@@ -94,6 +94,13 @@ CLEAR_MARGIN_INSTRUCTIONS = 1.25
 
 START_REPEATS = 7
 
+# The figures of the last run before the start-up and memory work (bench/run
+# of 2026-12-23, the same machine), which the closing note compares with.
+BEFORE_FIRST_FRAME_MS = 216
+BEFORE_PEAK_MB = 168
+BEFORE_GL_MB = 92
+BEFORE_COUNTED_FRAMES = 60
+
 
 class Moment:
     def __init__(self, path):
@@ -426,7 +433,7 @@ def write_results(path, results, instructions, startup, memory):
         out(f"| {title} | {frames} | {calls} | {cpu} | {main} |")
     out("")
 
-    worst_core = 0
+    worst_core = worst_core_median = 0
     ins_margin = []
     if instructions:
         out("## Instructions per frame")
@@ -445,6 +452,7 @@ def write_results(path, results, instructions, startup, memory):
                 continue
             shipped = ins[SHIPPED[0]]
             worst_core = max(worst_core, shipped["core_max"])
+            worst_core_median = max(worst_core_median, shipped["core_median"])
             margin = ins[IN_ORDER[0]]["all_median"] / max(1, shipped["all_median"])
             ins_margin.append(margin)
             cells = " | ".join(f"{thousands(ins[l]['core_median'])} / {thousands(ins[l]['core_max'])} | "
@@ -522,7 +530,8 @@ def write_results(path, results, instructions, startup, memory):
             f"{max(ratios_main):.2f} times — {verdict(min(ratios_main) >= GOAL_CPU_RATIO)}.")
     if instructions:
         out(f"- The core's update and draw at most {GOAL_CORE_INSTRUCTIONS:,} instructions in every frame of "
-            f"every moment: largest {worst_core:,.0f} — {verdict(worst_core <= GOAL_CORE_INSTRUCTIONS)}.")
+            f"every moment: largest median of a moment {worst_core_median:,.0f}, largest frame "
+            f"{worst_core:,.0f} — {verdict(worst_core <= GOAL_CORE_INSTRUCTIONS)}.")
     if startup:
         out(f"- First frame within {GOAL_FIRST_FRAME_MS} ms of process start: {startup['first_ms']:.0f} ms "
             f"(slowest {startup['first_max_ms']:.0f} ms) — {verdict(startup['first_ms'] <= GOAL_FIRST_FRAME_MS)}.")
@@ -530,11 +539,37 @@ def write_results(path, results, instructions, startup, memory):
         out(f"- The game's own memory at most {GOAL_OWN_MEMORY_MB} MB beyond the GL stack alone, at its peak "
             f"over a run through every screen: {own_mb:.0f} MB — {verdict(own_mb <= GOAL_OWN_MEMORY_MB)}.")
     out("")
+    write_closing_note(out, startup, own_mb, instructions)
     for section in preserved:
         out(section)
         out("")
     with open(path, "w") as f:
         f.write("\n".join(lines))
+
+
+def write_closing_note(out, startup, own_mb, instructions):
+    """What moved each figure since the run before the start-up and memory
+    work: the changes are the game's, the numbers this run's."""
+    out("## What moved the figures")
+    out("")
+    if startup:
+        out(f"- First frame: {BEFORE_FIRST_FRAME_MS} ms before, {startup['first_ms']:.0f} ms now. Pictures are "
+            "decoded on worker threads while the start-up goes on, and only their files are read and their headers checked on its path; "
+            "the splash gets a page of its own, so the first frame writes only the splash into a texture; "
+            "libcurl and the libraries it brings are loaded with the first request instead of before main. "
+            "The steps left are in the timeline above: the window and GL context, the renderer's shaders and "
+            "the sounds' loading are the largest.")
+    if own_mb is not None:
+        out(f"- The game's own memory: {BEFORE_PEAK_MB - BEFORE_GL_MB} MB before ({BEFORE_PEAK_MB} MB at the "
+            f"peak less {BEFORE_GL_MB} MB for the GL stack), {own_mb:.0f} MB now. Decoded pixels are kept only "
+            "until they reach their texture (a lost context reads the file again); pages are as large as the "
+            "pictures packed into them and pages drawn into grow with their pictures; the effects are mixed "
+            "in one channel at their own size; libcurl is not mapped until a request; the C library gives large "
+            "freed blocks back to the system.")
+    if instructions:
+        out(f"- Instructions: counted before over the first {BEFORE_COUNTED_FRAMES} frames of each moment, now "
+            "over every frame measured, so the maximum includes the busiest frames (the merge's).")
+    out("")
 
 
 def main():
