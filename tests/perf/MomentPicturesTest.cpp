@@ -84,6 +84,11 @@ std::vector<unsigned char> Pixels(const std::string& path, int* width)
     return out;
 }
 
+// The driver's rasterising takes most of a run's time here, so the moments
+// are played in a window of a quarter of their pixels; the scripts' touches
+// land alike, as the view maps them from the window into the scene.
+const char* const kWindow = "480x320";
+
 class MomentPictures : public ::testing::TestWithParam<Moment> {
 protected:
     // Runs the moment up to its last screenshot in a folder of its own.
@@ -93,7 +98,7 @@ protected:
         std::string script = m.script;
         for (int shot : m.shots) script += "at " + std::to_string(shot) + " screenshot " + Shot(game, shot) + "\n";
         const int last = *std::max_element(m.shots.begin(), m.shots.end());
-        std::vector<std::string> args = {"--seed", "7", "--frames", std::to_string(last + 1)};
+        std::vector<std::string> args = {"--seed", "7", "--frames", std::to_string(last + 1), "--window", kWindow};
         args.insert(args.end(), m.args.begin(), m.args.end());
         args.insert(args.end(), extra.begin(), extra.end());
         if (m.seasonedPlayer) {
