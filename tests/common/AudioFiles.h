@@ -1,15 +1,12 @@
 #pragma once
 
-// Small helpers for audio tests: WAV files of a known level written into a
-// temporary folder, and the raw output of SDL's disk audio driver read back.
-
-#include <unistd.h>
+// Small helpers for audio tests: WAV files of a known level, and the raw
+// output of SDL's disk audio driver read back.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace testing_audio {
 
@@ -62,33 +59,5 @@ inline int PeakOfRawFile(const std::string& path)
     std::fclose(f);
     return peak;
 }
-
-// A temporary folder, removed with its files afterwards.
-class TempDir {
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/facetfall-audio-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        mPath = made ? std::string(made) + "/" : std::string();
-    }
-    ~TempDir()
-    {
-        for (const std::string& f : mFiles) std::remove(f.c_str());
-        if (!mPath.empty()) rmdir(mPath.c_str());
-    }
-    bool Ok() const { return !mPath.empty(); }
-    const std::string& Path() const { return mPath; }
-    // The path of a file in the folder, removed with it.
-    std::string File(const std::string& name)
-    {
-        mFiles.push_back(mPath + name);
-        return mFiles.back();
-    }
-
-private:
-    std::string mPath;
-    std::vector<std::string> mFiles;
-};
 
 }  // namespace testing_audio

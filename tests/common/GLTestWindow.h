@@ -7,32 +7,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "platform/FileUtils.h"
 #include "platform/MatrixStack.h"
 #include "platform/Renderer.h"
 #include "platform/Screenshot.h"
 #include "platform/desktop/Window.h"
+#include "tests/common/Picture.h"
+#include "tests/common/TempFolder.h"
 
 namespace testing_gl {
 
-struct Rgba {
-    int r, g, b, a;
-};
-
-inline ::testing::AssertionResult Near(const Rgba& got, const Rgba& want, int tolerance = 2)
-{
-    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-        std::abs(got.b - want.b) <= tolerance && std::abs(got.a - want.a) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a
-                                         << "), want (" << want.r << ", " << want.g << ", " << want.b << ", "
-                                         << want.a << ")";
-}
+using testing_pictures::Near;
+using testing_pictures::Rgba;
 
 class GLTest : public ::testing::Test {
 protected:
@@ -84,59 +73,22 @@ protected:
     platform::Renderer renderer{&matrices};
 };
 
-// A temporary folder for the files a test makes; removed afterwards.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/facetfall-test-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        mPath = made ? std::string(made) + "/" : std::string("/tmp/");
-    }
-    ~TempFolder()
-    {
-        if (mPath != "/tmp/") {
-            std::string command = "rm -rf '" + mPath + "'";
-            if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", mPath.c_str());
+// Writes a PNG of width x height into the folder, its pixels from
+// colour(x, y) -> Rgba; the folders in the name are made.
+template <typename F>
+void WritePNG(const TempFolder& folder, const std::string& name, int width, int height, F colour)
+{
+    std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Rgba c = colour(x, y);
+            unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+            p[0] = static_cast<unsigned char>(c.r);
+            p[1] = static_cast<unsigned char>(c.g);
+            p[2] = static_cast<unsigned char>(c.b);
+            p[3] = static_cast<unsigned char>(c.a);
         }
-    }
-    // The folder, ending in "/".
-    const std::string& Path() const { return mPath; }
-    // The path of a file in the folder; folders in the name are made.
-    std::string File(const std::string& name) const
-    {
-        const size_t slash = name.rfind('/');
-        if (slash != std::string::npos) platform::FileUtils::CreateDirectories(mPath + name.substr(0, slash));
-        return mPath + name;
-    }
-
-    void Write(const std::string& name, const std::string& contents) const
-    {
-        FILE* f = std::fopen(File(name).c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(contents.data(), 1, contents.size(), f);
-        std::fclose(f);
-    }
-
-    // A PNG of width x height whose pixels come from colour(x, y) -> RGBA.
-    template <typename F>
-    void WritePNG(const std::string& name, int width, int height, F colour) const
-    {
-        std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                Rgba c = colour(x, y);
-                unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-                p[0] = static_cast<unsigned char>(c.r);
-                p[1] = static_cast<unsigned char>(c.g);
-                p[2] = static_cast<unsigned char>(c.b);
-                p[3] = static_cast<unsigned char>(c.a);
-            }
-        ASSERT_TRUE(platform::WritePNG(File(name).c_str(), width, height, rgba.data()));
-    }
-
-private:
-    std::string mPath;
-};
+    ASSERT_TRUE(platform::WritePNG(folder.FileWithFolders(name).c_str(), width, height, rgba.data()));
+}
 
 }  // namespace testing_gl

@@ -177,13 +177,13 @@ TEST(BoardPlay, StarsRetryAndTheComputersSolution)
     // The panel's picture for each result, where it goes: a silver star
     // (neutral and bright), the computer's bulb (its grey base) and a
     // bronze star (orange).
-    e2e::Rgb silverStar = run.Pixel("silver.png", 423, 248);
+    testing_pictures::Rgba silverStar = run.Pixel("silver.png", 423, 248);
     EXPECT_GT(std::min({silverStar.r, silverStar.g, silverStar.b}), 180);
     EXPECT_LT(std::max({silverStar.r, silverStar.g, silverStar.b}) - std::min({silverStar.r, silverStar.g, silverStar.b}), 30);
-    e2e::Rgb bulbBase = run.Pixel("computer.png", 423, 324);
+    testing_pictures::Rgba bulbBase = run.Pixel("computer.png", 423, 324);
     EXPECT_GT(bulbBase.b, bulbBase.r);
     EXPECT_GT(bulbBase.r, 120);
-    e2e::Rgb bronzeStar = run.Pixel("bronze.png", 423, 288);
+    testing_pictures::Rgba bronzeStar = run.Pixel("bronze.png", 423, 288);
     EXPECT_GT(bronzeStar.r, 200);
     EXPECT_LT(bronzeStar.g, 190);
     EXPECT_LT(bronzeStar.b, 140);

@@ -15,10 +15,11 @@
 // The resources are the build's generated ones with the level folder
 // replaced by the shipped pack or by the given fixture files.
 
-#include "GameBinary.h"
 #include "Json.h"
 #include "framework/Board.h"
 #include "storage/PlayerProfile.h"
+#include "tests/common/GameProcess.h"
+#include "tests/common/Picture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -110,7 +111,8 @@ public:
     {
         args.insert(args.end(), {"--frames", std::to_string(frames), "--seed", "7"});
         if (!mResources.empty()) args.insert(args.end(), {"--resources", mResources});
-        return mGame.Run(script.Text(), args) == 0;
+        mResult = mGame.RunScript(script.Text(), args);
+        return mResult.Succeeded();
     }
 
     // Writes the profile the run starts with: the levels found, then what
@@ -130,9 +132,17 @@ public:
     }
 
     Json State(const std::string& name) const { return Json::Parse(mGame.Read(name)); }
-    Rgb Pixel(const std::string& shot, int x, int y) const { return mGame.Pixel(shot, x, y); }
-    bool Exists(const std::string& name) const { return fs::exists(mGame.File(name)); }
-    const std::string& Errors() const { return mGame.Errors(); }
+    // One pixel of a screenshot, x and y from the top left; -1s when the
+    // picture cannot be read.
+    testing_pictures::Rgba Pixel(const std::string& shot, int x, int y) const
+    {
+        return testing_pictures::Picture::Load(mGame.File(shot)).At(x, y);
+    }
+    bool Exists(const std::string& name) const { return mGame.Exists(name); }
+    // What the game wrote to standard error in the last run.
+    const std::string& Errors() const { return mResult.errors; }
+    // How the last run ended, with its standard error.
+    std::string Outcome() const { return mResult.Describe(); }
     std::string DataFile(const std::string& name) const { return mGame.File("data/" + name); }
 
     // Copies a screenshot where people can look at it after the test.
@@ -163,7 +173,8 @@ private:
         mResources = res.string();
     }
 
-    GameBinary mGame;
+    testing_game::GameProcess mGame{"facetfall-e2e"};
+    testing_game::ProcessResult mResult;
     std::string mResources;
 };
 

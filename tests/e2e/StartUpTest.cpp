@@ -6,7 +6,7 @@ namespace {
 
 using namespace e2e;
 
-int Sum(Rgb c) { return c.r + c.g + c.b; }
+int Sum(testing_pictures::Rgba c) { return c.r + c.g + c.b; }
 
 // First start from a fresh data folder: the splash fades in from black and
 // out again; the main menu comes up under the terms screen, which keeps it

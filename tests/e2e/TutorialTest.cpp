@@ -88,10 +88,10 @@ TEST(Tutorial, TheWholeGuidedGameFromAFreshDataFolder)
 
     // The balloon is drawn (its light paper), and the panel shows the gold
     // star where the star goes.
-    e2e::Rgb paper = run.Pixel("balloon0.png", 600, 100);
+    testing_pictures::Rgba paper = run.Pixel("balloon0.png", 600, 100);
     EXPECT_GT(paper.r, 220);
     EXPECT_GT(paper.g, 210);
-    e2e::Rgb star = run.Pixel("results-gold.png", 423, 248);
+    testing_pictures::Rgba star = run.Pixel("results-gold.png", 423, 248);
     EXPECT_GT(star.r, 200);
     EXPECT_GT(star.g, 170);
     EXPECT_LT(star.b, 170);

@@ -7,7 +7,7 @@
 #include "platform/desktop/DesktopHost.h"
 #include "platform/CachePath.h"
 #include "platform/FileUtils.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 // "dot.gif" in a fresh data folder.
 class IdentityTest : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include "framework/BoardScene.h"
 #include "framework/FadeTransition.h"
 #include "ProbeBoard.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 // A scene host without window or drawing context: the stack, the frame
 // update, input routing and the transition, as the game runs them.

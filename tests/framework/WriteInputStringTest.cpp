@@ -14,7 +14,7 @@ protected:
     {
         GLTest::SetUp();
         previousSearchPath = platform::FileUtils::GetSearchPath();
-        folder.WritePNG("input.png", 8, 8, [](int, int) { return testing_gl::Rgba{255, 255, 255, 255}; });
+        testing_gl::WritePNG(folder, "input.png", 8, 8, [](int, int) { return testing_gl::Rgba{255, 255, 255, 255}; });
         folder.Write("input.fnt", "char id=97 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=10\n");
         platform::FileUtils::SetSearchPath(folder.Path());
         font = new ImageFont("input.fnt", true);
@@ -31,7 +31,7 @@ protected:
         Board::SetSize(960, 640);
     }
 
-    testing_gl::TempFolder folder;
+    TempFolder folder;
     std::string previousSearchPath;
     ImageFont* font = nullptr;
     Graphics* graphics = nullptr;

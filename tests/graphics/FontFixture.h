@@ -29,7 +29,7 @@ protected:
     {
         GraphicsTest::SetUp();
         if (HasFatalFailure()) return;
-        folder.WritePNG("tiny.png", 24, 8, [](int, int) { return kWhite; });
+        testing_gl::WritePNG(folder, "tiny.png", 24, 8, [](int, int) { return kWhite; });
         folder.Write("tiny.fnt", kTinyFnt);
     }
 

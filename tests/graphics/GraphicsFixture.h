@@ -43,7 +43,7 @@ protected:
     template <typename F>
     std::unique_ptr<PCImage> MakeImage(const std::string& name, int w, int h, F colour)
     {
-        folder.WritePNG(name, w, h, colour);
+        testing_gl::WritePNG(folder, name, w, h, colour);
         auto image = std::make_unique<PCImage>(name.c_str(), 0, false);
         image->SetLinearDraw(true);
         return image;

@@ -59,8 +59,8 @@ protected:
         GraphicsTest::SetUp();
         if (HasFatalFailure()) return;
         Board::SetSize(960, 640);  // the screen the flags scale to
-        folder.WritePNG("ui/panel.png", 4, 4, [](int, int) { return kRed; });
-        folder.WritePNG("ui/icons.png", 8, 4, [](int x, int) { return x < 4 ? kGreen : kBlue; });
+        testing_gl::WritePNG(folder, "ui/panel.png", 4, 4, [](int, int) { return kRed; });
+        testing_gl::WritePNG(folder, "ui/icons.png", 8, 4, [](int x, int) { return x < 4 ? kGreen : kBlue; });
         folder.Write("ui/icons.xml",
                      "<a name=\"play.png\" x=\"0\" y=\"0\" width=\"4\" height=\"4\"/>\n"
                      "<a name=\"stop.png\" x=\"4\" y=\"0\" width=\"4\" height=\"4\"/>\n");

@@ -56,7 +56,7 @@ TEST_F(PCImageTest, APictureThatDoesNotDecodeIsInvalid)
 TEST_F(PCImageTest, LoadsFromTheDataAndCacheFolders)
 {
     TempFolder data;
-    data.WritePNG("news.png", 2, 2, [](int, int) { return kGreen; });
+    testing_gl::WritePNG(data, "news.png", 2, 2, [](int, int) { return kGreen; });
     Board::SetDataFolder(data.Path().c_str());
     Board::SetCacheFolder(data.Path().c_str());
     PCImage fromData(PCImage::kDataFolder, "news.png", 0, false);
@@ -110,8 +110,8 @@ TEST_F(PCImageTest, ResolutionExtensionGoesBeforeTheEnding)
         EXPECT_STREQ(out, c.want);
     }
 
-    folder.WritePNG("pic.png", 2, 2, [](int, int) { return kRed; });
-    folder.WritePNG("pic@2x.png", 4, 4, [](int, int) { return kBlue; });
+    testing_gl::WritePNG(folder, "pic.png", 2, 2, [](int, int) { return kRed; });
+    testing_gl::WritePNG(folder, "pic@2x.png", 4, 4, [](int, int) { return kBlue; });
     PCImage sharp("pic.png", 0, true);
     EXPECT_EQ(sharp.GetRealWidth(), 4);
 

@@ -58,14 +58,14 @@ protected:
         matrices.Scale(width / 960.0f, height / 640.0f, 1);
         Board::SetSize(960, 640);
 
-        folder.WritePNG("backdrop.png", 240, 160, [](int x, int y) { return Rgba{x, y, 128 + x % 64, 255}; });
-        folder.WritePNG("sheet.png", 3 * 24, 2 * 20, [](int x, int y) { return Noise(x, y, 1); });
-        folder.WritePNG("bordered.png", 4 * 16, 3 * 16, [](int x, int y) { return Noise(x, y, 2); });
-        folder.WritePNG("sprite.png", 37, 23, [](int x, int y) { return Noise(x, y, 3); });
-        folder.WritePNG("atlas.png", 50, 40, [](int x, int y) { return Noise(x, y, 4); });
+        testing_gl::WritePNG(folder, "backdrop.png", 240, 160, [](int x, int y) { return Rgba{x, y, 128 + x % 64, 255}; });
+        testing_gl::WritePNG(folder, "sheet.png", 3 * 24, 2 * 20, [](int x, int y) { return Noise(x, y, 1); });
+        testing_gl::WritePNG(folder, "bordered.png", 4 * 16, 3 * 16, [](int x, int y) { return Noise(x, y, 2); });
+        testing_gl::WritePNG(folder, "sprite.png", 37, 23, [](int x, int y) { return Noise(x, y, 3); });
+        testing_gl::WritePNG(folder, "atlas.png", 50, 40, [](int x, int y) { return Noise(x, y, 4); });
         folder.Write("atlas.txt", "<p name=\"gem.png\" x=\"5\" y=\"7\" width=\"21\" height=\"17\"/>\n");
-        folder.WritePNG("gauge.png", 12, 40, [](int x, int y) { return Noise(x, y, 5); });
-        folder.WritePNG("glyphs.png", 24, 12, [](int x, int y) { return Noise(x, y, 6); });
+        testing_gl::WritePNG(folder, "gauge.png", 12, 40, [](int x, int y) { return Noise(x, y, 5); });
+        testing_gl::WritePNG(folder, "glyphs.png", 24, 12, [](int x, int y) { return Noise(x, y, 6); });
         folder.Write("glyphs.fnt", kFnt);
     }
 

@@ -119,7 +119,7 @@ TEST_F(Showcase, EveryDrawingFamilyOnOneScreen)
         const float d = std::sqrt(static_cast<float>((x - 32) * (x - 32) + (y - 32) * (y - 32))) / 32.0f;
         return Rgba{120, 180, 255, static_cast<int>(255 * std::max(0.0f, 1.0f - d))};
     });
-    folder.WritePNG("blocks.png", kCell * kGlyphCount, 15, [](int x, int y) {
+    testing_gl::WritePNG(folder, "blocks.png", kCell * kGlyphCount, 15, [](int x, int y) {
         return GlyphPixel(x, y) ? kWhite : Rgba{255, 255, 255, 0};
     });
     folder.Write("blocks.fnt", ShowcaseFnt());

@@ -3,15 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
-#include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "app/desktop/Run.h"
 #include "app/Script.h"
@@ -23,7 +19,10 @@
 #include "platform/FileUtils.h"
 #include "platform/LaunchOptions.h"
 #include "tests/common/AudioFiles.h"
+#include "tests/common/Picture.h"
 #include "tests/common/RecordingScene.h"
+#include "tests/common/TempFolder.h"
+#include "tests/harness/DemoScene.h"
 
 using testing_scene::RecordingScene;
 
@@ -42,7 +41,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.Ok()); }
     void TearDown() override { platform::Automation() = platform::AutomationHooks(); }
 
-    testing_audio::TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(GameRun, ScriptDrivesTheSceneThroughTheListenersAndHooks)
@@ -172,29 +171,9 @@ TEST_F(GameRun, BackgroundStopsTheSceneAndTheMusicUntilTheForeground)
 
 namespace {
 
-platform::Scene* MakeDemoScene() { return new app::DemoScene(); }
+platform::Scene* MakeDemoScene() { return new testing_scene::DemoScene(); }
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelOf(SDL_Surface* image, int x, int y)
-{
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return Rgb{-1, -1, -1};
-    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    Rgb c{p[0], p[1], p[2]};
-    SDL_FreeSurface(rgba);
-    return c;
-}
-
-::testing::AssertionResult Near(Rgb got, Rgb want)
-{
-    if (std::abs(got.r - want.r) <= 3 && std::abs(got.g - want.g) <= 3 && std::abs(got.b - want.b) <= 3)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want ("
-                                         << want.r << ", " << want.g << ", " << want.b << ")";
-}
+using testing_pictures::Rgba;
 
 TEST_F(GameRun, ScreenshotShowsWhatTheSceneDrewWhereTheScriptTouched)
 {
@@ -213,28 +192,21 @@ TEST_F(GameRun, ScreenshotShowsWhatTheSceneDrewWhereTheScriptTouched)
     ASSERT_EQ(game.Run(settings), 0);
     ASSERT_FALSE(runner.Failed());
 
-    SDL_Surface* image = IMG_Load(shot.c_str());
-    ASSERT_NE(image, nullptr) << IMG_GetError();
-    ASSERT_EQ(image->w, 1280);
-    ASSERT_EQ(image->h, 800);
+    const testing_pictures::Picture image = testing_pictures::Picture::Load(shot);
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 800);
     // The demo scene, stretched from 960 x 640: dark background, the red
     // first tile at (60..170, 40..120), a yellow marker 40 units wide on the
     // finger that is down.
-    auto at = [](float vx, float vy) { return std::make_pair(int(vx * 1280 / 960), int(vy * 800 / 640)); };
-    const Rgb background{20, 26, 56};
-    auto p = at(5, 300);
-    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), background));
-    p = at(115, 80);
-    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), Rgb{230, 51, 64}));
-    p = at(720, 480);
-    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), Rgb{255, 230, 0}));
-    p = at(705, 465);
-    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), Rgb{255, 230, 0}));
-    p = at(745, 480);
-    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), background)) << "the marker ends 20 units right";
-    p = at(720, 505);
-    EXPECT_TRUE(Near(PixelOf(image, p.first, p.second), background)) << "and 20 units below the finger";
-    SDL_FreeSurface(image);
+    auto at = [&](float vx, float vy) { return image.At(int(vx * 1280 / 960), int(vy * 800 / 640)); };
+    const Rgba background{20, 26, 56, 255};
+    const Rgba marker{255, 230, 0, 255};
+    EXPECT_TRUE(testing_pictures::Near(at(5, 300), background, 3));
+    EXPECT_TRUE(testing_pictures::Near(at(115, 80), Rgba{230, 51, 64, 255}, 3));
+    EXPECT_TRUE(testing_pictures::Near(at(720, 480), marker, 3));
+    EXPECT_TRUE(testing_pictures::Near(at(705, 465), marker, 3));
+    EXPECT_TRUE(testing_pictures::Near(at(745, 480), background, 3)) << "the marker ends 20 units right";
+    EXPECT_TRUE(testing_pictures::Near(at(720, 505), background, 3)) << "and 20 units below the finger";
 }
 
 }  // namespace
@@ -243,7 +215,7 @@ namespace {
 
 TEST(RunGame, CommandLineReachesTheGameAndSeedsTheGenerator)
 {
-    testing_audio::TempDir dir;
+    TempFolder dir;
     ASSERT_TRUE(dir.Ok());
     const std::string data = "--data-dir=" + dir.Path() + "data", cache = "--cache-dir=" + dir.Path() + "cache";
     const std::string script = dir.File("empty.txt");
@@ -264,8 +236,6 @@ TEST(RunGame, CommandLineReachesTheGameAndSeedsTheGenerator)
     EXPECT_TRUE(platform::Launch().scripted) << "a script answers the dialogs";
     EXPECT_EQ(platform::FileUtils::GetWritablePath(), dir.Path() + "data/");
     EXPECT_EQ(platform::GetCachePath(), dir.Path() + "cache/");
-    rmdir((dir.Path() + "data").c_str());
-    rmdir((dir.Path() + "cache").c_str());
 }
 
 }  // namespace

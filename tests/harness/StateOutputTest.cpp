@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/Automation.h"
-#include "tests/common/AudioFiles.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
 
@@ -34,9 +34,8 @@ TEST_F(StateOutput, FrameComesFirstThenTheGamesKeys)
 
 TEST_F(StateOutput, FileIsWrittenWholeIntoAFolderMadeForIt)
 {
-    testing_audio::TempDir dir;
+    TempFolder dir;
     ASSERT_TRUE(dir.Ok());
-    const std::string folder = dir.Path() + "out";
     const std::string path = dir.File("out/state.json");
     platform::Automation().stateJson = [] { return std::string("{\"has_dialog\": false}"); };
     ASSERT_TRUE(app::WriteStateFile(path, 7));
@@ -45,8 +44,6 @@ TEST_F(StateOutput, FileIsWrittenWholeIntoAFolderMadeForIt)
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "{\"frame\": 8, \"has_dialog\": false}\n");
-    std::remove(path.c_str());
-    rmdir(folder.c_str());
 }
 
 TEST_F(StateOutput, UnwritablePlaceFails)

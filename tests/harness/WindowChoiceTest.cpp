@@ -5,13 +5,13 @@
 #include <fstream>
 #include <string>
 
-#include "tests/common/AudioFiles.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
 
 TEST(WindowChoice, KeptWholeReadBackAndAWindowWhenInDoubt)
 {
-    testing_audio::TempDir dir;
+    TempFolder dir;
     ASSERT_TRUE(dir.Ok());
     const std::string file = dir.File("window.txt");
     dir.File("window.txt.tmp");

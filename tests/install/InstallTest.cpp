@@ -3,54 +3,34 @@
 // installed program playing a level from its own installed resources.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/board/BoardFixture.h"
+#include "tests/common/Program.h"
 #include "tests/e2e/Json.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Runs a program with its standard output and errors into a file; its exit
-// code, or -1 when it did not run or end.
+// code, or -1 when it did not run or end. Making the package takes longest.
 int RunProgram(std::vector<std::string> args, const std::string& output)
 {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    testing_game::Program program;
+    program.args = std::move(args);
+    program.errorsFile = output;
+    program.outputToo = true;
+    return testing_game::RunProgram(program, std::chrono::minutes(10)).exitCode;
 }
 
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string Read(const fs::path& path) { return ReadWholeFile(path.string()); }
 
 // Width and height from a PNG's header; 0, 0 when it is none.
 std::pair<int, int> PngSize(const fs::path& path)
@@ -69,34 +49,36 @@ protected:
     // One package and one root for every case of the suite.
     static void SetUpTestSuite()
     {
-        char pattern[] = "/tmp/facetfall-install-XXXXXX";
-        if (!mkdtemp(pattern)) return;
-        sFolder = pattern;
+        sTemp = new TempFolder("facetfall-install");
+        if (!sTemp->Ok()) return;
+        sFolder = sTemp->Path();
         // The dependencies the package names come from dpkg-shlibdeps over
         // every file, which takes long and plays no part in installing it.
-        const int packed = RunProgram({FACETFALL_CPACK, "--config", FACETFALL_CPACK_CONFIG, "-B", sFolder + "/package",
+        const int packed = RunProgram({FACETFALL_CPACK, "--config", FACETFALL_CPACK_CONFIG, "-B", sFolder + "package",
                                 "-D", "CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF"},
-                               sFolder + "/cpack.txt");
-        for (const fs::directory_entry& e : fs::directory_iterator(sFolder + "/package"))
+                               sFolder + "cpack.txt");
+        for (const fs::directory_entry& e : fs::directory_iterator(sFolder + "package"))
             if (e.path().extension() == ".deb") sPackage = e.path().string();
         if (packed != 0 || sPackage.empty()) return;
-        RunProgram({"dpkg-deb", "-x", sPackage, sFolder + "/root"}, sFolder + "/unpack.txt");
+        RunProgram({"dpkg-deb", "-x", sPackage, sFolder + "root"}, sFolder + "unpack.txt");
     }
     static void TearDownTestSuite()
     {
-        std::error_code ignored;
-        if (!sFolder.empty()) fs::remove_all(sFolder, ignored);
+        delete sTemp;
+        sTemp = nullptr;
     }
     void SetUp() override
     {
-        ASSERT_FALSE(sPackage.empty()) << Read(sFolder + "/cpack.txt");
-        ASSERT_TRUE(fs::is_directory(Usr())) << Read(sFolder + "/unpack.txt");
+        ASSERT_FALSE(sPackage.empty()) << Read(sFolder + "cpack.txt");
+        ASSERT_TRUE(fs::is_directory(Usr())) << Read(sFolder + "unpack.txt");
     }
 
     static fs::path Usr() { return fs::path(sFolder) / "root" / "usr"; }
-    static std::string sFolder, sPackage;
+    static TempFolder* sTemp;
+    static std::string sFolder, sPackage;  // the folder ends in "/"
 };
 
+TempFolder* InstalledGame::sTemp = nullptr;
 std::string InstalledGame::sFolder, InstalledGame::sPackage;
 
 TEST_F(InstalledGame, EveryFileIsWhereTheDesktopLooksAndChecksOut)
@@ -110,7 +92,7 @@ TEST_F(InstalledGame, EveryFileIsWhereTheDesktopLooksAndChecksOut)
     EXPECT_FALSE(fs::exists(data / "contact-sheet.png")) << "the makers' sheet stays at home";
 
     const fs::path entry = Usr() / "share" / "applications" / (std::string(FACETFALL_APP_ID) + ".desktop");
-    const std::string log = sFolder + "/validate.txt";
+    const std::string log = sFolder + "validate.txt";
     EXPECT_EQ(RunProgram({"desktop-file-validate", entry.string()}, log), 0) << Read(log);
     EXPECT_NE(Read(entry).find("Exec=facetfall\n"), std::string::npos);
     const fs::path metainfo = Usr() / "share" / "metainfo" / (std::string(FACETFALL_APP_ID) + ".metainfo.xml");
@@ -134,16 +116,16 @@ TEST_F(InstalledGame, PlaysALevelFromItsOwnInstalledResources)
 {
     const fs::path levels = Usr() / FACETFALL_INSTALL_DATADIR / "GameResources" / "data";
     std::ofstream(levels / "e_level1.txt") << LevelText(TwoMoves());
-    std::ofstream(sFolder + "/keys.txt") << "at 200 key right\n"  // the cursor on A
+    std::ofstream(sFolder + "keys.txt") << "at 200 key right\n"  // the cursor on A
                                          << "at 201 key space\nat 202 key right\nat 203 key right\n"
                                          << "at 240 key enter\nat 250 key down\n"  // on to B
                                          << "at 251 key space\nat 252 key up\nat 280 key enter\n";
-    const std::string log = sFolder + "/run.txt";
-    const std::string state = sFolder + "/state.json";
+    const std::string log = sFolder + "run.txt";
+    const std::string state = sFolder + "state.json";
     const int code = RunProgram({(Usr() / FACETFALL_INSTALL_BINDIR / "facetfall").string(), "--headless",
                                  "--window", "480x320", "--level", "e:2", "--frames", "320", "--seed", "7",
-                                 "--script", sFolder + "/keys.txt", "--data-dir", sFolder + "/data", "--cache-dir",
-                                 sFolder + "/cache", "--state-out", state},
+                                 "--script", sFolder + "keys.txt", "--data-dir", sFolder + "data", "--cache-dir",
+                                 sFolder + "cache", "--state-out", state},
                                 log);
     ASSERT_EQ(code, 0) << Read(log);
     const e2e::Json s = e2e::Json::Parse(Read(state));

@@ -10,6 +10,7 @@
 #include "platform/AudioEngine.h"
 #include "platform/jni/DeviceAudio.h"
 #include "tests/common/AudioFiles.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         return peak;
     }
 
-    testing_audio::TempDir folder;
+    TempFolder folder;
     std::string loud = folder.File("loud.wav");
     std::string quiet = folder.File("quiet.wav");
 };

@@ -30,6 +30,7 @@
 #include "platform/LaunchOptions.h"
 #include "platform/Screenshot.h"
 #include "puzzle/GameBoard.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
 
@@ -332,15 +333,8 @@ class DeviceGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/facetfall-phone-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = std::string(pattern) + "/";
+        ASSERT_TRUE(temp.Ok());
         fs::create_directories(folder + "data");
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     // The phone of this process, its game started on the folder.
@@ -353,7 +347,8 @@ protected:
         ASSERT_TRUE(phone->Create(folder));
     }
 
-    std::string folder;
+    TempFolder temp{"facetfall-phone"};
+    const std::string folder = temp.Path();
 };
 
 TEST_F(DeviceGame, APhonePlaysFromTheSplashToAPauseAndASecondStartCarriesOn)

@@ -22,9 +22,8 @@ protected:
         if (HasFatalFailure()) return;
         consent = java->hostClass("com.kelvane.KVUMP");
         ASSERT_NE(consent, nullptr);
-        char folder[] = "/tmp/facetfall-jni-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        Board::SetDataFolder((std::string(folder) + "/").c_str());
+        ASSERT_TRUE(data.Ok());
+        Board::SetDataFolder(data.Path().c_str());
         UMPManager::sAge = 0;
         UMPManager::sConsentFinished = false;
         UMPManager::sPrivacyOptionsShowing = false;
@@ -32,6 +31,7 @@ protected:
     }
 
     jclass consent = nullptr;
+    TempFolder data{"facetfall-jni"};
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "JavaHost.h"
 #include "framework/Board.h"
 #include "framework/BoardScene.h"
+#include "tests/common/TempFolder.h"
 
 // A screen that notes the answers it hears.
 class AskingBoard : public Board {

@@ -15,18 +15,6 @@
 
 std::vector<int> JniHostTest::sAnswers;
 
-namespace {
-
-// A fresh, empty data folder for the game's files.
-std::string NewDataFolder()
-{
-    char folder[] = "/tmp/facetfall-jni-XXXXXX";
-    const char* made = mkdtemp(folder);
-    return made ? std::string(made) + "/" : std::string();
-}
-
-}  // namespace
-
 TEST_F(JniHostTest, LoadingTheLibraryInstallsTheHostAndTheLifeCycleReachesJava)
 {
     ASSERT_NE(platform::Host(), nullptr);
@@ -124,9 +112,9 @@ TEST_F(JniHostTest, CallsLeaveNoLocalReferencesBehind)
 
 TEST_F(JniHostTest, TheIdentifierAndTheCodesGoIntoTheScreenStatics)
 {
-    const std::string folder = NewDataFolder();
-    ASSERT_FALSE(folder.empty());
-    platform::FileUtils::SetWritablePath(folder);
+    TempFolder folder("facetfall-jni");
+    ASSERT_TRUE(folder.Ok());
+    platform::FileUtils::SetWritablePath(folder.Path());
     java->setText(sink, "uniqueId", "a1b2c3d4");
     java->setText(sink, "countryCode", "FR");
     java->setText(sink, "languageCode", "fr");

@@ -40,9 +40,9 @@ TEST_F(JniMissingHostTest, MissingMethodsLeaveDefaultsAndDialogsAnswerAtOnce)
 
 TEST_F(JniMissingHostTest, WithoutTheConsentHelperQueriesAreFalseAndCommandsDoNothing)
 {
-    char folder[] = "/tmp/facetfall-jni-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    Board::SetDataFolder((std::string(folder) + "/").c_str());
+    TempFolder data("facetfall-jni");
+    ASSERT_TRUE(data.Ok());
+    Board::SetDataFolder(data.Path().c_str());
     ASSERT_TRUE(UDSetInteger("tos_age", 1, true));
 
     UMPManager::Init();

@@ -4,8 +4,6 @@
 // textures of their own, and with one draw call a picture. The screenshots
 // its script asks for must agree to the last byte of every pixel.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +14,8 @@
 #include <vector>
 
 #include "bench/frames/SeasonedPlayer.h"
-#include "tests/e2e/GameBinary.h"
+#include "tests/common/GameProcess.h"
+#include "tests/common/Picture.h"
 
 namespace {
 
@@ -66,24 +65,6 @@ std::vector<Moment> Moments()
     return moments;
 }
 
-// The RGB bytes of a screenshot; empty when it cannot be read.
-std::vector<unsigned char> Pixels(const std::string& path, int* width)
-{
-    std::vector<unsigned char> out;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return out;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgb) return out;
-    *width = rgb->w;
-    for (int y = 0; y < rgb->h; ++y) {
-        const unsigned char* row = static_cast<const unsigned char*>(rgb->pixels) + y * rgb->pitch;
-        out.insert(out.end(), row, row + rgb->w * 3);
-    }
-    SDL_FreeSurface(rgb);
-    return out;
-}
-
 // The driver's rasterising takes most of a run's time here, so the moments
 // are played in a window of a quarter of their pixels; the scripts' touches
 // land alike, as the view maps them from the window into the scene.
@@ -92,7 +73,7 @@ const char* const kWindow = "480x320";
 class MomentPictures : public ::testing::TestWithParam<Moment> {
 protected:
     // Runs the moment up to its last screenshot in a folder of its own.
-    bool Play(e2e::GameBinary& game, const std::vector<std::string>& extra)
+    testing_game::ProcessResult Play(testing_game::GameProcess& game, const std::vector<std::string>& extra)
     {
         const Moment& m = GetParam();
         std::string script = m.script;
@@ -103,12 +84,12 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         if (m.seasonedPlayer) {
             fs::create_directories(game.File("data"));
-            if (!WriteSeasonedPlayer(FACETFALL_RESOURCE_DIR, game.File("data"))) return false;
+            if (!WriteSeasonedPlayer(FACETFALL_RESOURCE_DIR, game.File("data"))) return {};
         }
-        return game.Run(script, args) == 0;
+        return game.RunScript(script, args);
     }
 
-    static std::string Shot(const e2e::GameBinary& game, int frame)
+    static std::string Shot(const testing_game::GameProcess& game, int frame)
     {
         return game.File("frame" + std::to_string(frame) + ".png");
     }
@@ -126,30 +107,31 @@ std::string NameOf(const ::testing::TestParamInfo<Moment>& info)
 TEST_P(MomentPictures, BatchedAndPackedPicturesAreThoseOfOneDrawCallAPicture)
 {
     ASSERT_FALSE(GetParam().shots.empty()) << "the moment names no screenshot frame";
-    e2e::GameBinary reference;
-    ASSERT_TRUE(Play(reference, {"--no-batching", "--no-packing"})) << reference.Errors();
+    testing_game::GameProcess reference;
+    const testing_game::ProcessResult alone = Play(reference, {"--no-batching", "--no-packing"});
+    ASSERT_TRUE(alone.Succeeded()) << alone.Describe();
     const struct {
         const char* name;
         std::vector<std::string> args;
     } configurations[] = {{"shipped", {}}, {"in order", {"--in-order-batching", "--no-packing"}}};
     for (const auto& c : configurations) {
         SCOPED_TRACE(c.name);
-        e2e::GameBinary game;
-        ASSERT_TRUE(Play(game, c.args)) << game.Errors();
+        testing_game::GameProcess game;
+        const testing_game::ProcessResult played = Play(game, c.args);
+        ASSERT_TRUE(played.Succeeded()) << played.Describe();
         for (int frame : GetParam().shots) {
             SCOPED_TRACE("frame " + std::to_string(frame));
-            int width = 0, referenceWidth = 0;
-            const std::vector<unsigned char> a = Pixels(Shot(game, frame), &width);
-            const std::vector<unsigned char> b = Pixels(Shot(reference, frame), &referenceWidth);
-            ASSERT_FALSE(a.empty());
-            ASSERT_EQ(a.size(), b.size());
-            size_t differing = 0, first = a.size();
-            for (size_t i = 0; i < a.size(); ++i)
-                if (a[i] != b[i]) {
+            const testing_pictures::Picture a = testing_pictures::Picture::Load(Shot(game, frame));
+            const testing_pictures::Picture b = testing_pictures::Picture::Load(Shot(reference, frame));
+            ASSERT_TRUE(a.Ok());
+            ASSERT_EQ(a.rgba.size(), b.rgba.size());
+            size_t differing = 0, first = a.rgba.size();
+            for (size_t i = 0; i < a.rgba.size(); ++i)
+                if (i % 4 != 3 && a.rgba[i] != b.rgba[i]) {
                     ++differing;
                     first = std::min(first, i);
                 }
-            EXPECT_EQ(differing, 0u) << "first at pixel (" << (first / 3) % width << ", " << (first / 3) / width
+            EXPECT_EQ(differing, 0u) << "first at pixel (" << (first / 4) % a.width << ", " << (first / 4) / a.width
                                      << ")";
         }
     }

@@ -9,6 +9,7 @@
 
 #include "platform/AudioEngine.h"
 #include "tests/common/AudioFiles.h"
+#include "tests/common/TempFolder.h"
 
 using platform::AudioEngine;
 
@@ -37,7 +38,7 @@ protected:
         return testing_audio::PeakOfRawFile(output);
     }
 
-    testing_audio::TempDir dir;
+    TempFolder dir;
     std::string effect, output;
 };
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/common/AudioFiles.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_F(CacheEnvironment, DefaultFollowsXdgThenHome)
 
 TEST_F(CacheEnvironment, SetPathIsCreatedAndEndsInASlash)
 {
-    testing_audio::TempDir dir;
+    TempFolder dir;
     ASSERT_TRUE(dir.Ok());
     const std::string folder = dir.Path() + "a/b";
     platform::SetCachePath(folder);
@@ -65,8 +65,6 @@ TEST_F(CacheEnvironment, SetPathIsCreatedAndEndsInASlash)
     struct stat info;
     EXPECT_EQ(stat(folder.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
-    rmdir(folder.c_str());
-    rmdir((dir.Path() + "a").c_str());
 }
 
 }  // namespace

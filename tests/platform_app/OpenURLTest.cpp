@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/LaunchOptions.h"
-#include "tests/common/AudioFiles.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
         return "";
     }
 
-    testing_audio::TempDir dir;
+    TempFolder dir;
     std::string record, opener;
 };
 
@@ -147,7 +147,7 @@ private:
 // the page without its query.
 TEST(URLOpener, HeadlessStartsNoBrowserAndLogsTheHostAndPathOnly)
 {
-    testing_audio::TempDir dir;
+    TempFolder dir;
     ASSERT_TRUE(dir.Ok());
     const std::string marker = dir.File("started");
     const std::string opener = dir.File("xdg-open");

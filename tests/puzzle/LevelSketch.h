@@ -2,7 +2,7 @@
 
 #include "framework/Board.h"
 #include "storage/PlayerProfile.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 #include <filesystem>
 #include <string>

@@ -35,10 +35,7 @@ std::map<std::string, std::string> FilesIn(const std::string& folder)
 {
     std::map<std::string, std::string> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        files[entry.path().filename().string()] = bytes.str();
+        files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
     }
     return files;
 }

@@ -1,27 +1,21 @@
 #pragma once
 
-#include <fcntl.h>
 #include <linux/capability.h>
-#include <signal.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "tests/common/GameProcess.h"
+
 // Runs the facetfall binary headless in a folder of its own, optionally as
-// root without its rights over file permissions, and keeps what it wrote to
-// standard error.
+// root without its rights over file permissions.
 namespace reliability {
 
 // Who the game runs as: the test's own user, or (for a test run as root)
@@ -51,130 +45,35 @@ inline bool DropFileOverrides()
     return syscall(SYS_capset, &header, sets) == 0;
 }
 
-// The exit code of a game run that could not be started as asked.
-constexpr int kCannotRunAsAsked = 125;
+using testing_game::kCannotRunAsAsked;
+using RunResult = testing_game::ProcessResult;
 
-struct RunResult {
-    int exitCode = -1;   // -1 when the game did not exit by itself
-    int signal = 0;      // the signal that ended it, if any
-    bool timedOut = false;
-    std::string errors;  // standard error
-
-    // How many lines of standard error contain the text.
-    int Lines(const std::string& text) const
-    {
-        std::istringstream in(errors);
-        int count = 0;
-        for (std::string line; std::getline(in, line);) count += line.find(text) != std::string::npos;
-        return count;
-    }
-};
-
-class GameRun {
+// The game in a folder open to every user (so that a run as another user
+// can use it), with its pages opened nowhere and Mesa's shader cache left
+// alone.
+class GameRun : public testing_game::GameProcess {
 public:
-    GameRun()
+    GameRun() : GameProcess("facetfall-run")
     {
-        char pattern[] = "/tmp/facetfall-run-XXXXXX";
-        if (mkdtemp(pattern)) mFolder = std::string(pattern) + "/";
-        // Open to every user, so that a run as another user can use it.
-        chmod(mFolder.c_str(), 0777);
-    }
-    ~GameRun()
-    {
-        std::error_code ignored;
-        if (!mFolder.empty()) std::filesystem::remove_all(mFolder, ignored);
-    }
-    GameRun(const GameRun&) = delete;
-    GameRun& operator=(const GameRun&) = delete;
-
-    const std::string& Folder() const { return mFolder; }
-    std::string File(const std::string& name) const { return mFolder + name; }
-
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(File(name)) << text; }
-    std::string Read(const std::string& name) const
-    {
-        std::ifstream in(File(name), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        chmod(Folder().c_str(), 0777);
+        SetEnvironment("SDL_VIDEODRIVER", "offscreen");
+        SetEnvironment("SDL_AUDIODRIVER", "dummy");
+        SetEnvironment("MESA_SHADER_CACHE_DISABLE", "true");
+        SetEnvironment("FACETFALL_URL_OPENER", "true");
     }
 
-    // Runs the game headless with the arguments; a run longer than the
-    // limit is killed (SIGKILL, as the system would).
-    RunResult Run(std::vector<std::string> args, std::chrono::milliseconds limit = std::chrono::seconds(120),
-                  RunAs as = RunAs::kTestUser) const
+    // Runs the game headless with the arguments, as the given user; a run
+    // longer than the limit is killed.
+    RunResult Run(std::vector<std::string> args, std::chrono::milliseconds limit = testing_game::kRunLimit,
+                  RunAs as = RunAs::kTestUser)
     {
-        const pid_t child = Start(std::move(args), as);
-        return Finish(child, limit);
+        return Finish(Start(std::move(args), as), limit);
     }
-
-    // The two halves of Run, for a test that acts on the game while it runs.
-    pid_t Start(std::vector<std::string> args, RunAs as = RunAs::kTestUser) const
+    pid_t Start(std::vector<std::string> args, RunAs as = RunAs::kTestUser)
     {
-        args.insert(args.begin(), {FACETFALL_BINARY, "--headless"});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-
-        const std::string errorsFile = File("stderr.txt");
-        const int errors = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (errors < 0) return -1;
-        pid_t child = fork();
-        if (child == 0) {
-            dup2(errors, 2);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, 1);
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-            setenv("FACETFALL_URL_OPENER", "true", 1);  // pages the game opens go nowhere
-            for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-            if (as == RunAs::kRootWithoutOverride && !DropFileOverrides()) _exit(kCannotRunAsAsked);
-            execv(FACETFALL_BINARY, argv.data());
-            _exit(127);
-        }
-        close(errors);
-        return child;
+        inChild = as == RunAs::kRootWithoutOverride ? DropFileOverrides : std::function<bool()>();
+        return GameProcess::Start(std::move(args));
     }
-
-    RunResult Finish(pid_t child, std::chrono::milliseconds limit = std::chrono::seconds(120)) const
-    {
-        RunResult result;
-        if (child < 0) return result;
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                result.timedOut = true;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-        if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-        result.errors = Read("stderr.txt");
-        return result;
-    }
-
-    // Waits until the running game's standard error holds the text; false
-    // after the limit.
-    bool WaitForLog(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(60)) const
-    {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (Read("stderr.txt").find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
-    }
-
-    // Set in the game's environment besides the headless settings.
-    std::vector<std::pair<std::string, std::string>> environment;
-
-private:
-    std::string mFolder;
 };
 
 }  // namespace reliability

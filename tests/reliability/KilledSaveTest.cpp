@@ -99,11 +99,11 @@ protected:
     reliability::RunResult Play(const std::string& script, int level, int commit)
     {
         run.Write("script.txt", script);
-        run.environment = {{"LD_PRELOAD", FACETFALL_KILL_AT_COMMIT_LIBRARY},
-                           {"FACETFALL_KILL_AT_COMMIT", std::to_string(commit)}};
+        run.SetEnvironment("LD_PRELOAD", FACETFALL_KILL_AT_COMMIT_LIBRARY);
+        run.SetEnvironment("FACETFALL_KILL_AT_COMMIT", std::to_string(commit));
         // The preloaded library comes before a sanitizer's runtime.
         const char* asan = std::getenv("ASAN_OPTIONS");
-        run.environment.emplace_back("ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0");
+        run.SetEnvironment("ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0");
         return run.Run({"--level", "e:" + std::to_string(level), "--frames", "400", "--window", "480x320",
                         "--script", run.File("script.txt"), "--resources", resources, "--data-dir", data,
                         "--cache-dir", run.File("cache")});

@@ -29,11 +29,11 @@ protected:
         GLTest::SetUp();
         cache.SetPacking(GetParam());
         // 3 x 2, left column red, the rest blue; top row half transparent.
-        folder.WritePNG("pic.png", 3, 2, [](int x, int y) {
+        testing_gl::WritePNG(folder, "pic.png", 3, 2, [](int x, int y) {
             return x == 0 ? Rgba{255, 0, 0, y == 0 ? 128 : 255} : Rgba{0, 0, 255, 255};
         });
     }
-    testing_gl::TempFolder folder;
+    TempFolder folder;
     TextureCache cache;
 };
 
@@ -87,7 +87,7 @@ TEST_P(TextureCacheTest, TexelsAreStraightRGBATopRowFirst)
 
 TEST_P(TextureCacheTest, FilteringIsLinearUnlessNearestIsAsked)
 {
-    folder.WritePNG("stripes.png", 2, 1, [](int x, int) { return x == 0 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255}; });
+    testing_gl::WritePNG(folder, "stripes.png", 2, 1, [](int x, int) { return x == 0 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255}; });
     Texture2D* texture = cache.AddImage(folder.File("stripes.png").c_str());
     matrices.Scale(32, 32, 1);
     renderer.DrawAtPoint(texture, 0, 0, Color4F{1, 1, 1, 1}, false);
@@ -134,10 +134,10 @@ TEST_P(TextureCacheTest, OnlyPngPicturesOfASizeTheGameCanHoldLoad)
 {
     auto white = [](int, int) { return Rgba{255, 255, 255, 255}; };
     const int side = platform::kLargestPictureSide;
-    folder.WritePNG("widest.png", side, 1, white);
-    folder.WritePNG("tallest.png", 1, side, white);
-    folder.WritePNG("too-wide.png", side + 1, 1, white);
-    folder.WritePNG("too-tall.png", 1, side + 1, white);
+    testing_gl::WritePNG(folder, "widest.png", side, 1, white);
+    testing_gl::WritePNG(folder, "tallest.png", 1, side, white);
+    testing_gl::WritePNG(folder, "too-wide.png", side + 1, 1, white);
+    testing_gl::WritePNG(folder, "too-tall.png", 1, side + 1, white);
     // Headers that claim 100000 x 100000 and 8192 x 8192 pixels over almost
     // no data; the second, cut to 43 bytes, once made the game ask for 256 MB.
     std::ifstream in(folder.File("pic.png"), std::ios::binary);
@@ -162,8 +162,8 @@ TEST_P(TextureCacheTest, OnlyPngPicturesOfASizeTheGameCanHoldLoad)
 // directory, even when one of that name lies there.
 TEST_P(TextureCacheTest, APictureMissingFromTheResourcesIsNotTakenFromTheWorkingDirectory)
 {
-    testing_gl::TempFolder resources, work;
-    work.WritePNG("GameResources/images/glint.png", 2, 2, [](int, int) { return Rgba{255, 255, 255, 255}; });
+    TempFolder resources, work;
+    testing_gl::WritePNG(work, "GameResources/images/glint.png", 2, 2, [](int, int) { return Rgba{255, 255, 255, 255}; });
     const std::string search = platform::FileUtils::GetSearchPath();
     const std::string cwd = std::filesystem::current_path().string();
     platform::FileUtils::SetSearchPath(resources.Path());
@@ -178,9 +178,9 @@ using TexturePages = testing_gl::GLTest;
 
 TEST_F(TexturePages, PicturesShareAPageThatGoesWithTheLastOfThem)
 {
-    testing_gl::TempFolder folder;
-    folder.WritePNG("a.png", 5, 4, [](int, int) { return Rgba{255, 0, 0, 255}; });
-    folder.WritePNG("b.png", 3, 6, [](int, int) { return Rgba{0, 255, 0, 255}; });
+    TempFolder folder;
+    testing_gl::WritePNG(folder, "a.png", 5, 4, [](int, int) { return Rgba{255, 0, 0, 255}; });
+    testing_gl::WritePNG(folder, "b.png", 3, 6, [](int, int) { return Rgba{0, 255, 0, 255}; });
     TextureCache cache;
     Texture2D* a = cache.AddImage(folder.File("a.png").c_str());
     Texture2D* b = cache.AddImage(folder.File("b.png").c_str());
@@ -213,10 +213,10 @@ TEST_F(TexturePages, PicturesShareAPageThatGoesWithTheLastOfThem)
 
 TEST_F(TexturePages, NearestSamplingIsEachPicturesOwn)
 {
-    testing_gl::TempFolder folder;
+    TempFolder folder;
     const auto stripes = [](int x, int) { return x == 0 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255}; };
-    folder.WritePNG("sharp.png", 2, 1, stripes);
-    folder.WritePNG("smooth.png", 2, 1, stripes);
+    testing_gl::WritePNG(folder, "sharp.png", 2, 1, stripes);
+    testing_gl::WritePNG(folder, "smooth.png", 2, 1, stripes);
     TextureCache cache;
     Texture2D* sharp = cache.AddImage(folder.File("sharp.png").c_str());
     Texture2D* smooth = cache.AddImage(folder.File("smooth.png").c_str());
@@ -234,8 +234,8 @@ TEST_F(TexturePages, NearestSamplingIsEachPicturesOwn)
 
 TEST_F(TexturePages, PicturesTooLargeForAPageGetATextureOfTheirOwn)
 {
-    testing_gl::TempFolder folder;
-    folder.WritePNG("wide.png", platform::TexturePage::kLargestPicture + 1, 2,
+    TempFolder folder;
+    testing_gl::WritePNG(folder, "wide.png", platform::TexturePage::kLargestPicture + 1, 2,
                     [](int, int) { return Rgba{1, 2, 3, 255}; });
     TextureCache cache;
     Texture2D* wide = cache.AddImage(folder.File("wide.png").c_str());
@@ -246,13 +246,13 @@ TEST_F(TexturePages, PicturesTooLargeForAPageGetATextureOfTheirOwn)
 
 TEST_F(TexturePages, APageFullOfPicturesOpensAnother)
 {
-    testing_gl::TempFolder folder;
+    TempFolder folder;
     const int side = platform::TexturePage::kLargestPicture;
     TextureCache cache;
     std::vector<Texture2D*> pictures;
     for (int i = 0; i < 5; ++i) {
         const std::string name = "big" + std::to_string(i) + ".png";
-        folder.WritePNG(name, side, side, [i](int, int) { return Rgba{40 * i, 0, 0, 255}; });
+        testing_gl::WritePNG(folder, name, side, side, [i](int, int) { return Rgba{40 * i, 0, 0, 255}; });
         pictures.push_back(cache.AddImage(folder.File(name).c_str()));
         ASSERT_NE(pictures.back(), nullptr);
     }

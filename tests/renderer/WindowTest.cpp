@@ -28,7 +28,7 @@ TEST_F(WindowTest, ContextHasTheAskedForBuffers)
 TEST_F(WindowTest, ScreenshotIsWrittenTopRowFirst)
 {
     renderer.DrawSolidRect(0, 32, 64, 64, Color4F{1, 0, 0, 1});  // upper half in GL's y-up space
-    testing_gl::TempFolder folder;
+    TempFolder folder;
     const std::string path = folder.File("shot.png");
     ASSERT_TRUE(window.SaveScreenshot(path.c_str()));
 

@@ -209,9 +209,9 @@ protected:
     }
     static std::string Name(const Board* b);
 
-    testing_gl::TempFolder data;
-    testing_gl::TempFolder cache;
-    testing_gl::TempFolder resources;
+    TempFolder data;
+    TempFolder cache;
+    TempFolder resources;
     platform::DesktopHost host{platform::DesktopHostSettings{true, ""}};
     RecordingOpener opener{data.Path()};
     FadeTransition* fade = new FadeTransition();

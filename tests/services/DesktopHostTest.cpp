@@ -12,6 +12,7 @@
 
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/DesktopHostInfo.h"
+#include "tests/common/TempFolder.h"
 
 TEST(DesktopHostInfo, LanguageAndCountryFromTheLocale)
 {
@@ -73,8 +74,8 @@ TEST(DesktopHostInfo, ConnectionNeedsARouteBesidesLoopback)
 
 TEST(DesktopHostInfo, InstallationIdIsKeptInTheHostsOwnFile)
 {
-    const std::string folder = testing::TempDir() + "facetfall-host-id-" + std::to_string(getpid()) + "/";
-    std::filesystem::create_directories(folder);
+    const TempFolder temp("facetfall-host-id");
+    const std::string& folder = temp.Path();
     const std::string first = platform::LoadOrCreateHostId(folder);
     EXPECT_EQ(first.size(), 32u);
     EXPECT_EQ(platform::LoadOrCreateHostId(folder), first);
@@ -85,7 +86,6 @@ TEST(DesktopHostInfo, InstallationIdIsKeptInTheHostsOwnFile)
     const std::string second = platform::LoadOrCreateHostId(folder);
     EXPECT_NE(second, first);
     EXPECT_EQ(platform::LoadOrCreateHostId(folder), second);
-    std::filesystem::remove_all(folder);
 
     // Without a folder every run gets its own.
     EXPECT_NE(platform::LoadOrCreateHostId(""), platform::LoadOrCreateHostId(""));
@@ -115,7 +115,8 @@ namespace {
 // fails instead of holding up the tests.
 TEST(DesktopHostInfo, AnIdFileThatIsNoFileIsReplacedWithoutBeingRead)
 {
-    const std::string folder = testing::TempDir() + "facetfall-host-place-" + std::to_string(getpid()) + "/";
+    const TempFolder temp("facetfall-host-place");
+    const std::string folder = temp.File("place/");
     const struct {
         const char* name;
         void (*make)(const std::string& path);
@@ -135,7 +136,6 @@ TEST(DesktopHostInfo, AnIdFileThatIsNoFileIsReplacedWithoutBeingRead)
         EXPECT_EXIT(ExitWithTheHostIdKept(folder), testing::ExitedWithCode(0), "") << c.name;
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder + "host_id"))) << c.name;
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(DesktopHost, SignaturesAndArgumentsMustAgree)

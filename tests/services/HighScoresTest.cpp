@@ -10,7 +10,7 @@
 #include "framework/Board.h"
 #include "platform/desktop/DesktopHost.h"
 #include "services/DeviceBridge.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
 

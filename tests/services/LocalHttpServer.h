@@ -11,6 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/common/Program.h"
+#include "tests/common/TempFolder.h"
+
 // The test web server of http_server.py, started on 127.0.0.1 and a free
 // port for one test suite and stopped at its end. It logs every request's
 // path, so a test can tell which requests really went out. With tls it
@@ -20,12 +23,10 @@ class LocalHttpServer {
 public:
     explicit LocalHttpServer(bool tls = false) : mTls(tls)
     {
-        char folder[] = "/tmp/facetfall-http-XXXXXX";
-        if (!mkdtemp(folder)) return;
-        mFolder = folder;
-        mLogPath = mFolder + "/requests.log";
-        mCertPath = mFolder + "/cert.pem";
-        mKeyPath = mFolder + "/key.pem";
+        if (!mFolder.Ok()) return;
+        mLogPath = mFolder.File("requests.log");
+        mCertPath = mFolder.File("cert.pem");
+        mKeyPath = mFolder.File("key.pem");
         if (tls && !MakeCertificate()) return;
 
         int out[2];
@@ -63,10 +64,6 @@ public:
             kill(mPid, SIGTERM);
             waitpid(mPid, nullptr, 0);
         }
-        if (!mFolder.empty()) {
-            for (const std::string& file : {mLogPath, mCertPath, mKeyPath}) std::remove(file.c_str());
-            rmdir(mFolder.c_str());
-        }
     }
 
     LocalHttpServer(const LocalHttpServer&) = delete;
@@ -94,10 +91,12 @@ public:
 private:
     bool MakeCertificate() const
     {
-        const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes"
-                                    " -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
-                                    " -keyout '" + mKeyPath + "' -out '" + mCertPath + "' 2>/dev/null";
-        return std::system(command.c_str()) == 0;
+        testing_game::Program openssl;
+        openssl.args = {"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                        "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                        "-keyout", mKeyPath, "-out", mCertPath};
+        openssl.errorsFile = mFolder.File("openssl.txt");
+        return testing_game::RunProgram(openssl).Succeeded();
     }
 
     bool mTls = false;
@@ -105,6 +104,6 @@ private:
     std::string mKeyPath;
     pid_t mPid = -1;
     int mPort = 0;
-    std::string mFolder;
+    TempFolder mFolder{"facetfall-http"};
     std::string mLogPath;
 };

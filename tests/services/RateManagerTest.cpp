@@ -11,7 +11,7 @@
 #include "services/DeviceBridge.h"
 #include "storage/DateUtils.h"
 #include "tests/services/RecordingOpener.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
 

@@ -101,8 +101,8 @@ protected:
         b->TouchEnded(x, y, 1);
     }
 
-    testing_gl::TempFolder folder;
-    testing_gl::TempFolder cache;
+    TempFolder folder;
+    TempFolder cache;
     platform::DesktopHost host{platform::DesktopHostSettings{true, ""}};
     RecordingOpener opener{folder.Path()};
     FadeTransition* fade = new FadeTransition();

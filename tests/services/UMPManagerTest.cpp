@@ -10,7 +10,7 @@
 #include "platform/Automation.h"
 #include "platform/desktop/DesktopHost.h"
 #include "storage/KeyStore.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/FileUtils.h"
 #include "sound/SoundManager.h"
 #include "tests/common/AudioFiles.h"
+#include "tests/common/TempFolder.h"
 
 class SoundFixture : public ::testing::Test {
 protected:
@@ -45,5 +46,5 @@ protected:
 
     static int Playing() { return platform::AudioEngine::PlayingEffectCount(); }
 
-    testing_audio::TempDir dir;
+    TempFolder dir;
 };

@@ -1,7 +1,7 @@
 #include "storage/KeyStore.h"
 
 #include "framework/Board.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "storage/s3eFile.h"
 
-#include "tests/storage/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "storage/s3eFile.h"
 
 #include "platform/FileUtils.h"
-#include "tests/storage/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -168,7 +168,7 @@ TEST_F(WidgetDraw, HiddenAndInvisibleButtonsDrawNothing)
 TEST_F(WidgetDraw, CaptionIsCentredOnTheRestingButtonInItsStateColour)
 {
     // One glyph, "A": an 8 x 8 white block advancing 8.
-    folder.WritePNG("blocks.png", 8, 8, [](int, int) { return kWhite; });
+    testing_gl::WritePNG(folder, "blocks.png", 8, 8, [](int, int) { return kWhite; });
     folder.Write("blocks.fnt", "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8\n");
     ImageFont font("blocks.fnt", false);
     AlphaButton b(1);

@@ -177,7 +177,7 @@ TEST_F(WidgetScreenshot, BoardWithButtonsParticlesAndDialog)
         return test_art::ButtonFace(x, y, 40, 40, Rgba{250, 220, 120, 255}, Rgba{210, 150, 40, 255});
     });
     auto glow = MakeImage("glow.png", 24, 24, [](int x, int y) { return test_art::Glow(x, y, 24); });
-    folder.WritePNG("blocks.png", test_art::FontImageWidth(), test_art::kGlyphH, test_art::FontPixel);
+    testing_gl::WritePNG(folder, "blocks.png", test_art::FontImageWidth(), test_art::kGlyphH, test_art::FontPixel);
     folder.Write("blocks.fnt", test_art::FontDescription());
     ImageFont font("blocks.fnt", false);
 

@@ -2,9 +2,9 @@
 
 #include "platform/Scene.h"
 
-namespace app {
+namespace testing_scene {
 
-// A small scene that stands in for the game's own: on a dark background it
+// A small scene that stands in for the game's own in the harness's tests: on a dark background it
 // draws a row of colour tiles, a bar that sweeps across once a second, a
 // marker on the last touch (yellow while the finger is down, white after)
 // and a frame that turns red after the back key and green after the menu
@@ -31,4 +31,4 @@ private:
     int mLastKey = 0;
 };
 
-}  // namespace app
+}  // namespace testing_scene

@@ -1,11 +1,11 @@
-#include "app/DemoScene.h"
+#include "tests/harness/DemoScene.h"
 
 #include <cmath>
 
 #include "platform/Director.h"
 #include "platform/Renderer.h"
 
-namespace app {
+namespace testing_scene {
 
 namespace {
 
@@ -91,4 +91,4 @@ void DemoScene::onTouchEnded(float x, float y)
 
 void DemoScene::onKeyReleased(int keyCode) { mLastKey = keyCode; }
 
-}  // namespace app
+}  // namespace testing_scene
