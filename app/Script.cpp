@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -85,6 +86,7 @@ private:
         if (name == "resize") return Resize();
         if (name == "click") return Click();
         if (name == "stall") return Stall();
+        if (name == "wait-top") return WaitTop();
         return "unknown command '" + name + "'";
     }
 
@@ -238,6 +240,25 @@ private:
         if (ArgumentCount() != 1 || !ParseWholeNumber(Argument(0), 0, 3600, &seconds))
             return "'stall' takes a number of seconds up to 3600";
         Add(ScriptCommand::kStall, mFrame).number = static_cast<int>(seconds);
+        return "";
+    }
+
+    // "wait-top NAME [FRAMES]": the script holds until the board on top is
+    // of class NAME, for FRAMES frames at the most.
+    std::string WaitTop()
+    {
+        const std::string usage = "'wait-top' takes a board's class name and at most a frame limit from 1 to " +
+                                  std::to_string(kMostWaitTopFrames);
+        if (ArgumentCount() < 1 || ArgumentCount() > 2) return usage;
+        const std::string& name = Argument(0);
+        for (char c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != ':')
+                return "'" + name + "' is not a class name";
+        long limit = kWaitTopFrames;
+        if (ArgumentCount() == 2 && !ParseWholeNumber(Argument(1), 1, kMostWaitTopFrames, &limit)) return usage;
+        ScriptCommand& c = Add(ScriptCommand::kWaitTop, mFrame);
+        c.text = name;
+        c.number = static_cast<int>(limit);
         return "";
     }
 

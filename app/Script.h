@@ -29,6 +29,7 @@ struct ScriptCommand {
         kResize,             // width, height: the window's new size
         kClick,              // x, y: the mouse in the window's pixels, from the top left; number: 1 down, 0 up
         kStall,              // number: seconds the frame takes, as a frame that hangs
+        kWaitTop,            // text: a board's class; number: the most frames to wait for it
     };
 
     long frame = 0;
@@ -40,6 +41,11 @@ struct ScriptCommand {
     std::string text;
     int line = 0;  // in the script, for messages
 };
+
+// How long "wait-top NAME" waits when the line gives no limit: twenty
+// seconds of frames at sixty a second.
+constexpr int kWaitTopFrames = 1200;
+constexpr int kMostWaitTopFrames = 100000;
 
 // Parses a whole script: "at FRAME COMMAND ARGUMENTS" a line, "#" starts a
 // comment, blank lines are skipped. The commands come out ordered by frame

@@ -53,14 +53,43 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, platform::App* a
 
 void ScriptRunner::BeforeUpdate(long frame)
 {
-    for (; mNextBefore < mCommands.size() && mCommands[mNextBefore].frame <= frame; ++mNextBefore)
-        if (!RunsAfterDraw(mCommands[mNextBefore].kind)) Run(mCommands[mNextBefore], frame);
+    for (; mNextBefore < mCommands.size() && mCommands[mNextBefore].frame <= frame; ++mNextBefore) {
+        const ScriptCommand& c = mCommands[mNextBefore];
+        if (c.kind == ScriptCommand::kWaitTop && !WaitIsOver(c, frame)) return;
+        if (!RunsAfterDraw(c.kind)) Run(c, frame);
+    }
 }
 
 void ScriptRunner::AfterDraw(long frame)
 {
-    for (; mNextAfter < mCommands.size() && mCommands[mNextAfter].frame <= frame; ++mNextAfter)
+    // A wait still holding holds the commands after it too.
+    for (; mNextAfter < mCommands.size() && mCommands[mNextAfter].frame <= frame; ++mNextAfter) {
+        if (mNextAfter >= mNextBefore && mCommands[mNextAfter].kind == ScriptCommand::kWaitTop) return;
         if (RunsAfterDraw(mCommands[mNextAfter].kind)) Run(mCommands[mNextAfter], frame);
+    }
+}
+
+bool ScriptRunner::WaitIsOver(const ScriptCommand& wait, long frame)
+{
+    const platform::AutomationHooks& hooks = platform::Automation();
+    const std::string top = hooks.topBoard ? hooks.topBoard() : "";
+    if (top == wait.text) {
+        mWaited = 0;
+        return true;
+    }
+    if (mWaited >= wait.number) {
+        platform::Log("SCRIPT: line %d: waited %d frames for %s on top, but the top board is still %s", wait.line,
+                      mWaited, wait.text.c_str(), top.empty() ? "unknown (this build tells no top board)" : top.c_str());
+        mFailed = true;
+        mNextBefore = mNextAfter = mCommands.size();  // the rest of the script is not played
+        mApp->Quit();
+        return false;
+    }
+    // The wait and everything after it move on by a frame.
+    ++mWaited;
+    const long shift = frame + 1 - wait.frame;
+    for (size_t i = mNextBefore; i < mCommands.size(); ++i) mCommands[i].frame += shift;
+    return false;
 }
 
 void ScriptRunner::Touch(const ScriptCommand& c)
@@ -164,6 +193,8 @@ void ScriptRunner::Run(const ScriptCommand& c, long frame)
     case ScriptCommand::kClick:
         Click(c);
         break;
+    case ScriptCommand::kWaitTop:
+        break;  // BeforeUpdate waits
     case ScriptCommand::kStall:
         platform::Log("SCRIPT: line %d: the frame stalls for %d s", c.line, c.number);
         std::this_thread::sleep_for(std::chrono::seconds(c.number));

@@ -104,4 +104,11 @@ std::string StateJson()
     return json + "}";
 }
 
-void InstallStateDump() { platform::Automation().stateJson = &StateJson; }
+void InstallStateDump()
+{
+    platform::Automation().stateJson = &StateJson;
+    platform::Automation().topBoard = [] {
+        const BoardScene* scene = Board::GetBoardScene();
+        return BoardClassName(scene ? scene->topBoard() : nullptr);
+    };
+}

@@ -18,7 +18,8 @@ void AddStateSection(const std::string& key, StateSection section);
 void RemoveStateSection(const std::string& key);
 
 std::string StateJson();
-// Makes StateJson the harness's state hook.
+// Makes StateJson the harness's state hook, and the top board's class name
+// its top-board hook.
 void InstallStateDump();
 
 // The class name of a board ("GameBoard"); "null" text for none.

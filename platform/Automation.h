@@ -19,6 +19,8 @@ struct AutomationHooks {
     std::function<void(bool ageChecked)> answerTerms;
     // "state FILE" and --state-out: the game's state as one JSON object.
     std::function<std::string()> stateJson;
+    // "wait-top NAME": the class name of the board on top ("null" for none).
+    std::function<std::string()> topBoard;
 };
 
 AutomationHooks& Automation();

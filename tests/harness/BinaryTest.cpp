@@ -149,4 +149,20 @@ TEST_F(Binary, UnwritableScreenshotFailsTheRun)
     EXPECT_NE(mErrors.find("cannot write the screenshot"), std::string::npos) << mErrors;
 }
 
+// The game's own top board ends the wait; a board that never comes fails
+// the run and says what was on top instead.
+TEST_F(Binary, WaitTopWaitsForTheGamesBoardOrFailsTheRunSayingWhy)
+{
+    const std::string state = game.File("state.json");
+    const std::string found = Script("at 1 wait-top Loader 50\nat 1 state " + state + "\nat 2 quit\n");
+    ASSERT_EQ(Run({"--frames", "100", "--script", found}), 0) << mErrors;
+    EXPECT_NE(Read(state).find("\"top_board\": \"Loader\""), std::string::npos) << Read(state);
+
+    const std::string never = Script("at 1 wait-top NoSuchBoard 30\nat 2 quit\n");
+    EXPECT_EQ(Run({"--frames", "100", "--script", never}), 1);
+    EXPECT_NE(mErrors.find("line 1: waited 30 frames for NoSuchBoard on top, but the top board is still Loader"),
+              std::string::npos)
+        << mErrors;
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -104,6 +106,102 @@ TEST_F(GameRun, ScriptDrivesTheSceneThroughTheListenersAndHooks)
     std::stringstream json;
     json << in.rdbuf();
     EXPECT_EQ(json.str(), "{\"frame\": 9, \"top_board\": \"Recording\"}\n");
+}
+
+// Plays the script with a top board that turns to GameBoard at frame
+// `boardFrom` (never when negative); the frames of the states written, by
+// file name, and whether the run failed.
+struct WaitRun {
+    std::map<std::string, long> states;
+    long frames = 0;
+    bool failed = false;
+};
+
+WaitRun PlayWithTopBoard(const TempFolder& dir, const std::string& script, long boardFrom)
+{
+    static const char* const kStates[] = {"before.json", "with.json", "after.json", "later.json"};
+    for (const char* name : kStates) std::remove(dir.File(name).c_str());
+    WaitRun result;
+    std::vector<app::ScriptCommand> commands;
+    std::string error;
+    EXPECT_TRUE(app::ParseScript(script, "run.txt", &commands, &error)) << error;
+    for (app::ScriptCommand& c : commands)
+        if (c.kind == app::ScriptCommand::kState) c.text = dir.File(c.text);
+    long now = 0;
+    app::GameApp game(MakeRecordingScene);
+    app::ScriptRunner runner(commands, &game);
+    game.SetFrameHooks(
+        [&](long f) {
+            now = f;
+            if (f == 0)
+                platform::Automation().topBoard = [&now, boardFrom] {
+                    return boardFrom >= 0 && now >= boardFrom ? "GameBoard" : "MainMenu";
+                };
+            runner.BeforeUpdate(f);
+        },
+        [&](long f) { runner.AfterDraw(f); });
+    platform::AppSettings settings;
+    settings.headless = true;
+    settings.maxFrames = 200;
+    EXPECT_EQ(game.Run(settings), 0);
+    result.frames = game.Frame();
+    result.failed = runner.Failed();
+    for (const char* name : kStates) {
+        const std::string json = ReadWholeFile(dir.File(name));
+        if (!json.empty()) result.states[name] = std::atol(json.c_str() + json.find(':') + 1);
+    }
+    return result;
+}
+
+TEST_F(GameRun, WaitTopHoldsTheRestOfTheScriptUntilTheBoardIsOnTop)
+{
+    const std::string script =
+        "at 1 state before.json\n"
+        "at 2 wait-top GameBoard\n"
+        "at 2 state with.json\n"
+        "at 4 state after.json\n"
+        "at 6 quit\n";
+    // The board comes at frame 10: the wait at 2 holds 8 frames, and so
+    // does everything after it.
+    const WaitRun waited = PlayWithTopBoard(dir, script, 10);
+    EXPECT_FALSE(waited.failed);
+    EXPECT_EQ(waited.states, (std::map<std::string, long>{{"before.json", 1}, {"with.json", 10}, {"after.json", 12}}));
+    EXPECT_EQ(waited.frames, 15) << "quit moved on by the wait too";
+
+    // Already on top: nothing moves.
+    const WaitRun atOnce = PlayWithTopBoard(dir, script, 0);
+    EXPECT_FALSE(atOnce.failed);
+    EXPECT_EQ(atOnce.states, (std::map<std::string, long>{{"before.json", 1}, {"with.json", 2}, {"after.json", 4}}));
+    EXPECT_EQ(atOnce.frames, 7);
+}
+
+TEST_F(GameRun, TwoWaitsAddUpAndAStateBeforeAWaitInItsFrameIsNotHeld)
+{
+    // The state listed before the wait of frame 3 is written at 3; the
+    // second wait finds the board there at once and holds nothing more.
+    const WaitRun run = PlayWithTopBoard(dir,
+                                         "at 3 state before.json\n"
+                                         "at 3 wait-top GameBoard\n"
+                                         "at 5 state with.json\n"
+                                         "at 6 wait-top GameBoard\n"
+                                         "at 6 state after.json\n"
+                                         "at 8 quit\n",
+                                         20);
+    EXPECT_FALSE(run.failed);
+    EXPECT_EQ(run.states, (std::map<std::string, long>{{"before.json", 3}, {"with.json", 22}, {"after.json", 23}}));
+}
+
+TEST_F(GameRun, AWaitPastItsLimitEndsTheRunAsFailedWithoutTheRest)
+{
+    const WaitRun run = PlayWithTopBoard(dir,
+                                         "at 1 state before.json\n"
+                                         "at 2 wait-top GameBoard 5\n"
+                                         "at 3 state later.json\n"
+                                         "at 150 quit\n",
+                                         -1);
+    EXPECT_TRUE(run.failed);
+    EXPECT_EQ(run.states, (std::map<std::string, long>{{"before.json", 1}}));
+    EXPECT_LT(run.frames, 20) << "the run ends when the wait gives up";
 }
 
 TEST_F(GameRun, LaunchMakesTheWindowTheViewAtSixtyFramesASecond)

@@ -23,7 +23,7 @@ std::vector<std::string> Summary(const std::vector<ScriptCommand>& commands)
 {
     static const char* const kNames[] = {"down", "move", "up", "key-back", "key-menu", "answer-dialog",
                                          "answer-input", "answer-input-cancel", "answer-terms", "background",
-                                         "foreground", "screenshot", "state", "quit", "key", "resize", "click", "stall"};
+                                         "foreground", "screenshot", "state", "quit", "key", "resize", "click", "stall", "wait-top"};
     std::vector<std::string> lines;
     for (const ScriptCommand& c : commands) {
         std::string line = std::to_string(c.frame) + " " + kNames[c.kind];
@@ -33,7 +33,8 @@ std::vector<std::string> Summary(const std::vector<ScriptCommand>& commands)
             line += xy;
         }
         if (c.kind == ScriptCommand::kAnswerDialog || c.kind == ScriptCommand::kAnswerTerms ||
-            c.kind == ScriptCommand::kClick || c.kind == ScriptCommand::kStall)
+            c.kind == ScriptCommand::kClick || c.kind == ScriptCommand::kStall ||
+            c.kind == ScriptCommand::kWaitTop)
             line += " " + std::to_string(c.number);
         if (c.kind == ScriptCommand::kKey) line += " " + std::to_string(c.number) + "+" + std::to_string(c.modifiers);
         if (c.kind == ScriptCommand::kResize) line += " " + std::to_string(c.width) + "x" + std::to_string(c.height);
@@ -64,6 +65,8 @@ TEST(Script, EveryCommandWithCommentsAndBlankLines)
         "at 350 screenshot out/menu screen.png\n"
         "at 360 state out/state.json\n"
         "at 370 stall 2\n"
+        "at 380 wait-top GameBoard\n"
+        "at 390 wait-top app::LevelSelect 30\n"
         "\tat 400 quit\r\n";
     EXPECT_EQ(Summary(Parsed(text)),
               (std::vector<std::string>{"120 down 480 300", "121 up 480 300", "200 down 100 100",
@@ -71,7 +74,8 @@ TEST(Script, EveryCommandWithCommentsAndBlankLines)
                                         "310 answer-dialog 1", "320 answer-input [Alice  Smith]",
                                         "321 answer-input-cancel", "330 answer-terms 1", "331 answer-terms 0",
                                         "340 background", "345 foreground", "350 screenshot [out/menu screen.png]",
-                                        "360 state [out/state.json]", "370 stall 2", "400 quit"}));
+                                        "360 state [out/state.json]", "370 stall 2", "380 wait-top " + std::to_string(app::kWaitTopFrames) + " [GameBoard]",
+                                        "390 wait-top 30 [app::LevelSelect]", "400 quit"}));
 }
 
 TEST(Script, DragIsDownMovesEachFrameAndUp)
@@ -165,6 +169,10 @@ TEST(Script, BadLinesAreRejectedWithTheirLineAndFault)
         {"at 5 background 1", "'background' takes nothing after it"},
         {"at 5 stall", "'stall' takes a number of seconds up to 3600"},
         {"at 5 stall 3601", "'stall' takes a number of seconds up to 3600"},
+        {"at 5 wait-top", "'wait-top' takes a board's class name and at most a frame limit"},
+        {"at 5 wait-top GameBoard 0", "'wait-top' takes a board's class name and at most a frame limit"},
+        {"at 5 wait-top GameBoard 10 20", "'wait-top' takes a board's class name"},
+        {"at 5 wait-top Game-Board", "'Game-Board' is not a class name"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> commands;
