@@ -63,6 +63,10 @@ public:
         return Up(frame + 1 + hold, x1, y1);
     }
     Script& Key(int frame, const std::string& key) { return At(frame, "key " + key); }
+    // Holds the script from the frame until the board on top is of the
+    // class (as the state dump names it); the commands after it move on by
+    // the frames it waited, so their frames count from the board's coming.
+    Script& WaitTop(int frame, const std::string& board) { return At(frame, "wait-top " + board); }
     Script& Shot(int frame, const std::string& name) { return At(frame, "screenshot " + mFolder + name); }
     Script& State(int frame, const std::string& name) { return At(frame, "state " + mFolder + name); }
 

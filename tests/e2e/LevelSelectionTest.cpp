@@ -26,7 +26,8 @@ TEST(LevelSelection, PagesDifficultiesAndChoosingALevel)
     Script& s = run.script;
     AnswerTerms(s);
     Tap(s, kMenuReady, menu::kPlay);
-    const int open = kMenuReady + 2 * kFade + 5;
+    s.WaitTop(kMenuReady + 2, "LevelBoard");
+    const int open = kMenuReady + 2 + kFade + 5;  // faded in
     s.State(open, "open.json").Shot(open, "page2.png");
     // Level 14 is locked.
     Tap(s, open + 5, levels::Level(14)).State(open + 20, "locked.json");
@@ -42,12 +43,15 @@ TEST(LevelSelection, PagesDifficultiesAndChoosingALevel)
     // Level 3 of page 1 starts the puzzle.
     Tap(s, open + 305, levels::kScrollLeft);
     const int chosen = open + 400;
-    Tap(s, chosen, levels::Level(3)).State(chosen + kFade + 10, "game.json");
+    Tap(s, chosen, levels::Level(3));
+    s.WaitTop(chosen + 2, "GameBoard").State(chosen + 12, "game.json");
     // Leaving the level through the in-game menu comes back here.
     Tap(s, chosen + 200, game::kMenuButton);
-    Tap(s, chosen + 245, game::kLevels).State(chosen + 245 + 2 * kFade + 10, "back.json");
-    s.Shot(chosen + 245 + 2 * kFade + 10, "back.png").At(chosen + 245 + 2 * kFade + 11, "quit");
-    ASSERT_TRUE(run.Go({}, chosen + 400)) << run.Errors();
+    Tap(s, chosen + 245, game::kLevels);
+    const int backAt = chosen + 247;
+    s.WaitTop(backAt, "LevelBoard").State(backAt + kFade + 10, "back.json").Shot(backAt + kFade + 10, "back.png");
+    s.At(backAt + kFade + 11, "quit");
+    ASSERT_TRUE(run.Go({}, chosen + 600)) << run.Errors();
 
     const Json opened = run.State("open.json");
     EXPECT_EQ(opened["top_board"].String(), "LevelBoard");

@@ -79,12 +79,14 @@ TEST(StartUp, PlayLeadsThroughTheTutorialToTheLevelSelection)
     Script& s = run.script;
     AnswerTerms(s);
     Tap(s, kMenuReady, menu::kPlay);
-    const int game = kMenuReady + kFade;
-    s.State(game + 200, "tutorial.json").Shot(game + 200, "tutorial.png");
+    const int game = kMenuReady + 2;
+    s.WaitTop(game, "GameBoard").State(game + 200, "tutorial.json").Shot(game + 200, "tutorial.png");
     Tap(s, game + 210, game::kMenuButton).Shot(game + 250, "game-menu.png").State(game + 250, "game-menu.json");
-    Tap(s, game + 255, game::kLevels).State(game + 255 + kFade + 40, "levels.json");
-    s.Shot(game + 255 + kFade + 40, "levels.png").At(game + 255 + kFade + 41, "quit");
-    ASSERT_TRUE(run.Go({}, game + 400)) << run.Errors();
+    Tap(s, game + 255, game::kLevels);
+    const int chooser = game + 257;
+    s.WaitTop(chooser, "LevelBoard").State(chooser + 40, "levels.json").Shot(chooser + 40, "levels.png");
+    s.At(chooser + 41, "quit");
+    ASSERT_TRUE(run.Go({}, game + 600)) << run.Errors();
 
     const Json tutorial = run.State("tutorial.json");
     EXPECT_EQ(tutorial["top_board"].String(), "GameBoard");
