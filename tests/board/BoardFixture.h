@@ -11,9 +11,9 @@
 #include "puzzle/GameBoard.h"
 #include "storage/PlayerProfile.h"
 #include "tests/common/GLTestWindow.h"
+#include "tests/common/GeneratedResources.h"
 #include "tests/puzzle/Sketches.h"
 
-#include <filesystem>
 #include <string>
 
 class BoardTest : public testing_gl::GLTest {
@@ -86,16 +86,8 @@ protected:
     // sounds beside them, and becomes the search path too.
     void LinkGeneratedResources()
     {
-        namespace fs = std::filesystem;
-        const fs::path built(FACETFALL_RESOURCE_DIR);
-        const fs::path res(Board::GetResourceFolder());
-        std::error_code ignored;
-        for (const fs::directory_entry& e : fs::directory_iterator(built, ignored))
-            if (e.path().filename() != "GameResources") fs::create_symlink(e.path(), res / e.path().filename(), ignored);
-        for (const fs::directory_entry& e : fs::directory_iterator(built / "GameResources", ignored))
-            if (e.path().filename() != "data")
-                fs::create_symlink(e.path(), res / "GameResources" / e.path().filename(), ignored);
-        platform::FileUtils::SetSearchPath(res.string());
+        testing_resources::LinkGeneratedResources(Board::GetResourceFolder());
+        platform::FileUtils::SetSearchPath(Board::GetResourceFolder());
     }
 
     GameFolders folders;

@@ -19,6 +19,7 @@
 #include "framework/Board.h"
 #include "storage/PlayerProfile.h"
 #include "tests/common/GameProcess.h"
+#include "tests/common/GeneratedResources.h"
 #include "tests/common/Picture.h"
 
 #include <algorithm>
@@ -165,15 +166,9 @@ private:
     // the chosen level folder.
     void MakeResources(const std::string& levels)
     {
-        const fs::path built(FACETFALL_RESOURCE_DIR);
         const fs::path res = mGame.File("resources");
-        fs::create_directories(res / "GameResources");
-        for (const fs::directory_entry& e : fs::directory_iterator(built))
-            if (e.path().filename() != "GameResources") fs::create_symlink(e.path(), res / e.path().filename());
-        for (const fs::directory_entry& e : fs::directory_iterator(built / "GameResources"))
-            if (e.path().filename() != "data")
-                fs::create_symlink(e.path(), res / "GameResources" / e.path().filename());
-        fs::create_directory_symlink(fs::absolute(levels), res / "GameResources" / "data");
+        testing_resources::LinkGeneratedResources(res.string());
+        fs::create_directory_symlink(fs::absolute(levels), res / fs::path(kLevelDataFolder).parent_path());
         mResources = res.string();
     }
 

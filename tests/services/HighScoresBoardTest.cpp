@@ -139,8 +139,8 @@ TEST_F(HighScoresBoardTest, SubmitAndViewOpenTheServiceAddresses)
 // id, the signature or anything else of the query.
 TEST_F(HighScoresBoardTest, AnAddressThatCannotBeOpenedIsLoggedWithoutItsQuery)
 {
-    const std::string marker = folder.File("opener-ran");
-    const std::string noisy = folder.File("noisy-opener.sh");
+    const std::string marker = data.File("opener-ran");
+    const std::string noisy = data.File("noisy-opener.sh");
     std::ofstream(noisy) << "#!/bin/sh\necho \"cannot open $1\" >&2\ntouch '" << marker << "'\nexit 3\n";
     ASSERT_EQ(chmod(noisy.c_str(), 0700), 0);
     const std::string signature = Md5Of("dev 7&x" + std::to_string(gPlayerProfile.TotalScore()) + FACETFALL_SCORE_SECRET);

@@ -10,7 +10,7 @@
 #include "platform/desktop/DesktopHost.h"
 #include "services/DeviceBridge.h"
 #include "storage/DateUtils.h"
-#include "tests/services/RecordingOpener.h"
+#include "tests/common/RecordingOpener.h"
 #include "tests/common/TempFolder.h"
 
 namespace {
