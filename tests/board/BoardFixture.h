@@ -12,7 +12,7 @@
 #include "storage/PlayerProfile.h"
 #include "tests/common/GLTestWindow.h"
 #include "tests/common/GeneratedResources.h"
-#include "tests/puzzle/Sketches.h"
+#include "tests/common/Sketches.h"
 
 #include <string>
 

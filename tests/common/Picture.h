@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -63,5 +64,28 @@ struct Picture {
         return Rgba{p[0], p[1], p[2], p[3]};
     }
 };
+
+// The two pictures are of one size with the same colour in every pixel
+// (their alpha, of screenshots always opaque, aside); else where the first
+// difference is, how many pixels differ and by how much at the most.
+inline ::testing::AssertionResult SamePixels(const Picture& a, const Picture& b)
+{
+    if (!a.Ok() || !b.Ok()) return ::testing::AssertionFailure() << "a picture could not be read";
+    if (a.width != b.width || a.height != b.height)
+        return ::testing::AssertionFailure() << a.width << " x " << a.height << " against " << b.width << " x "
+                                             << b.height;
+    size_t differing = 0, first = 0;
+    int worst = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) {
+        int d = 0;
+        for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(a.rgba[i + c] - b.rgba[i + c]));
+        if (d == 0) continue;
+        if (differing++ == 0) first = i / 4;
+        worst = std::max(worst, d);
+    }
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " pixels differ, the worst by " << worst
+                                         << ", the first at (" << first % a.width << ", " << first / a.width << ")";
+}
 
 }  // namespace testing_pictures

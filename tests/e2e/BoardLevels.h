@@ -3,7 +3,7 @@
 // The pack of sketched levels the puzzle board's scripted runs play.
 
 #include "GameRun.h"
-#include "tests/puzzle/Sketches.h"
+#include "tests/common/Sketches.h"
 
 #include <map>
 #include <string>

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <jni.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +29,7 @@
 #include "platform/LaunchOptions.h"
 #include "platform/Screenshot.h"
 #include "puzzle/GameBoard.h"
+#include "tests/common/Picture.h"
 #include "tests/common/TempFolder.h"
 
 namespace {
@@ -243,46 +243,13 @@ bool InOwnProcess(const std::function<void()>& part)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-};
-
-Picture Load(const std::string& path)
-{
-    Picture p;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (rgba) {
-        p.width = rgba->w;
-        p.height = rgba->h;
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
-            p.rgba.insert(p.rgba.end(), row, row + 4 * rgba->w);
-        }
-    }
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
-    return p;
-}
-
 // The phone's picture of a frame against the desktop's: the same size and
 // the same colour in every pixel, as both draw with this machine's driver.
 void ExpectSamePicture(const std::string& phone, const std::string& desktop, const std::string& keepAs)
 {
-    const Picture a = Load(phone), b = Load(desktop);
-    ASSERT_GT(a.width, 0) << phone;
-    ASSERT_GT(b.width, 0) << desktop;
-    ASSERT_EQ(a.width, b.width);
-    ASSERT_EQ(a.height, b.height);
-    int differing = 0, worst = 0;
-    for (size_t i = 0; i < a.rgba.size(); i += 4) {
-        int d = 0;
-        for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(a.rgba[i + c] - b.rgba[i + c]));
-        worst = std::max(worst, d);
-        if (d > 0) ++differing;
-    }
-    EXPECT_EQ(differing, 0) << keepAs << ": pixels that differ, the worst by " << worst;
+    EXPECT_TRUE(testing_pictures::SamePixels(testing_pictures::Picture::Load(phone),
+                                             testing_pictures::Picture::Load(desktop)))
+        << keepAs << " (" << phone << ", " << desktop << ")";
     std::error_code ignored;
     fs::create_directories(E2E_SCREENSHOT_DIR, ignored);
     fs::copy_file(phone, fs::path(E2E_SCREENSHOT_DIR) / ("phone-" + keepAs), fs::copy_options::overwrite_existing,

@@ -121,18 +121,8 @@ TEST_P(MomentPictures, BatchedAndPackedPicturesAreThoseOfOneDrawCallAPicture)
         ASSERT_TRUE(played.Succeeded()) << played.Describe();
         for (int frame : GetParam().shots) {
             SCOPED_TRACE("frame " + std::to_string(frame));
-            const testing_pictures::Picture a = testing_pictures::Picture::Load(Shot(game, frame));
-            const testing_pictures::Picture b = testing_pictures::Picture::Load(Shot(reference, frame));
-            ASSERT_TRUE(a.Ok());
-            ASSERT_EQ(a.rgba.size(), b.rgba.size());
-            size_t differing = 0, first = a.rgba.size();
-            for (size_t i = 0; i < a.rgba.size(); ++i)
-                if (i % 4 != 3 && a.rgba[i] != b.rgba[i]) {
-                    ++differing;
-                    first = std::min(first, i);
-                }
-            EXPECT_EQ(differing, 0u) << "first at pixel (" << (first / 4) % a.width << ", " << (first / 4) / a.width
-                                     << ")";
+            EXPECT_TRUE(testing_pictures::SamePixels(testing_pictures::Picture::Load(Shot(game, frame)),
+                                                     testing_pictures::Picture::Load(Shot(reference, frame))));
         }
     }
 }

@@ -1,5 +1,5 @@
 #include "storage/PlayerProfile.h"
-#include "tests/puzzle/LevelSketch.h"
+#include "tests/common/Sketches.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,8 @@
 TEST(PlayerFileFuzz, DamagedProfilesLoadIntoLevelsThatExist)
 {
     GameFolders folders;
-    LevelSketch level;
-    level.pieces = {"A"};
-    for (int n = 0; n < 4; ++n) folders.AddLevel('e', n, level);
-    for (int n = 0; n < 2; ++n) folders.AddLevel('n', n, level);
+    for (int n = 0; n < 4; ++n) folders.AddLevel('e', n, sketches::OnePiece());
+    for (int n = 0; n < 2; ++n) folders.AddLevel('n', n, sketches::OnePiece());
     PlayerProfile written;
     written.Load();
     for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,7 @@
 #include "puzzle/GameBoard.h"
 #include "storage/PlayerProfile.h"
-#include "tests/puzzle/LevelSketch.h"
+#include "tests/common/Sketches.h"
+#include "tests/common/LittleEndian.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,8 @@
 
 namespace {
 
-int32_t IntAt(const std::string& bytes, size_t offset)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes.at(offset + i));
-    return static_cast<int32_t>(v);
-}
-
-std::string Int(int32_t value)
-{
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
-    return bytes;
-}
+using testing_bytes::Int;
+using testing_bytes::IntAt;
 
 class PlayerFile : public ::testing::Test {
 protected:
@@ -36,9 +26,7 @@ protected:
         const char letters[] = "enx";
         for (int d = 0; d < 3; ++d) {
             for (int n = 0; n < 40; ++n) mFolders.RemoveLevel(letters[d], n);
-            LevelSketch level;
-            level.pieces = {"A"};
-            for (int n = 0; n < counts[d]; ++n) mFolders.AddLevel(letters[d], n, level);
+            for (int n = 0; n < counts[d]; ++n) mFolders.AddLevel(letters[d], n, sketches::OnePiece());
         }
     }
     std::string Saved() const { return mFolders.Data().Read("player.bin"); }

@@ -1,6 +1,6 @@
 #include "puzzle/GameBoard.h"
 #include "storage/PlayerProfile.h"
-#include "tests/puzzle/LevelSketch.h"
+#include "tests/common/LevelSketch.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "puzzle/GameBoard.h"
 #include "storage/PlayerProfile.h"
-#include "tests/puzzle/Sketches.h"
+#include "tests/common/Sketches.h"
 
 #include <gtest/gtest.h>
 

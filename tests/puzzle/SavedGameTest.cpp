@@ -1,3 +1,4 @@
+#include "tests/common/LittleEndian.h"
 #include "tests/puzzle/PuzzleFixture.h"
 
 #include <cstring>
@@ -7,19 +8,8 @@ using SavedGame = PuzzleTest;
 
 namespace {
 
-int32_t IntAt(const std::string& bytes, size_t offset)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes.at(offset + i));
-    return static_cast<int32_t>(v);
-}
-
-std::string Int(int32_t value)
-{
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
-    return bytes;
-}
+using testing_bytes::Int;
+using testing_bytes::IntAt;
 
 constexpr size_t kCellsAt = 8;
 constexpr size_t kUndoAt = kCellsAt + 48 * 16;

@@ -3,7 +3,7 @@
 #include "framework/Board.h"
 #include "puzzle/GameBoard.h"
 #include "storage/PlayerProfile.h"
-#include "tests/puzzle/LevelSketch.h"
+#include "tests/common/LevelSketch.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "storage/KeyStore.h"
 #include "storage/s3eFile.h"
 #include "storage/PlayerProfile.h"
-#include "tests/puzzle/LevelSketch.h"
+#include "tests/common/LevelSketch.h"
 
 #include <cstdio>
 #include <cstdlib>

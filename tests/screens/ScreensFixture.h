@@ -21,7 +21,7 @@
 #include "storage/PlayerProfile.h"
 #include "tests/common/GeneratedResources.h"
 #include "tests/common/ScreenFixture.h"
-#include "tests/puzzle/LevelSketch.h"
+#include "tests/common/LevelSketch.h"
 
 
 class ScreensTest : public testing_screens::ScreenFixture {

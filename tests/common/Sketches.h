@@ -3,7 +3,7 @@
 // The sketched levels the tests share, and the lock that keeps a sketch from
 // ever being finished while it still adds up as a level.
 
-#include "tests/puzzle/LevelSketch.h"
+#include "tests/common/LevelSketch.h"
 
 #include <string>
 #include <vector>
@@ -75,6 +75,15 @@ inline LevelSketch RevealedHint()
 {
     LevelSketch s = TwoMoves();
     s.revealed = {"", "..rr...."};
+    return s;
+}
+
+// One jewel alone in the top left corner, asked for nowhere: a level that
+// loads, for the tests of what lies around the levels (profiles, saves).
+inline LevelSketch OnePiece()
+{
+    LevelSketch s;
+    s.pieces = {"A"};
     return s;
 }
 
