@@ -103,6 +103,23 @@ private:
     size_t mSize;
 };
 
+// The text parsers' input: eight choices of call off the front, the rest the
+// text. The text is the fuzzer's own buffer, without a terminator, so that
+// a read past its length is caught; an empty one is a C string "".
+struct ParserPlan {
+    uint8_t plan[8];
+    const char* text;
+    uint64_t length;
+
+    explicit ParserPlan(Choices& choices)
+    {
+        for (uint8_t& step : plan) step = choices.Byte();
+        text = reinterpret_cast<const char*>(choices.Rest());
+        length = choices.RestSize();
+        if (length == 0) text = "";
+    }
+};
+
 // A promise of a reader that an input broke: reported like a crash, so that
 // libFuzzer keeps the input.
 inline void Check(bool ok, const char* promise)

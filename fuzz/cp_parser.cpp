@@ -10,13 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Choices choices(data, size);
-    uint8_t plan[8];
-    for (uint8_t& step : plan) step = choices.Byte();
-    // The text is the fuzzer's own buffer, without a terminator, so that a
-    // read past its length is caught; an empty one goes in as a C string.
-    const char* text = reinterpret_cast<const char*>(choices.Rest());
-    const uint64_t length = choices.RestSize();
-    if (length == 0) text = "";
+    const fuzz::ParserPlan input(choices);
+    const uint8_t* plan = input.plan;
+    const char* text = input.text;
+    const uint64_t length = input.length;
     CP_InitWithChars(text, length);
 
     uint64_t position = 0;

@@ -11,33 +11,18 @@
 #include "graphics/ImageFont.h"
 #include "graphics/PCImage.h"
 #include "platform/FileUtils.h"
-#include "tests/common/GLTestWindow.h"
+#include "tests/graphics/GraphicsFixture.h"
 
 namespace {
 using testing_gl::Rgba;
 
-class InGame : public testing_gl::GLTest {
+// The generated resources drawn at the game's size.
+class InGame : public testing_gl::GraphicsTest {
  protected:
   InGame() {
     width = 960;
     height = 640;
-  }
-  void SetUp() override {
-    GLTest::SetUp();
-    if (HasFatalFailure()) return;
-    Board::SetRealSize(width, height);
-    Board::SetSize(width, height);
-    Board::SetResToVirtual(1, 1);
-    Board::SetResourceFolder("");
-    platform::FileUtils::SetSearchPath(std::string(FACETFALL_RESOURCE_DIR) + "/");
-    g = std::make_unique<Graphics>(width, height);
-    g->SetInvertY(true);
-    g->SetCoordinateScale(1, 1);
-    g->SetDisplayScale(1, 1);
-  }
-  void TearDown() override {
-    g.reset();
-    platform::FileUtils::SetSearchPath("");
+    searchPath = std::string(FACETFALL_RESOURCE_DIR) + "/";
   }
 
   // Bounding box of the bright pixels (the white fill of the glyphs) in a
@@ -77,8 +62,6 @@ class InGame : public testing_gl::GLTest {
     renderer.Flush();
     return Pixel(x, y);
   }
-
-  std::unique_ptr<Graphics> g;
 };
 }  // namespace
 

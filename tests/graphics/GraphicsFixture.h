@@ -8,6 +8,8 @@
 #include <string>
 
 #include "framework/Board.h"
+#include "framework/BoardScene.h"
+#include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
 #include "platform/FileUtils.h"
@@ -25,7 +27,7 @@ protected:
         Board::SetSize(width, height);
         Board::SetResToVirtual(1, 1);
         Board::SetResourceFolder("");
-        platform::FileUtils::SetSearchPath(folder.Path());
+        platform::FileUtils::SetSearchPath(searchPath.empty() ? folder.Path() : searchPath);
         g = std::make_unique<Graphics>(width, height);
         g->SetInvertY(true);
         g->SetCoordinateScale(1, 1);
@@ -55,7 +57,38 @@ protected:
     }
 
     TempFolder folder;
+    // Where resources are looked up, when not in the folder the test fills.
+    std::string searchPath;
     std::unique_ptr<Graphics> g;
+};
+
+// The same at the game's 960 x 640, with a scene host for boards and
+// dialogs.
+class SceneGraphicsTest : public GraphicsTest {
+protected:
+    SceneGraphicsTest()
+    {
+        width = kVirtualWidth;
+        height = kVirtualHeight;
+    }
+
+    void SetUp() override
+    {
+        GraphicsTest::SetUp();
+        if (HasFatalFailure()) return;
+        scene.setWindowSize(kVirtualWidth, kVirtualHeight);
+        Board::SetBoardScene(&scene);
+    }
+
+    void TearDown() override
+    {
+        Board::PopAllBoards(true);
+        scene.safeDeleteBoards();
+        Board::SetBoardScene(nullptr);
+        GraphicsTest::TearDown();
+    }
+
+    BoardScene scene;
 };
 
 constexpr Rgba kBlack{0, 0, 0, 255};

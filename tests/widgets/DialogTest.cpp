@@ -30,20 +30,12 @@ private:
     std::vector<int>* mPopped;
 };
 
-class Dialog : public GraphicsTest {
+class Dialog : public testing_gl::SceneGraphicsTest {
 protected:
-    Dialog()
-    {
-        width = 960;
-        height = 640;
-    }
-
     void SetUp() override
     {
-        GraphicsTest::SetUp();
+        SceneGraphicsTest::SetUp();
         if (HasFatalFailure()) return;
-        scene.setWindowSize(960, 640);
-        Board::SetBoardScene(&scene);
         background = SolidImage("dialog.png", 400, 200, kBlue);
         header = SolidImage("header.png", 100, 20, kGreen);
         text = SolidImage("text.png", 200, 40, kRed);
@@ -57,14 +49,6 @@ protected:
         headerSlot = header.get();
         textSlot = text.get();
         buttonSlot = buttons.get();
-    }
-
-    void TearDown() override
-    {
-        Board::PopAllBoards(true);
-        scene.safeDeleteBoards();
-        Board::SetBoardScene(nullptr);
-        GraphicsTest::TearDown();
     }
 
     // Pushes the dialog over a fresh screen.
@@ -93,7 +77,6 @@ protected:
         scene.drawBoards(g.get());
     }
 
-    BoardScene scene;
     std::vector<int> popped;
     std::unique_ptr<PCImage> background, header, text, buttons;
     PCImage* backgroundSlot = nullptr;

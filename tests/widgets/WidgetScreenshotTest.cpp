@@ -140,32 +140,7 @@ private:
     }
 };
 
-class WidgetScreenshot : public GraphicsTest {
-protected:
-    WidgetScreenshot()
-    {
-        width = 960;
-        height = 640;
-    }
-
-    void SetUp() override
-    {
-        GraphicsTest::SetUp();
-        if (HasFatalFailure()) return;
-        scene.setWindowSize(960, 640);
-        Board::SetBoardScene(&scene);
-    }
-
-    void TearDown() override
-    {
-        Board::PopAllBoards(true);
-        scene.safeDeleteBoards();
-        Board::SetBoardScene(nullptr);
-        GraphicsTest::TearDown();
-    }
-
-    BoardScene scene;
-};
+using WidgetScreenshot = testing_gl::SceneGraphicsTest;
 
 TEST_F(WidgetScreenshot, BoardWithButtonsParticlesAndDialog)
 {
