@@ -37,6 +37,15 @@ protected:
     int PieceAt(int x, int y) const { return board->mGrid[x][y].piece; }
     // A slide of a few cells, and its placing, are done well within this.
     void Settle() { Frames(40); }
+    // The piece under the cursor lifted, slid a cell right and put down.
+    void SlideRightByKeys()
+    {
+        Press(kKeySpace);
+        Press(kKeyRight);
+        Settle();
+        Press(kKeyEnter);
+        Settle();
+    }
 };
 
 TEST_F(BoardKeysTest, KeysPlayALevelAsDragsWould)
@@ -120,11 +129,7 @@ TEST_F(BoardKeysTest, EscapePutsThePieceBackWhereItWasLiftedWithNoMoveCounted)
 
     // A piece lifted again to go on with its run: Escape takes back only
     // this lift; the move made before stays.
-    Press(kKeySpace);
-    Press(kKeyRight);
-    Settle();
-    Press(kKeyEnter);
-    Settle();
+    SlideRightByKeys();
     Press(kKeySpace);
     Press(kKeyRight);
     Settle();
@@ -160,11 +165,7 @@ TEST_F(BoardKeysTest, UndoHintAndMenuKeys)
     EXPECT_EQ(board->mUndos, 1);
     EXPECT_EQ(board->mCursor.x, 0) << "the cursor went back with its piece";
 
-    Press(kKeySpace);
-    Press(kKeyRight);
-    Settle();
-    Press(kKeyEnter);
-    Settle();
+    SlideRightByKeys();
     Press('U');
     Settle();
     EXPECT_EQ(board->mMoves, 0);
@@ -172,11 +173,7 @@ TEST_F(BoardKeysTest, UndoHintAndMenuKeys)
 
     // Put down while it still slides, then undone at once: the undo waits
     // for the piece to come to rest and takes back its whole run.
-    Press(kKeySpace);
-    Press(kKeyRight);
-    Settle();
-    Press(kKeyEnter);
-    Settle();
+    SlideRightByKeys();
     Press(kKeySpace);
     Press(kKeyRight);
     Frames(1);

@@ -11,17 +11,7 @@
 #include "framework/Board.h"
 #include "framework/BoardScene.h"
 #include "tests/common/TempFolder.h"
-
-// A screen that notes the answers it hears.
-class AskingBoard : public Board {
-public:
-    void SystemDialogClosed(int button) override { answers.push_back("dialog " + std::to_string(button)); }
-    void InputEnded(int id, const char* text) override
-    {
-        answers.push_back("input " + std::to_string(id) + " " + (text ? text : "(null)"));
-    }
-    std::vector<std::string> answers;
-};
+#include "tests/common/AskingBoard.h"
 
 // The test host's VM and classes, a scene with one asking screen on top,
 // and dialog callbacks that note what they hear.

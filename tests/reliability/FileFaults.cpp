@@ -105,29 +105,29 @@ int OpenTemporary(const char* name, const char* path, int flags, mode_t mode)
     return real(path, flags, mode);
 }
 
+// The mode argument open takes after its flags when it may create a file.
+mode_t ModeOf(int flags, va_list arguments)
+{
+    return flags & O_CREAT ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+}
+
 }  // namespace
 
 extern "C" int open(const char* path, int flags, ...)
 {
-    mode_t mode = 0;
-    if (flags & O_CREAT) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = static_cast<mode_t>(va_arg(arguments, int));
-        va_end(arguments);
-    }
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = ModeOf(flags, arguments);
+    va_end(arguments);
     return OpenTemporary("open", path, flags, mode);
 }
 
 extern "C" int open64(const char* path, int flags, ...)
 {
-    mode_t mode = 0;
-    if (flags & O_CREAT) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = static_cast<mode_t>(va_arg(arguments, int));
-        va_end(arguments);
-    }
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = ModeOf(flags, arguments);
+    va_end(arguments);
     return OpenTemporary("open64", path, flags, mode);
 }
 

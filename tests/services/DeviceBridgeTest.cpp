@@ -10,19 +10,9 @@
 #include "platform/Automation.h"
 #include "platform/desktop/DesktopHost.h"
 #include "services/DeviceBridge.h"
+#include "tests/common/AskingBoard.h"
 
 namespace {
-
-// A screen that notes the answers it hears.
-class AskingBoard : public Board {
-public:
-    void SystemDialogClosed(int button) override { answers.push_back("dialog " + std::to_string(button)); }
-    void InputEnded(int id, const char* text) override
-    {
-        answers.push_back("input " + std::to_string(id) + " " + (text ? text : "(null)"));
-    }
-    std::vector<std::string> answers;
-};
 
 std::vector<std::string> gCallbackAnswers;
 void FirstCallback(int button) { gCallbackAnswers.push_back("first " + std::to_string(button)); }
