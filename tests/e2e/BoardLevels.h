@@ -3,12 +3,32 @@
 // The pack of sketched levels the puzzle board's scripted runs play.
 
 #include "GameRun.h"
+#include "puzzle/GameBoard.h"
 #include "tests/common/Sketches.h"
 
 #include <map>
 #include <string>
 
 namespace e2e {
+
+// Frames a level start of the fixtures takes until its pieces have landed.
+constexpr int kLanding = 160;
+
+// The puzzle board's states, as the state dump's game.state gives them.
+enum State {
+    kEntering = GameBoard::Entering,
+    kIntro = GameBoard::Intro,
+    kPlaying = GameBoard::Playing,
+    kUndoing = GameBoard::Undoing,
+    kSolving = GameBoard::Solving,
+    kMerging = GameBoard::Merging,
+    kResults = GameBoard::Results,
+    kLeaving = GameBoard::Leaving,
+    kSolveFlyOut = GameBoard::SolveFlyOut,
+    kSolveFlyIn = GameBoard::SolveFlyIn,
+    kRestartFlyOut = GameBoard::RestartFlyOut,
+    kRestartFlyIn = GameBoard::RestartFlyIn,
+};
 
 inline std::string Text(const LevelSketch& s) { return LevelText(s); }
 

@@ -2,6 +2,7 @@
 
 #include "BoardLevels.h"
 #include "GameRun.h"
+#include "MenuRun.h"
 
 #include <algorithm>
 #include <sstream>
@@ -10,23 +11,10 @@ namespace {
 
 using e2e::Json;
 using e2e::LevelPlan;
+using namespace e2e;
 
-// Screen points of the board's buttons and of the menu's and the results'.
-constexpr int kUndoX = 886, kUndoY = 386;
-constexpr int kHintX = 886, kHintY = 483;
-constexpr int kRestartX = 487, kRestartY = 355;
-constexpr int kSolveX = 487, kSolveY = 479;
-constexpr int kQuestionSolveX = 314, kQuestionSolveY = 432;
-constexpr int kRetryX = 247, kRetryY = 493;
-constexpr int kNextX = 590, kNextY = 493;
-
-// Frames a level start of the fixtures takes until its pieces have landed,
-// and until the logo over it has gone.
-constexpr int kLanding = 160;
+// Frames a level start of the fixtures takes until the logo over it has gone.
 constexpr int kPlayable = 240;
-
-enum State { kEntering = 0, kIntro = 1, kPlaying = 2, kUndoing = 3, kSolving = 5, kMerging = 6, kResults = 7,
-             kLeaving = 9, kSolveFlyOut = 10, kSolveFlyIn = 11, kRestartFlyOut = 12, kRestartFlyIn = 13 };
 
 // Plays the stored solution of a level by touches from frame f; returns the
 // frame after the last piece was let go.
@@ -88,7 +76,7 @@ TEST(BoardPlay, ALevelPlayedAlongItsSolutionReachesTheResults)
     s.State(f + 2, "completed.json");
     // Time enough for the longest merge of the pack and the panel's buttons.
     s.Shot(f + 520, "results.png").State(f + 520, "results.json");
-    s.Tap(f + 525, kNextX, kNextY);
+    s.Tap(f + 525, e2e::game::kNext.x, e2e::game::kNext.y);
     s.State(f + 550, "leaving.json");
     s.State(f + 950, "next.json");
     s.At(f + 951, "quit");
@@ -132,16 +120,16 @@ TEST(BoardPlay, StarsRetryAndTheComputersSolution)
     e2e::Script& s = run.script;
 
     int f = PlaySolution(s, plan, kLanding + 10);
-    s.State(f + 190, "gold.json").Tap(f + 195, kNextX, kNextY);
+    s.State(f + 190, "gold.json").Tap(f + 195, e2e::game::kNext.x, e2e::game::kNext.y);
     f += 500;  // the panel closes, the pieces fly out and the next level in
     f = PlaySolution(s, plan, f);
     s.Shot(f + 20, "merge.png").State(f + 20, "merging.json");
-    s.Shot(f + 190, "silver.png").State(f + 190, "silver.json").Tap(f + 195, kRetryX, kRetryY);
+    s.Shot(f + 190, "silver.png").State(f + 190, "silver.json").Tap(f + 195, e2e::game::kRetry.x, e2e::game::kRetry.y);
     f += 500;
     s.State(f, "retried.json");
-    s.Key(f + 100, "back").Tap(f + 125, kSolveX, kSolveY);
+    s.Key(f + 100, "back").Tap(f + 125, e2e::game::kSolve.x, e2e::game::kSolve.y);
     s.State(f + 145, "solving.json");
-    s.Shot(f + 400, "computer.png").State(f + 400, "computer.json").Tap(f + 405, kNextX, kNextY);
+    s.Shot(f + 400, "computer.png").State(f + 400, "computer.json").Tap(f + 405, e2e::game::kNext.x, e2e::game::kNext.y);
     f += 900;
     f = PlaySolution(s, plan, f);
     s.Shot(f + 190, "bronze.png").State(f + 190, "bronze.json");
@@ -205,7 +193,7 @@ TEST(BoardPlay, UndoBackKeyWhileDraggingRestartAndSolveAfterMoves)
     e2e::Script& s = run.script;
 
     int f = plan.DragStep(s, kPlayable, 1, 10);  // A to (2, 1)
-    s.State(f, "one-move.json").Tap(f + 2, kUndoX, kUndoY);
+    s.State(f, "one-move.json").Tap(f + 2, e2e::game::kUndo.x, e2e::game::kUndo.y);
     s.State(f + 5, "undoing.json").State(f + 40, "undone.json");
     f += 45;
     // B lifted and dragged up; the back key comes while the finger holds it.
@@ -220,13 +208,13 @@ TEST(BoardPlay, UndoBackKeyWhileDraggingRestartAndSolveAfterMoves)
     // A move, then restart from the menu: the pieces fly out and in again.
     plan = LevelPlan::Read(fixtures["e_level1.txt"]);
     f = plan.DragStep(s, f + 5, 1, 10);
-    s.Key(f, "back").Tap(f + 25, kRestartX, kRestartY);
+    s.Key(f, "back").Tap(f + 25, e2e::game::kRestart.x, e2e::game::kRestart.y);
     s.State(f + 60, "restart-out.json").State(f + 120, "restart-in.json").State(f + 400, "restarted.json");
     f += 405;
     plan = LevelPlan::Read(fixtures["e_level1.txt"]);
     f = plan.DragStep(s, f, 1, 10);
     // Solve after moves asks first; its Solve answers.
-    s.Key(f, "back").Tap(f + 25, kSolveX, kSolveY).Tap(f + 70, kQuestionSolveX, kQuestionSolveY);
+    s.Key(f, "back").Tap(f + 25, e2e::game::kSolve.x, e2e::game::kSolve.y).Tap(f + 70, e2e::game::kQuestionSolve.x, e2e::game::kQuestionSolve.y);
     s.State(f + 110, "solve-out.json").State(f + 170, "solve-in.json");
     s.At(f + 171, "quit");
     ASSERT_TRUE(run.Go({"--level", "e:2"}, f + 300)) << run.Errors();
@@ -278,7 +266,7 @@ TEST(BoardPlay, InstantUndo)
     LevelPlan plan = LevelPlan::Read(fixtures["e_level1.txt"]);
     e2e::Script& s = run.script;
     int f = plan.DragStep(s, kPlayable, 1, 10);
-    s.Tap(f + 2, kUndoX, kUndoY).State(f + 4, "undone.json");
+    s.Tap(f + 2, e2e::game::kUndo.x, e2e::game::kUndo.y).State(f + 4, "undone.json");
     s.At(f + 5, "quit");
     ASSERT_TRUE(run.Go({"--level", "e:2"}, f + 100)) << run.Errors();
 
@@ -301,7 +289,7 @@ TEST(BoardPlay, FreeHintBalloon)
     s.Carry(kLanding + 55, LevelPlan::ScreenX(0), LevelPlan::ScreenY(1), LevelPlan::ScreenX(2), LevelPlan::ScreenY(1),
             20);
     s.State(kLanding + 90, "held.json").Tap(kLanding + 95, 685, 136);
-    s.State(kLanding + 130, "dismissed.json").Tap(kLanding + 135, kHintX, kHintY).State(kLanding + 140, "hint.json");
+    s.State(kLanding + 130, "dismissed.json").Tap(kLanding + 135, e2e::game::kHint.x, e2e::game::kHint.y).State(kLanding + 140, "hint.json");
     s.At(kLanding + 141, "quit");
     ASSERT_TRUE(run.Go({"--level", "e:5"}, kLanding + 200)) << run.Errors();
 

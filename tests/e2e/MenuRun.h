@@ -45,9 +45,12 @@ namespace sub {
 constexpr Point kBack{474, 529}, kHelpTutorial{311, 529}, kHelpBack{649, 529};
 }  // namespace sub
 namespace game {
-constexpr Point kMenuButton{886, 580};
+// The puzzle board's buttons.
+constexpr Point kMenuButton{886, 580}, kUndo{886, 386}, kRedo{934, 369}, kHint{886, 483}, kMap{880, 120};
 // The in-game menu.
-constexpr Point kOptions{487, 233}, kLevels{184, 355}, kResume{790, 355};
+constexpr Point kOptions{487, 233}, kLevels{184, 355}, kResume{790, 355}, kRestart{487, 355}, kSolve{487, 479};
+// The question before a solve that throws moves away, and the results.
+constexpr Point kQuestionSolve{314, 432}, kQuestionCancel{645, 432}, kRetry{247, 493}, kNext{590, 493};
 }  // namespace game
 
 inline Script& Tap(Script& s, int frame, Point p) { return s.Tap(frame, p.x, p.y); }

@@ -13,24 +13,14 @@ namespace {
 
 using e2e::Json;
 using e2e::LevelPlan;
+using namespace e2e;
 
-constexpr int kUndoX = 886, kUndoY = 386;
-constexpr int kRedoX = 934, kRedoY = 369;
-constexpr int kMenuX = 886, kMenuY = 580;
-constexpr int kSolveX = 487, kSolveY = 479;
-constexpr int kCancelX = 645, kCancelY = 432;
-constexpr int kNextX = 590, kNextY = 493;
-constexpr int kMapX = 880, kMapY = 120;
 // An empty cell of the two-move level, away from its pieces.
 constexpr int kBoardX = 555, kBoardY = 459;
-// Frames until the fixtures' pieces have landed, and until the logo has gone.
-constexpr int kLanding = 160;
 // Frames from Next until the next level's pieces have landed.
 constexpr int kNextPlayable = 290;
 // A move, an undo or a redo of the two-move level is over within this.
 constexpr int kSettle = 16;
-
-enum State { kEntering = 0, kIntro = 1, kPlaying = 2, kResults = 7 };
 
 // The two-move level: A goes right by two (cell 10), B up by one (cell 19).
 constexpr int kA = 1, kB = 2;
@@ -94,7 +84,7 @@ TEST(QuickRetry, SeenOnceThenCutShortWithRedoGoalAndTheSolveQuestion)
         int f = plan.DragStep(s, kLanding + 20, kA, 10);
         f = plan.DragStep(s, f, kB, 19);
         s.Tap(f + 4, kBoardX, kBoardY).State(f + 10, "merging.json");
-        s.State(f + 200, "watched.json").Tap(f + 202, kNextX, kNextY);
+        s.State(f + 200, "watched.json").Tap(f + 202, e2e::game::kNext.x, e2e::game::kNext.y);
         // The next level, the same two moves, flies in and is played during
         // its logo; its merge is cut short.
         plan = LevelPlan::Read(level);
@@ -129,16 +119,16 @@ TEST(QuickRetry, SeenOnceThenCutShortWithRedoGoalAndTheSolveQuestion)
         s.Tap(30, kBoardX, kBoardY).State(38, "skipped.json");
         int f = plan.DragStep(s, 40, kA, 10);
         s.State(f + kSettle, "moved.json");
-        s.Tap(f + kSettle, kUndoX, kUndoY).Shot(f + 2 * kSettle, "redo-offered.png");
-        s.Tap(f + 2 * kSettle, kRedoX, kRedoY).State(f + 3 * kSettle, "redone.json");
-        s.Tap(f + 3 * kSettle, kUndoX, kUndoY);
+        s.Tap(f + kSettle, e2e::game::kUndo.x, e2e::game::kUndo.y).Shot(f + 2 * kSettle, "redo-offered.png");
+        s.Tap(f + 2 * kSettle, e2e::game::kRedo.x, e2e::game::kRedo.y).State(f + 3 * kSettle, "redone.json");
+        s.Tap(f + 3 * kSettle, e2e::game::kUndo.x, e2e::game::kUndo.y);
         f = plan.DragStep(s, f + 4 * kSettle, kB, 35);
         s.State(f + kSettle, "new-move.json");
         f += kSettle;
-        s.Down(f, kMapX, kMapY).Shot(f + 12, "goal.png").State(f + 12, "goal.json").Up(f + 13, kMapX, kMapY);
+        s.Down(f, e2e::game::kMap.x, e2e::game::kMap.y).Shot(f + 12, "goal.png").State(f + 12, "goal.json").Up(f + 13, e2e::game::kMap.x, e2e::game::kMap.y);
         f += 14;
-        s.Tap(f, kMenuX, kMenuY).Tap(f + 28, kSolveX, kSolveY);
-        s.Shot(f + 80, "solve-question.png").State(f + 80, "asked.json").Tap(f + 81, kCancelX, kCancelY);
+        s.Tap(f, e2e::game::kMenuButton.x, e2e::game::kMenuButton.y).Tap(f + 28, e2e::game::kSolve.x, e2e::game::kSolve.y);
+        s.Shot(f + 80, "solve-question.png").State(f + 80, "asked.json").Tap(f + 81, e2e::game::kQuestionCancel.x, e2e::game::kQuestionCancel.y);
         s.State(f + 125, "cancelled.json").At(f + 126, "quit");
         ASSERT_TRUE(run.Go(Args(), f + 160)) << run.Errors();
     }
