@@ -9,6 +9,16 @@ using namespace e2e;
 // Frames from a tap that leaves a screen until the next one has faded in.
 constexpr int kSwitch = 2 * kFade + 5;
 
+// A first start into the options: the terms answered and Options pressed
+// on the main menu; the frame from which the options screen takes presses.
+int OpenOptions(Script& s)
+{
+    AnswerTerms(s);
+    Tap(s, kMenuReady, menu::kOptions);
+    s.WaitTop(kMenuReady + 2, "OptionsBoard");
+    return kMenuReady + 2 + kFade + 5;
+}
+
 // Some progress to show and to lose.
 void SomeProgress(GameRun& run)
 {
@@ -32,9 +42,7 @@ TEST(OptionsScreens, SettingsSwitchesAreKept)
     GameRun run;
     ASSERT_TRUE(run.UsePack());
     Script& s = run.script;
-    AnswerTerms(s);
-    Tap(s, kMenuReady, menu::kOptions);
-    const int settingsAt = kMenuReady + kSwitch;
+    const int settingsAt = OpenOptions(s);
     Tap(s, settingsAt, options::kSettings).State(settingsAt + kSwitch, "before.json");
     s.Shot(settingsAt + kSwitch, "settings.png");
     Tap(s, settingsAt + kSwitch + 5, settings::kSounds);
@@ -72,9 +80,7 @@ TEST(OptionsScreens, ResetConfirmedFromTheMainMenu)
     ASSERT_TRUE(run.UsePack());
     SomeProgress(run);
     Script& s = run.script;
-    AnswerTerms(s);
-    Tap(s, kMenuReady, menu::kOptions);
-    const int settingsAt = kMenuReady + kSwitch;
+    const int settingsAt = OpenOptions(s);
     Tap(s, settingsAt, options::kSettings);
     const int resetAt = settingsAt + kSwitch;
     Tap(s, resetAt, settings::kReset).Shot(resetAt + 40, "question.png").State(resetAt + 40, "question.json");
@@ -153,9 +159,7 @@ TEST(OptionsScreens, StatisticsRollUpToTheTotals)
     ASSERT_TRUE(run.UsePack());
     SomeProgress(run);
     Script& s = run.script;
-    AnswerTerms(s);
-    Tap(s, kMenuReady, menu::kOptions);
-    const int statsAt = kMenuReady + kSwitch;
+    const int statsAt = OpenOptions(s);
     Tap(s, statsAt, options::kStatistics).State(statsAt + kFade + 10, "rolling.json");
     s.Shot(statsAt + kFade + 10, "rolling.png").State(statsAt + 400, "rolled.json").Shot(statsAt + 400, "rolled.png");
     Tap(s, statsAt + 405, sub::kBack).State(statsAt + 405 + kSwitch, "options.json");
@@ -193,9 +197,7 @@ TEST(OptionsScreens, HelpTutorialAndBack)
         p.SetLevel(5);
     });
     Script& s = run.script;
-    AnswerTerms(s);
-    Tap(s, kMenuReady, menu::kOptions);
-    const int helpAt = kMenuReady + kSwitch;
+    const int helpAt = OpenOptions(s);
     Tap(s, helpAt, options::kHelp).Shot(helpAt + kSwitch, "help.png");
     Tap(s, helpAt + kSwitch + 5, sub::kHelpTutorial);
     const int tutorialAt = helpAt + 2 * kSwitch + 5 + 150;
@@ -227,9 +229,7 @@ TEST(OptionsScreens, CreditsScrollAndDrag)
     GameRun run;
     ASSERT_TRUE(run.UsePack());
     Script& s = run.script;
-    AnswerTerms(s);
-    Tap(s, kMenuReady, menu::kOptions);
-    const int creditsAt = kMenuReady + kSwitch;
+    const int creditsAt = OpenOptions(s);
     Tap(s, creditsAt, options::kCredits);
     const int open = creditsAt + kSwitch;
     s.State(open, "a.json").State(open + 100, "b.json").Shot(open + 300, "credits.png");
