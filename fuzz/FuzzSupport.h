@@ -118,6 +118,10 @@ struct ParserPlan {
         length = choices.RestSize();
         if (length == 0) text = "";
     }
+
+    // The call of a step, and the size of the buffer it copies into (1..40).
+    uint8_t Call(int step) const { return plan[step % 8]; }
+    size_t BufferSize(int step) const { return 1 + plan[(step + 5) % 8] % 40; }
 };
 
 // A promise of a reader that an input broke: reported like a crash, so that

@@ -11,15 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Choices choices(data, size);
     const fuzz::ParserPlan input(choices);
-    const uint8_t* plan = input.plan;
-    const char* text = input.text;
+    CP_InitWithChars(input.text, input.length);
     const uint64_t length = input.length;
-    CP_InitWithChars(text, length);
 
     uint64_t position = 0;
     for (int step = 0; step < 1000; ++step) {
-        const uint8_t op = plan[step % 8];
-        const size_t bufferSize = 1 + plan[(step + 5) % 8] % 40;
+        const uint8_t op = input.Call(step);
+        const size_t bufferSize = input.BufferSize(step);
         std::vector<char> line(bufferSize, 'x');  // exactly sized: an overrun is caught
         bool more = true;
         switch (op % 5) {

@@ -43,9 +43,6 @@ constexpr int kHeight = 320;
 constexpr int kCodeBack = 4;
 constexpr int kCodeMenu = 82;
 constexpr int kCodeVolumeUp = 24;
-// The board's state while the results are shown.
-constexpr int kResultsState = 7;
-constexpr int kNextX = 590, kNextY = 493;
 
 // The test activity's static methods, on the VM of this process.
 class Phone {
@@ -288,7 +285,7 @@ struct FirstStart {
         for (auto [piece, cell] : first.steps) f = first.DragStep(s, f, piece, cell);
         results = f + 240;
         s.State(results, "results.json").Shot(results, "results.png");
-        s.Tap(results + 5, kNextX, kNextY);
+        Tap(s, results + 5, game::kNext);
         f = results + 400;
         f = second.DragStep(s, f, second.steps[0].first, second.steps[0].second);
         moved = f + 30;
@@ -353,7 +350,7 @@ TEST_F(DeviceGame, APhonePlaysFromTheSplashToAPauseAndASecondStartCarriesOn)
         for (const char* shot : {"menu.png", "levels.png", "level.png"})
             ExpectSamePicture(folder + shot, desktopShots + shot, shot);
         const Json results = Json::Parse(ReadText(folder + "results.json"));
-        EXPECT_EQ(results["game"]["state"].Int(), kResultsState);
+        EXPECT_EQ(results["game"]["state"].Int(), GameBoard::Results);
         EXPECT_EQ(results["profile"]["total_solved"].Int(), 1);
         EXPECT_EQ(results["profile"]["unlocked"][0].Int(), 2);
         const Json moved = Json::Parse(ReadText(folder + "moved.json"));
