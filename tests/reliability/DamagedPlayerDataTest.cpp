@@ -121,9 +121,7 @@ TEST(DamagedPlayerData, TheGameRunsOnDamagedPlayerFiles)
         std::vector<std::string> extra;
         if (round % 2) extra = {"--level", "e:" + std::to_string(1 + round)};
         const reliability::SoakRun soak = reliability::RunMonkey(run, 100 + round, 900, extra);
-        EXPECT_EQ(soak.result.exitCode, 0) << reliability::Tail(soak.result.errors);
-        EXPECT_EQ(reliability::TroubleLines(soak.result), 0) << reliability::Tail(soak.result.errors);
-        EXPECT_NE(soak.endState.find("\"frame\": 900"), std::string::npos) << soak.endState;
+        EXPECT_TRUE(reliability::RanWell(soak, 900));
     }
 }
 

@@ -103,9 +103,7 @@ TEST(DamagedResources, TheGameRunsOnMissingAndDamagedResources)
         GameRun run;
         const fs::path resources = DamagedCopy(run, c.choose, seed);
         const reliability::SoakRun soak = reliability::RunMonkey(run, seed++, 900, {"--resources", resources.string()});
-        EXPECT_EQ(soak.result.exitCode, 0) << reliability::Tail(soak.result.errors);
-        EXPECT_EQ(reliability::TroubleLines(soak.result), 0) << reliability::Tail(soak.result.errors);
-        EXPECT_NE(soak.endState.find("\"frame\": 900"), std::string::npos) << soak.endState;
+        EXPECT_TRUE(reliability::RanWell(soak, 900));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "tests/reliability/GameRun.h"
 #include "tools/monkey/MonkeyScript.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,19 @@ inline std::string Tail(const std::string& text, size_t lines = 40)
     size_t at = text.size();
     for (size_t n = 0; n <= lines && at != std::string::npos && at > 0; ++n) at = text.rfind('\n', at - 1);
     return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+// The soak ended well: exit code 0, nothing from a sanitizer or the runtime,
+// and every frame run.
+inline ::testing::AssertionResult RanWell(const SoakRun& soak, long frames)
+{
+    if (soak.result.exitCode != 0 || TroubleLines(soak.result) != 0)
+        return ::testing::AssertionFailure() << "exit code " << soak.result.exitCode << ", "
+                                             << TroubleLines(soak.result) << " lines of trouble:\n"
+                                             << Tail(soak.result.errors);
+    if (soak.endState.find("\"frame\": " + std::to_string(frames)) == std::string::npos)
+        return ::testing::AssertionFailure() << "not every frame ran: " << soak.endState;
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace reliability

@@ -21,8 +21,6 @@ TEST(Soak, AShortRandomRunEndsCleanly)
         SCOPED_TRACE(c.seed);
         GameRun run;
         const reliability::SoakRun soak = reliability::RunMonkey(run, c.seed, 2500, c.start);
-        EXPECT_EQ(soak.result.exitCode, 0) << reliability::Tail(soak.result.errors);
-        EXPECT_EQ(reliability::TroubleLines(soak.result), 0) << reliability::Tail(soak.result.errors);
-        EXPECT_NE(soak.endState.find("\"frame\": 2500"), std::string::npos) << soak.endState;
+        EXPECT_TRUE(reliability::RanWell(soak, 2500));
     }
 }
