@@ -66,19 +66,18 @@ TEST_F(PlayerFile, FieldsAtTheirOffsets)
     EXPECT_EQ(IntAt(b, 4), profile.ProfileNumber());
     EXPECT_EQ(IntAt(b, 8), 0);
     EXPECT_EQ(b.substr(12, 5), std::string("\0\1\1\0\1", 5)) << "tutorial, free hint, undos, sounds, shadows";
-    EXPECT_EQ(IntAt(b, 17), 0);
-    EXPECT_EQ(IntAt(b, 21), 1);
-    EXPECT_EQ(IntAt(b, 25), 1);
-    EXPECT_EQ(IntAt(b, 29), 1);
-    EXPECT_EQ(IntAt(b, 33), 2);
-    EXPECT_EQ(IntAt(b, 37), 31);
-    EXPECT_EQ(IntAt(b, 41), 1);
-    EXPECT_EQ(IntAt(b, 45), 125);
-    EXPECT_EQ(IntAt(b, 49), 1);
-    EXPECT_EQ(IntAt(b, 53), 2);
-    EXPECT_EQ(IntAt(b, 57), 2);
-    EXPECT_EQ(IntAt(b, 61), 1);
-    EXPECT_EQ(IntAt(b, 65), 3);
+    const struct {
+        size_t at;
+        int32_t value;
+        const char* field;
+    } fields[] = {
+        {17, 0, "difficulty"},         {21, 1, "level"},         {25, 1, "easy unlocked"},
+        {29, 1, "normal unlocked"},    {33, 2, "hard unlocked"}, {37, 31, "total moves"},
+        {41, 1, "total solved"},       {45, 125, "total time"},  {49, 1, "total hints"},
+        {53, 2, "total undos"},        {57, 2, "easy levels"},   {61, 1, "normal levels"},
+        {65, 3, "hard levels"},
+    };
+    for (const auto& f : fields) EXPECT_EQ(IntAt(b, f.at), f.value) << f.field << " at " << f.at;
     EXPECT_EQ(IntAt(b, 69 + 8), -1) << "easy stars follow the two easy records";
     size_t hard = 69 + 16 + 8;
     EXPECT_EQ(IntAt(b, hard + 4), 17) << "the second hard record";
