@@ -19,20 +19,22 @@ TEST(Resume, AGameInProgressComesBackAfterQuittingAndRestarting)
     Script& s = run.script;
     AnswerTerms(s);
     Tap(s, kMenuReady, menu::kPlay);
-    const int chosen = kMenuReady + 2 * kFade + 5;
+    s.WaitTop(kMenuReady + 2, "LevelBoard");
+    const int chosen = kMenuReady + 2 + kFade + 5;  // faded in
     Tap(s, chosen, levels::Level(1));
-    const int move = chosen + kFade + 200;
+    s.WaitTop(chosen + 2, "GameBoard");
+    const int move = chosen + 2 + 200;  // the pieces have landed
     plan.DragStep(s, move, plan.steps[0].first, plan.steps[0].second);
     s.State(move + 60, "played.json").At(move + 61, "quit");
-    ASSERT_TRUE(run.Go({}, move + 200)) << run.Errors();
+    ASSERT_TRUE(run.Go({}, move + 300)) << run.Errors();
     const Json played = run.State("played.json");
     ASSERT_EQ(played["top_board"].String(), "GameBoard");
     ASSERT_EQ(played["game"]["moves"].Int(), 1);
 
     NewScript(run);
     Tap(run.script, 200, menu::kPlay);  // the terms were answered the first time
-    run.script.State(200 + kFade + 100, "resumed.json").Shot(200 + kFade + 100, "resumed.png");
-    run.script.At(200 + kFade + 101, "quit");
+    run.script.WaitTop(202, "GameBoard");
+    run.script.State(302, "resumed.json").Shot(302, "resumed.png").At(303, "quit");
     ASSERT_TRUE(run.Go({}, 500)) << run.Errors();
     const Json resumed = run.State("resumed.json");
     EXPECT_EQ(resumed["top_board"].String(), "GameBoard");
