@@ -48,4 +48,16 @@ inline void InstallLevels(const int counts[3])
         for (int n = 0; n < counts[d]; ++n) Folders::Get().Write(LevelPath(letters[d], n), n % 2 ? CrowdedLevel() : SmallLevel());
 }
 
+// InstallLevels for the first input of a run; the later ones find the
+// levels in place.
+inline void InstallLevelsOnce(int easy, int normal, int hard)
+{
+    static const bool installed = [=] {
+        const int counts[3] = {easy, normal, hard};
+        InstallLevels(counts);
+        return true;
+    }();
+    (void)installed;
+}
+
 }  // namespace fuzz

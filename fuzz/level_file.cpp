@@ -10,12 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool installed = [] {
-        const int counts[3] = {2, 0, 0};
-        fuzz::InstallLevels(counts);
-        return true;
-    }();
-    (void)installed;
+    fuzz::InstallLevelsOnce(2, 0, 0);
 
     fuzz::Choices choices(data, size);
     uint8_t plan[12];

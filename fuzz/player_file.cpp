@@ -30,12 +30,7 @@ void CheckRanges(const PlayerProfile& profile)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool installed = [] {
-        const int counts[3] = {3, 2, 1};
-        fuzz::InstallLevels(counts);
-        return true;
-    }();
-    (void)installed;
+    fuzz::InstallLevelsOnce(3, 2, 1);
 
     const std::string path = fuzz::Folders::Get().Data() + "player.bin";
     fuzz::Folders::Get().Write(path, data, size);

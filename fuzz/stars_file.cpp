@@ -6,12 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool installed = [] {
-        const int counts[3] = {3, 3, 3};
-        fuzz::InstallLevels(counts);
-        return true;
-    }();
-    (void)installed;
+    fuzz::InstallLevelsOnce(3, 3, 3);
     fuzz::Folders::Get().Write(fuzz::Folders::Get().Resources() + kLevelDataFolder + "stars.txt", data, size);
 
     PlayerProfile profile;
