@@ -1,6 +1,6 @@
 #include "ResourceFiles.h"
 
-#include <SDL_image.h>
+#include "tests/common/Picture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,18 +28,12 @@ std::vector<ManifestLine> readManifest(const std::string& resourceDir) {
 
 Picture loadPicture(const std::string& path) {
   Picture p;
-  SDL_Surface* raw = IMG_Load(path.c_str());
-  if (!raw) return p;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  if (!s) return p;
-  p.width = s->w;
-  p.height = s->h;
-  p.px.resize(static_cast<size_t>(s->w) * s->h);
-  for (int y = 0; y < s->h; ++y)
-    std::memcpy(&p.px[static_cast<size_t>(y) * s->w], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                static_cast<size_t>(s->w) * 4);
-  SDL_FreeSurface(s);
+  const testing_pictures::Picture read = testing_pictures::Picture::Load(path);
+  if (!read.Ok()) return p;
+  p.width = read.width;
+  p.height = read.height;
+  p.px.resize(static_cast<size_t>(p.width) * p.height);
+  std::memcpy(p.px.data(), read.rgba.data(), read.rgba.size());
   return p;
 }
 

@@ -1,50 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "MenuRun.h"
 #include "framework/VirtualScreen.h"
+#include "tests/common/Picture.h"
 
 namespace {
 
 using namespace e2e;
 
-// A screenshot's pixels, read once.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
+using testing_pictures::Picture;
 
-    explicit Picture(const std::string& path)
-    {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (!loaded) return;
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (!converted) return;
-        width = converted->w;
-        height = converted->h;
-        rgba.resize(static_cast<size_t>(width) * height * 4);
-        for (int y = 0; y < height; ++y)
-            std::copy_n(static_cast<const uint8_t*>(converted->pixels) + y * converted->pitch, width * 4,
-                        rgba.data() + static_cast<size_t>(y) * width * 4);
-        SDL_FreeSurface(converted);
-    }
-    // The mean of a channel over the rectangle x0..x1, y0..y1 (ends excluded).
-    double Mean(int channel, int x0, int y0, int x1, int y1) const
-    {
-        double sum = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) sum += rgba[(static_cast<size_t>(y) * width + x) * 4 + channel];
-        return sum / ((x1 - x0) * (y1 - y0));
-    }
-};
+// The mean of a channel over the rectangle x0..x1, y0..y1 (ends excluded).
+double Mean(const Picture& p, int channel, int x0, int y0, int x1, int y1)
+{
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) sum += p.rgba[(static_cast<size_t>(y) * p.width + x) * 4 + channel];
+    return sum / ((x1 - x0) * (y1 - y0));
+}
 
 // The level selection, a still screen: a window of the picture's own size,
 // then one of 1600 x 900 (the picture 1350 x 900, bars of 125 pixels left
@@ -61,7 +39,8 @@ TEST(WindowShape, AWideWindowShowsThePictureScaledBetweenBarsThatTakeNoClicks)
     Script& s = run.script;
     AnswerTerms(s);
     Tap(s, kMenuReady, menu::kPlay);
-    const int open = kMenuReady + 2 * kFade + 10;
+    s.WaitTop(kMenuReady + 2, "LevelBoard");
+    const int open = kMenuReady + 2 + kFade + 10;  // faded in
     s.Shot(open, "small.png");
     s.At(open + 1, "resize 1600 900");
     s.Shot(open + 3, "wide.png").State(open + 3, "wide.json");
@@ -70,13 +49,14 @@ TEST(WindowShape, AWideWindowShowsThePictureScaledBetweenBarsThatTakeNoClicks)
     s.State(open + 30, "bars.json");
     // The scroll-right button in the picture: 125 + 934 * 1350 / 960, 308 * 900 / 640.
     s.At(open + 32, "click 1438 433").State(open + 70, "turned.json").At(open + 71, "quit");
-    ASSERT_TRUE(run.Go({}, open + 90)) << run.Errors();
+    ASSERT_TRUE(run.Go({}, open + 200)) << run.Errors();
 
     EXPECT_EQ(run.State("wide.json")["top_board"].String(), "LevelBoard");
     EXPECT_EQ(run.State("bars.json")["screen"]["page"].Int(), 0) << "the clicks on the bars did nothing";
     EXPECT_EQ(run.State("turned.json")["screen"]["page"].Int(), 1) << "the click on the picture turned the page";
 
-    const Picture small(RunFolder(run) + "small.png"), wide(RunFolder(run) + "wide.png");
+    const Picture small = Picture::Load(RunFolder(run) + "small.png");
+    const Picture wide = Picture::Load(RunFolder(run) + "wide.png");
     ASSERT_EQ(small.width, kVirtualWidth);
     ASSERT_EQ(small.height, kVirtualHeight);
     ASSERT_EQ(wide.width, 1600);
@@ -85,8 +65,8 @@ TEST(WindowShape, AWideWindowShowsThePictureScaledBetweenBarsThatTakeNoClicks)
     const int bar = 125;
     const int barColour[3] = {kBarRed, kBarGreen, kBarBlue};
     for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(wide.Mean(c, 0, 0, bar, 900), barColour[c]);
-        EXPECT_EQ(wide.Mean(c, 1600 - bar, 0, 1600, 900), barColour[c]);
+        EXPECT_EQ(Mean(wide, c, 0, 0, bar, 900), barColour[c]);
+        EXPECT_EQ(Mean(wide, c, 1600 - bar, 0, 1600, 900), barColour[c]);
     }
     // The picture between them is the small window's, scaled: blocks of 32
     // units hold the same colour on average.
@@ -97,7 +77,7 @@ TEST(WindowShape, AWideWindowShowsThePictureScaledBetweenBarsThatTakeNoClicks)
             const int x0 = bar + static_cast<int>(bx * scale), x1 = bar + static_cast<int>((bx + 32) * scale);
             const int y0 = static_cast<int>(by * scale), y1 = static_cast<int>((by + 32) * scale);
             for (int c = 0; c < 3; ++c) {
-                const double d = std::abs(small.Mean(c, bx, by, bx + 32, by + 32) - wide.Mean(c, x0, y0, x1, y1));
+                const double d = std::abs(Mean(small, c, bx, by, bx + 32, by + 32) - Mean(wide, c, x0, y0, x1, y1));
                 worst = std::max(worst, d);
             }
         }

@@ -1,7 +1,6 @@
 #include "platform/desktop/Window.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_image.h>
 
 #include "platform/Renderer.h"
 #include "tests/common/GLTestWindow.h"
@@ -32,17 +31,12 @@ TEST_F(WindowTest, ScreenshotIsWrittenTopRowFirst)
     const std::string path = folder.File("shot.png");
     ASSERT_TRUE(window.SaveScreenshot(path.c_str()));
 
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, kWidth);
-    EXPECT_EQ(shot->h, kHeight);
-    const unsigned char* pixels = static_cast<const unsigned char*>(shot->pixels);
-    EXPECT_EQ(pixels[0], 255);                                 // top row is red
-    EXPECT_EQ(pixels[static_cast<size_t>(shot->pitch) * 63], 0);  // bottom row is not
-    SDL_FreeSurface(shot);
+    const testing_pictures::Picture shot = testing_pictures::Picture::Load(path);
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_EQ(shot.width, kWidth);
+    EXPECT_EQ(shot.height, kHeight);
+    EXPECT_EQ(shot.At(0, 0).r, 255);  // top row is red
+    EXPECT_EQ(shot.At(0, 63).r, 0);   // bottom row is not
 }
 
 TEST_F(WindowTest, ResizingChangesTheDrawableSize)
