@@ -36,15 +36,9 @@ TEST_F(PCImageTest, LoadsFromTheResourceFolderOrStaysInvalid)
 // a sound header over damaged data is found out when the image is asked.
 TEST_F(PCImageTest, APictureThatDoesNotDecodeIsInvalid)
 {
-    folder.WritePNG("good.png", 32, 32, [](int x, int) { return Rgba{x * 8, 0, 0, 255}; });
-    std::string bytes;
-    {
-        FILE* f = std::fopen(folder.File("good.png").c_str(), "rb");
-        ASSERT_NE(f, nullptr);
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
-        std::fclose(f);
-    }
+    testing_gl::WritePNG(folder, "good.png", 32, 32, [](int x, int) { return Rgba{x * 8, 0, 0, 255}; });
+    std::string bytes = folder.Read("good.png");
+    ASSERT_FALSE(bytes.empty());
     bytes.resize(bytes.size() / 2);
     folder.Write("half.png", bytes);
     PCImage half("half.png", 0, false);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,7 @@ TEST_F(Binary, StateOutIsWrittenWhenTheFramesRunOut)
 // The start-up's steps, in the order they run, up to the first frame shown.
 TEST_F(Binary, TheTimelineNamesEveryStepOfTheStartUp)
 {
-    const std::string timeline = dir.File("timeline.csv");
+    const std::string timeline = game.File("timeline.csv");
     ASSERT_EQ(Run({"--headless", "--frames", "2", "--timeline-out", timeline}), 0) << mErrors;
     std::istringstream lines(Read(timeline));
     std::string line;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/GLTestWindow.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& path)
 
 TEST(StartupTimeline, StepsAreWrittenInTheOrderNotedWithRisingTimes)
 {
-    testing_gl::TempFolder folder;
+    TempFolder folder;
     platform::ClearStartupTimeline();
     platform::NoteStartupStep("first");
     platform::NoteStartupStep("second");

@@ -26,7 +26,7 @@ protected:
         mWorkersBefore = PictureQueue::Shared().Workers();
         PictureQueue::Shared().SetWorkers(GetParam());
         for (int i = 0; i < 3; ++i)
-            folder.WritePNG(Name(i), 8 + i, 4, [i](int, int) { return Rgba{80 * i, 255 - 80 * i, 40, 255}; });
+            testing_gl::WritePNG(folder, Name(i), 8 + i, 4, [i](int, int) { return Rgba{80 * i, 255 - 80 * i, 40, 255}; });
     }
     void TearDown() override
     {
@@ -44,7 +44,7 @@ protected:
         renderer.DrawAtPoint(texture, 0, 0, platform::TexelRect{0, 0, 1, 1}, Color4F{1, 1, 1, 1}, false);
     }
 
-    testing_gl::TempFolder folder;
+    TempFolder folder;
     TextureCache cache;
     int mWorkersBefore = 0;
 };
@@ -83,7 +83,7 @@ TEST_P(PictureQueueTest, APictureWhoseDataDoesNotDecodeIsNeverDrawn)
 {
     // Sound chunks over rubbish pixel data: the size is read, the texels
     // never come.
-    folder.WritePNG("whole.png", 64, 64, [](int x, int y) { return Rgba{x * 4, y * 4, 9, 255}; });
+    testing_gl::WritePNG(folder, "whole.png", 64, 64, [](int x, int y) { return Rgba{x * 4, y * 4, 9, 255}; });
     std::string bytes;
     {
         FILE* f = std::fopen(folder.File("whole.png").c_str(), "rb");

@@ -268,12 +268,12 @@ TEST_F(TexturePages, APageFullOfPicturesOpensAnother)
 // page when they are placed, and every one of them draws.
 TEST_F(TexturePages, PicturesThatDoNotFitWhenPlacedMoveToANewPage)
 {
-    testing_gl::TempFolder folder;
+    TempFolder folder;
     TextureCache cache;
     std::vector<Texture2D*> pictures;
     for (int i = 0; i < 6; ++i) {
         const std::string name = "square" + std::to_string(i) + ".png";
-        folder.WritePNG(name, 700, 700, [i](int, int) { return Rgba{40 * i, 255, 0, 255}; });
+        testing_gl::WritePNG(folder, name, 700, 700, [i](int, int) { return Rgba{40 * i, 255, 0, 255}; });
         pictures.push_back(cache.AddImage(folder.File(name).c_str()));
         ASSERT_NE(pictures.back(), nullptr);
     }
