@@ -16,6 +16,20 @@
 
 namespace testing_game {
 
+// The window of a run whose pictures no test looks at. The software driver's
+// drawing is most of a headless run's time, and at a quarter of the game's
+// pixels every point a script names still lands within a pixel of itself.
+inline const std::string kStateRunWindow = "480x320";
+
+// The arguments with that window added, unless they name a window.
+inline std::vector<std::string> InStateRunWindow(std::vector<std::string> args)
+{
+    for (const std::string& arg : args)
+        if (arg == "--window") return args;
+    args.insert(args.end(), {"--window", kStateRunWindow});
+    return args;
+}
+
 // The game binary, run headless in a folder of its own; its standard error
 // lands in the folder's "stderr.txt".
 class GameProcess {
@@ -37,11 +51,13 @@ public:
     }
 
     // Runs the script (kept as "run.txt") with the data and cache folders
-    // "data/" and "cache/" of the run's folder.
+    // "data/" and "cache/" of the run's folder; in the small window when it
+    // takes no screenshot.
     ProcessResult RunScript(const std::string& script, std::vector<std::string> args,
                             std::chrono::milliseconds limit = kRunLimit) const
     {
         Write("run.txt", script);
+        if (script.find("screenshot") == std::string::npos) args = InStateRunWindow(std::move(args));
         args.insert(args.begin(), {"--script", File("run.txt"), "--data-dir", File("data"), "--cache-dir",
                                    File("cache")});
         return Run(std::move(args), limit);

@@ -113,7 +113,7 @@ TEST(KeyboardRun, EveryScreenReachedAndLeftWithTheKeyboardAlone)
     t.Keys(0, {"escape"}).At(5, "answer-dialog 1");
     // A small window: the keys do not care, and it draws four times faster.
     // A small window: the keys do not care, and it draws four times faster.
-    ASSERT_TRUE(run.Go({"--window", "480x320"}, t.Frame() + 40)) << run.Errors();
+    ASSERT_TRUE(run.Go({"--window", testing_game::kStateRunWindow}, t.Frame() + 40)) << run.Errors();
 
     for (const KeyTour::Check& c : t.Checks()) {
         const Json state = run.State(c.file);

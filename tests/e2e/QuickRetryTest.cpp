@@ -49,7 +49,7 @@ Result SavedResult(const e2e::GameRun& run, int number)
 
 // The second level, in a small window: the runs are judged by their state,
 // and a quarter of the pixels draws four times faster.
-std::vector<std::string> Args() { return {"--level", "e:2", "--window", "480x320"}; }
+std::vector<std::string> Args() { return {"--level", "e:2", "--window", testing_game::kStateRunWindow}; }
 
 // The grid of a state dump's game, piece by piece, row by row.
 std::vector<int> Pieces(const Json& game)

@@ -62,8 +62,9 @@ public:
         SetEnvironment("FACETFALL_URL_OPENER", "true");
     }
 
-    // Runs the game headless with the arguments, as the given user; a run
-    // longer than the limit is killed.
+    // Runs the game headless with the arguments, as the given user, in the
+    // small window unless they name one; a run longer than the limit is
+    // killed.
     RunResult Run(std::vector<std::string> args, std::chrono::milliseconds limit = testing_game::kRunLimit,
                   RunAs as = RunAs::kTestUser)
     {
@@ -72,7 +73,7 @@ public:
     pid_t Start(std::vector<std::string> args, RunAs as = RunAs::kTestUser)
     {
         inChild = as == RunAs::kRootWithoutOverride ? DropFileOverrides : std::function<bool()>();
-        return GameProcess::Start(std::move(args));
+        return GameProcess::Start(testing_game::InStateRunWindow(std::move(args)));
     }
 };
 

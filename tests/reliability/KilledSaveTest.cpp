@@ -104,7 +104,7 @@ protected:
         // The preloaded library comes before a sanitizer's runtime.
         const char* asan = std::getenv("ASAN_OPTIONS");
         run.SetEnvironment("ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0");
-        return run.Run({"--level", "e:" + std::to_string(level), "--frames", "400", "--window", "480x320",
+        return run.Run({"--level", "e:" + std::to_string(level), "--frames", "400",
                         "--script", run.File("script.txt"), "--resources", resources, "--data-dir", data,
                         "--cache-dir", run.File("cache")});
     }

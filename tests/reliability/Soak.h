@@ -25,7 +25,7 @@ inline SoakRun RunMonkey(GameRun& run, unsigned seed, long frames, const std::ve
     settings.frames = frames;
     run.Write("monkey.txt", monkey::Script(settings));
     std::vector<std::string> args = {"--frames", std::to_string(frames), "--seed", std::to_string(seed),
-                                     "--window", "480x320", "--script", run.File("monkey.txt"),
+                                     "--script", run.File("monkey.txt"),
                                      "--data-dir", run.File("data"), "--cache-dir", run.File("cache"),
                                      "--state-out", run.File("end.json")};
     args.insert(args.end(), extra.begin(), extra.end());
