@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/LinkedList.h"
+#include "base/LinkedList.h"
 #include "framework/PageSweep.h"
 #include "platform/Scene.h"
 

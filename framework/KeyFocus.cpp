@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Math.h"
 #include "framework/Board.h"
 #include "graphics/Graphics.h"
 #include "platform/Keys.h"
@@ -249,7 +250,7 @@ void KeyFocus::Draw(Board* board, Graphics* g) const
     const int y = t->button->y() + t->button->offsetY() + t->dy - kFrameMargin;
     const int w = t->button->width() + 2 * kFrameMargin;
     const int h = t->button->height() + 2 * kFrameMargin;
-    const float pulse = 0.5f + 0.5f * std::sin(Board::GetTime() * kPulsesPerSecond * 6.2831853f);
+    const float pulse = 0.5f + 0.5f * std::sin(Board::GetTime() * kPulsesPerSecond * kTwoPi);
     g->SetColorizeImages(false);
     g->SetColor(kFocusGold[0], kFocusGold[1], kFocusGold[2], static_cast<uint8_t>(150 + 105 * pulse));
     g->FillRect(x, y, w, kFrameThickness);

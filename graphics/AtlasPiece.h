@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/Rect.h"
+#include "base/Rect.h"
 
 // One named rectangle of an atlas image, with its own grid of cels.
 class AtlasPiece {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "framework/LinkedList.h"
-#include "graphics/Rect.h"
+#include "base/LinkedList.h"
+#include "base/Rect.h"
 
 class Graphics;
 class ImageFont;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "framework/LinkedList.h"
+#include "base/LinkedList.h"
 #include "graphics/GraphicsState.h"
-#include "graphics/Rect.h"
+#include "base/Rect.h"
 #include "platform/Mat4.h"
 
 class ImageFont;

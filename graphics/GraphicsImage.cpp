@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphics/Graphics.h"
+#include "base/Math.h"
 #include "graphics/PCImage.h"
 #include "platform/Renderer.h"
 #include "platform/Texture2D.h"
@@ -12,11 +13,9 @@ using platform::Mat4;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 platform::Renderer* TheRenderer() { return platform::Renderer::Current(); }
 
-float Radians(float degrees) { return degrees * kPi / 180.0f; }
 
 // Identity with x' = x + shx * y and y' = y + shy * x.
 Mat4 Shearing(float shx, float shy)
@@ -326,8 +325,8 @@ namespace {
 // 3 top.
 int EdgeFromAngle(float theta)
 {
-    theta = std::fmod(theta, 2 * kPi);
-    if (theta < 0) theta += 2 * kPi;
+    theta = std::fmod(theta, kTwoPi);
+    if (theta < 0) theta += kTwoPi;
     if (theta >= 7 * kPi / 4 || theta < kPi / 4) return 0;
     if (theta < 3 * kPi / 4) return 1;
     if (theta < 5 * kPi / 4) return 2;
@@ -365,7 +364,7 @@ void Graphics::DrawImagePieF(PCImage* img, float x, float y, float a0, float a1)
     float lo = Radians(a0 < a1 ? a0 : a1);
     float hi = Radians(a0 < a1 ? a1 : a0);
     if (hi - lo <= 0) return;
-    if (hi - lo > 2 * kPi) hi = lo + 2 * kPi;
+    if (hi - lo > kTwoPi) hi = lo + kTwoPi;
 
     constexpr int kMax = platform::Renderer::kMaxFanVertices;
     float u[kMax], v[kMax];

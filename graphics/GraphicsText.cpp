@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "graphics/Graphics.h"
+#include "base/Math.h"
 #include "graphics/ImageFont.h"
 #include "graphics/PCImage.h"
 #include "platform/Renderer.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kLineBytes = 255;
 
 // Glyphs are tinted with the current colour: colorize is on while a call
@@ -104,7 +104,7 @@ void Graphics::WriteStringRotated(const char* text, float x, float y, float angl
     if (mInvertY) anchorY = mHeight - anchorY;
     renderer->Matrices().Push();
     renderer->Matrices().Multiply(platform::Mat4::Translation(anchorX, anchorY, 0) *
-                                  platform::Mat4::RotationZ(angle * kPi / 180.0f) *
+                                  platform::Mat4::RotationZ(Radians(angle)) *
                                   platform::Mat4::Translation(-anchorX, -anchorY, 0));
     WriteStringF(text, x, y, -1, 0);
     renderer->Matrices().Pop();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "graphics/AtlasPiece.h"
-#include "graphics/Rect.h"
+#include "base/Rect.h"
 
 namespace platform {
 class RenderTexture;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Board.h"
-#include "framework/LinkedList.h"
+#include "base/LinkedList.h"
 #include "puzzle/BoardCursor.h"
 #include "puzzle/Cell.h"
 #include "puzzle/PieceEffect.h"

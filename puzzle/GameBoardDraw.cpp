@@ -3,6 +3,7 @@
 // layers of effects on top.
 #include "puzzle/GameBoard.h"
 
+#include "base/Math.h"
 #include "framework/Resources.h"
 #include "graphics/Graphics.h"
 #include "graphics/ImageFont.h"
@@ -22,18 +23,16 @@ namespace {
 
 using Curve = QuadraticBezierCurve1D;
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::max(0.0f, std::min(255.0f, v))); }
-
 void SetWhite(Graphics* g, float alpha01)
 {
     g->SetColorizeImages(true);
-    g->SetColor(255, 255, 255, Byte(255 * alpha01));
+    g->SetColor(255, 255, 255, ClampToByte(255 * alpha01));
 }
 
 void SetTint(Graphics* g, int colour, float alpha)
 {
     jewels::Tint t = jewels::TintOf(colour);
-    g->SetColor(static_cast<uint8_t>(t.r), static_cast<uint8_t>(t.g), static_cast<uint8_t>(t.b), Byte(alpha));
+    g->SetColor(static_cast<uint8_t>(t.r), static_cast<uint8_t>(t.g), static_cast<uint8_t>(t.b), ClampToByte(alpha));
 }
 
 int TextWidth(ImageFont* font, const char* text) { return font ? font->StringWidth(text, false) : 0; }
@@ -393,7 +392,7 @@ void GameBoard::DrawHintCount(Graphics* g)
     g->SetColorizeImages(false);
     char text[16];
     snprintf(text, sizeof text, "%d", mHints.Count());
-    g->SetColor(255, 255, 255, Byte(255 * alpha));
+    g->SetColor(255, 255, 255, ClampToByte(255 * alpha));
     Write(g, FONT_SMALL, text, kDiscX + IMAGE_HINT_COUNT->GetWidth() / 2, kDiscY + 32, 0);
     g->SetColor(255, 255, 255, 255);
 }

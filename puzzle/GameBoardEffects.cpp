@@ -2,6 +2,7 @@
 // jewels and the maker's logo over a new level.
 #include "puzzle/GameBoard.h"
 
+#include "base/Math.h"
 #include "framework/Resources.h"
 #include "graphics/BufferedGraphics.h"
 #include "graphics/Graphics.h"
@@ -279,7 +280,7 @@ void GameBoard::UpdateKelvane(float step)
 {
     mLogoTimer += step;
     if (mLogoTimer < 100) {
-        mLogoPhase = std::min(mLogoPhase + 0.02f * step, 1.0f);
+        mLogoPhase = Raise(mLogoPhase, 0.02f * step);
         if (mLogoTimer < 50 && mLogoPhase == 1 && rand() % 5 == 0 && mResultParticles && IMAGE_KELVANE) {
             const int* s = kLogoSparkles[rand() % 12];
             float x = kLogoX - IMAGE_KELVANE->GetWidth() / 2.0f + s[0];

@@ -3,6 +3,7 @@
 // and keeps the move indicator and the counters rolling.
 #include "puzzle/GameBoard.h"
 
+#include "base/Math.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
 #include "storage/PlayerProfile.h"
@@ -15,14 +16,10 @@
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
 // Steps between two rolls of the move counter and of the threshold.
 constexpr float kFlipInterval = 15.0f;
 // Fade of the redo control, per step.
 constexpr float kControlFade = 0.1f;
-
-float Raise(float v, float amount, float top = 1.0f) { return std::min(v + amount, top); }
-float Lower(float v, float amount) { return std::max(v - amount, 0.0f); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // is outlined where its piece is to go.
 #include "puzzle/GameBoard.h"
 
+#include "base/Math.h"
 #include "framework/Resources.h"
 #include "graphics/Graphics.h"
 
@@ -19,8 +20,6 @@ constexpr float kGoalFade = 0.1f;
 constexpr float kDimAlpha = 200, kJewelAlpha = 215;
 // The hints' outline: its distance from the cell edges and its thickness.
 constexpr int kOutlineInset = 4, kOutlineThickness = 5;
-
-uint8_t Alpha(float v) { return static_cast<uint8_t>(std::max(0.0f, std::min(255.0f, v))); }
 
 // An outline just inside the border of the cells where inside(x, y) holds:
 // a strip along each side that faces a cell outside. Where the border goes
@@ -73,7 +72,7 @@ bool GameBoard::OnMap(int x, int y) const
 void GameBoard::UpdateGoal(float step)
 {
     const bool shown = GoalHeld() && mState <= Solving;
-    mGoalAlpha = shown ? std::min(mGoalAlpha + kGoalFade * step, 1.0f) : std::max(mGoalAlpha - kGoalFade * step, 0.0f);
+    mGoalAlpha = shown ? Raise(mGoalAlpha, kGoalFade * step) : Lower(mGoalAlpha, kGoalFade * step);
 }
 
 void GameBoard::DrawGoal(Graphics* g)
@@ -83,12 +82,12 @@ void GameBoard::DrawGoal(Graphics* g)
     g->PushState();
     g->Translate(kBoardOriginX, kBoardOriginY);
     g->SetColorizeImages(false);
-    g->SetColor(4, 2, 20, Alpha(kDimAlpha * a));
+    g->SetColor(4, 2, 20, ClampToByte(kDimAlpha * a));
     g->FillRect(0, 0, kGridWidth * kCellSize, kGridHeight * kCellSize);
 
     if (IMAGE_JEWELS) {
         g->SetColorizeImages(true);
-        g->SetColor(255, 255, 255, Alpha(kJewelAlpha * a));
+        g->SetColor(255, 255, 255, ClampToByte(kJewelAlpha * a));
         for (int x = 0; x < kGridWidth; ++x) {
             for (int y = 0; y < kGridHeight; ++y) {
                 const int v = mTarget[x][y];
@@ -98,7 +97,7 @@ void GameBoard::DrawGoal(Graphics* g)
         g->SetColorizeImages(false);
     }
 
-    g->SetColor(255, 255, 255, Alpha(235 * a));
+    g->SetColor(255, 255, 255, ClampToByte(235 * a));
     mRevealedHints.ForEach([&](int32_t hint) {
         Outline(g, [&](int x, int y) { return InsideGrid(x, y) && mSolutionPiece[x][y] == hint; });
     });

@@ -6,7 +6,7 @@
 #include "puzzle/GameBoard.h"
 
 #include "framework/Resources.h"
-#include "puzzle/Approach.h"
+#include "base/Math.h"
 #include "storage/PlayerProfile.h"
 
 bool GameBoard::FrontRunAsRedo(RedoMove* move) const

@@ -3,6 +3,7 @@
 // the stars that rise along the merging borders.
 #include "puzzle/GameBoard.h"
 
+#include "base/Math.h"
 #include "framework/Resources.h"
 #include "graphics/Graphics.h"
 #include "graphics/ImageFont.h"
@@ -26,7 +27,6 @@ namespace {
 
 using Curve = QuadraticBezierCurve1D;
 
-constexpr float kPi = 3.14159265359f;
 
 // Where the panel's sparkles appear, from the caption picture's top-left
 // corner.
@@ -46,12 +46,10 @@ AlphaButton* NewResultButton(int id, int col, int row, int x)
     return b;
 }
 
-float Raise(float v, float amount) { return std::min(v + amount, 1.0f); }
-float Lower(float v, float amount) { return std::max(v - amount, 0.0f); }
 
 void SetWhite(Graphics* g, float alpha01)
 {
-    g->SetColor(255, 255, 255, static_cast<uint8_t>(255 * std::max(0.0f, std::min(1.0f, alpha01))));
+    g->SetColor(255, 255, 255, ClampToByte(255 * alpha01));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "puzzle/GameBoard.h"
 
 #include "framework/Resources.h"
-#include "puzzle/Approach.h"
+#include "base/Math.h"
 
 #include <algorithm>
 

@@ -12,6 +12,7 @@
 //   8  the free-hint balloon (other levels) tap it
 #include "puzzle/GameBoard.h"
 
+#include "base/Math.h"
 #include "framework/Resources.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
@@ -142,20 +143,20 @@ void GameBoard::DismissBalloon()
 void GameBoard::UpdateTutorial(float step)
 {
     if (mBalloonState == kFadingOut) {
-        mBalloonAlpha = std::max(mBalloonAlpha - 0.04f * step, 0.0f);
+        mBalloonAlpha = Lower(mBalloonAlpha, 0.04f * step);
         if (mBalloonAlpha == 0) {
             mBalloonState = kSteady;
             DismissBalloon();
         }
     } else if (mBalloonState == kFadingIn) {
-        mBalloonAlpha = std::min(mBalloonAlpha + 0.02f * step, 1.0f);
+        mBalloonAlpha = Raise(mBalloonAlpha, 0.02f * step);
         if (mBalloonAlpha == 1) {
             mBalloonState = kSteady;
             Board::PlaySound(SOUND_TUTORIAL, 1.0f, 0, 1.0f);
         }
     }
     if (mTutorial && (mTutorialStep == 3 || mTutorialStep == 4))
-        mMarkingAlpha = std::min(mMarkingAlpha + 0.02f * step, 1.0f);
+        mMarkingAlpha = Raise(mMarkingAlpha, 0.02f * step);
 }
 
 void GameBoard::DrawTutorialBalloons(Graphics* g)

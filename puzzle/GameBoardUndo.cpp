@@ -1,6 +1,6 @@
 #include "puzzle/GameBoard.h"
 
-#include "puzzle/Approach.h"
+#include "base/Math.h"
 #include "storage/PlayerProfile.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LinkedList.h"
+#include "base/LinkedList.h"
 #include "puzzle/Cell.h"
 #include "puzzle/UndoStep.h"
 

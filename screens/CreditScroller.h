@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/LinkedList.h"
+#include "base/LinkedList.h"
 
 class Graphics;
 class ImageFont;

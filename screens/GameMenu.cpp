@@ -1,5 +1,6 @@
 #include "screens/GameMenu.h"
 
+#include "base/Math.h"
 #include "framework/ResourceSets.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
@@ -79,9 +80,9 @@ Board* GameMenu::UpdateF(float step)
 {
     mButtons->UpdateF(step);
     if (mMenuState == kOpen) {
-        mMenuProgress = std::min(mMenuProgress + 0.04f * step, 1.0f);
+        mMenuProgress = Raise(mMenuProgress, 0.04f * step);
     } else {
-        mMenuProgress = std::max(mMenuProgress - 0.04f * step, 0.0f);
+        mMenuProgress = Lower(mMenuProgress, 0.04f * step);
         if (mMenuProgress == 0) {
             PopBoard(mCloseMessage, true);
             return nullptr;

@@ -2,6 +2,7 @@
 // dying away, with a dull thud, instead of doing nothing.
 #include "screens/LevelBoard.h"
 
+#include "base/Math.h"
 #include "framework/Resources.h"
 #include "widgets/AlphaButton.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr float kShakeSteps = 30;
 constexpr float kShakeSwings = 3;
 constexpr float kShakeAmplitude = 9;
-constexpr float kTwoPi = 6.28318530718f;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Math.h"
 #include "BuildSettings.h"
 #include "framework/ResourceSets.h"
 #include "framework/Resources.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530718f;
 constexpr int kGlintFrames = 9;
 constexpr int kGlintFrameSteps = 6;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LinkedList.h"
+#include "base/LinkedList.h"
 #include "widgets/AlphaButtonManager.h"
 
 class AlphaButton;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Math.h"
 #include "graphics/Graphics.h"
 #include "motion/QuadraticBezierCurve.h"
 
@@ -14,10 +15,10 @@ constexpr float kSlidePerStep = 0.03f;
 void ScreenSlide::Update(float step)
 {
     if (mSlideState == kSlidingIn) {
-        mSlideProgress = std::min(mSlideProgress + kSlidePerStep * step, 1.0f);
+        mSlideProgress = Raise(mSlideProgress, kSlidePerStep * step);
         if (mSlideProgress >= 1) mSlideState = kStill;
     } else if (mSlideState == kSlidingOut) {
-        mSlideProgress = std::max(mSlideProgress - kSlidePerStep * step, 0.0f);
+        mSlideProgress = Lower(mSlideProgress, kSlidePerStep * step);
     }
 }
 

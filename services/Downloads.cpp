@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/Board.h"
-#include "framework/LinkedList.h"
+#include "base/LinkedList.h"
 #include "platform/OpenURL.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"

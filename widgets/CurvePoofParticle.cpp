@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Math.h"
 #include "graphics/PCImage.h"
 #include "motion/QuadraticBezierCurve.h"
 #include "motion/Spline.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void CurvePoofParticle::setParticleSpeed(float start, float end)
 
 void CurvePoofParticle::setCurveRotationSpeed(float degreesPerStep)
 {
-    mRotationSpeed = degreesPerStep * kPi / 180;
+    mRotationSpeed = Radians(degreesPerStep);
     mRotatingCurve = true;
 }
 
@@ -68,7 +68,7 @@ void CurvePoofParticle::burstOne()
     PCImage* image = p->image();
     if (!mRotating && image) p->setPosition(x - image->GetCelWidth(0) / 2, y - image->GetCelHeight(0) / 2);
 
-    float phi = Rand(2 * kPi);
+    float phi = Rand(kTwoPi);
     float speed = (1 - e) * mSpeedStart + e * mSpeedEnd;
     float sx = mRandomness * std::cos(phi) + (1 - mRandomness) * qx * speed;
     float sy = mRandomness * std::sin(phi) + (1 - mRandomness) * qy * speed;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "base/Math.h"
 #include "storage/TextUtils.h"
 #include "widgets/FadingParticle.h"
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530717959f;
 
 }  // namespace
 

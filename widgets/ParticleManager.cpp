@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Math.h"
 #include "framework/Board.h"
 #include "graphics/PCImage.h"
 #include "motion/Spline.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float kTwoPi = 6.28318530717959f;
 
 }  // namespace
 

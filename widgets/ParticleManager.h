@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LinkedList.h"
+#include "base/LinkedList.h"
 
 class Graphics;
 class PCImage;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "base/Math.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
 #include "motion/QuadraticBezierCurve.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ float RMFParticle::drawAngle() const
     float length = std::sqrt(dx * dx + dy * dy);
     // Standing still, it keeps its own angle.
     if (length <= 0) return mAngle;
-    float theta = std::acos(dx / length) * 180.0f / kPi;
+    float theta = Degrees(std::acos(dx / length));
     // Angles turn counter-clockwise on screen, where y grows downwards.
     return dy < 0 ? theta : 360.0f - theta;
 }

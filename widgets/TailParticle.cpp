@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Math.h"
 #include "framework/Board.h"
 #include "motion/Spline.h"
 #include "storage/TextUtils.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // Shortest life a trail may be given, in seconds, so its speed stays finite.
 constexpr float kMinDuration = 0.01f;
 
@@ -155,8 +155,8 @@ void TailParticle::scaleCurve(float sx, float sy)
 void TailParticle::rotateCurve(float degrees)
 {
     if (mKind != kPointArray) return;
-    float c = std::cos(degrees * kPi / 180);
-    float s = std::sin(degrees * kPi / 180);
+    float c = std::cos(Radians(degrees));
+    float s = std::sin(Radians(degrees));
     for (int i = 0; i < mPointCount; ++i) {
         float x = mPoints[2 * i];
         float y = mPoints[2 * i + 1];
@@ -270,7 +270,7 @@ void TailParticle::shedOne(float px, float py, float tx, float ty)
         return;
     }
     // Backwards along the curve, blended with a random direction.
-    float phi = Rand(2 * kPi);
+    float phi = Rand(kTwoPi);
     float dx = mRandomness * std::cos(phi) + (1 - mRandomness) * -tx;
     float dy = mRandomness * std::sin(phi) + (1 - mRandomness) * -ty;
     float v = mParticleSpeed + Rand(0.2f * mParticleSpeed) - 0.1f * mParticleSpeed;

@@ -1,4 +1,4 @@
-#include "framework/LinkedList.h"
+#include "base/LinkedList.h"
 
 #include <gtest/gtest.h>
 
