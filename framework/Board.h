@@ -12,6 +12,10 @@ class Notification;
 class SoundEffect;
 class Transition;
 
+// The id of the puzzle board, which the screens over it pop back to; every
+// other board has 0.
+constexpr int kPuzzleBoardID = 1;
+
 // The base of every screen, dialog, transition and notification. A board is
 // passive: the scene host owns it and calls the virtual operations below once
 // per frame, for every touch (virtual units, origin top-left, y down) and for
@@ -175,7 +179,7 @@ public:
     // Per-instance fields.
     KeyFocus mKeyFocus;
     int mInputID;
-    int mBoardID;
+    int mBoardID;  // kPuzzleBoardID for the puzzle board, 0 for every other
     bool mSeeThrough;
     bool mDontInterruptTransfer;
     bool mTouchDown;

@@ -31,7 +31,7 @@ TwoButtonDialog::TwoButtonDialog(PCImage** background, PCImage** header, PCImage
       mTextDY(0),
       mDialogState(kOpening),
       mDialogProgress(0),
-      mAnswer(0)
+      mAnswer(kRightAnswer)
 {
     mSeeThrough = true;
     int width = ImageWidth(background);
@@ -153,7 +153,7 @@ void TwoButtonDialog::TouchEnded(int x, int y, unsigned int count)
     int id = mButtons.TouchEnded(x, y, count);
     if (id == 0) return;
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 1, 0, 1);
-    mAnswer = id == kLeftButton ? 1 : 0;
+    mAnswer = id == kLeftButton ? kLeftAnswer : kRightAnswer;
     mDialogState = kClosing;
     mButtons.DisableAll();
 }

@@ -9,13 +9,15 @@ class PCImage;
 // A modal question with a header picture, a text picture and one or two
 // buttons on a background. It is pushed like a screen (PushBoard, then
 // SetBoard(dialog, false)), opens over the dimmed screen beneath, and pops
-// itself with the answer as the message: 1 for the left button, 0 for the
-// right one. Its buttons only work once it has opened.
+// itself with the answer as the message: kLeftAnswer for the left button,
+// kRightAnswer for the right one. Its buttons only work once it has opened.
 class TwoButtonDialog : public Board {
 public:
     enum DialogState { kOpen = 0, kOpening = 1, kClosing = 2, kClosed = 3 };
     static constexpr int kLeftButton = 1;
     static constexpr int kRightButton = 2;
+    static constexpr int kLeftAnswer = 1;
+    static constexpr int kRightAnswer = 0;
 
     // Images are slots of resource globals. A cel number n means column
     // n % columns, row n / columns of the button image; rightImage null makes

@@ -14,10 +14,7 @@ inline void CheckGrid(const GameBoard& board)
     for (int x = 0; x < kGridWidth; ++x) {
         for (int y = 0; y < kGridHeight; ++y) {
             const Cell& cell = board.mGrid[x][y];
-            if (cell.piece == 0) continue;
-            Check(cell.piece > 0 && cell.colour >= 0 && cell.colour <= kObstacleColour && cell.type >= 0 &&
-                      cell.type < kPieceTypeCount,
-                  "every piece on the grid is in the catalogue");
+            Check(IsValidPiece(cell.piece, cell.colour, cell.type), "every piece on the grid is in the catalogue");
         }
     }
     board.mUndoSteps.ForEach([](const UndoStep& step) {

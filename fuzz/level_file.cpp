@@ -3,7 +3,7 @@
 // the catalogue, can be played, and its solver's replay ends.
 #include "fuzz/FuzzLevels.h"
 #include "fuzz/FuzzPlay.h"
-#include "puzzle/LevelFile.h"
+#include "storage/LevelFile.h"
 #include "storage/PlayerProfile.h"
 
 #include <string>

@@ -1,30 +1,14 @@
 #pragma once
 
+#include "base/Grid.h"
+
 #include <cstdint>
 
-// The grid is 8 columns by 6 rows; a cell index is x + 8 * y.
-constexpr int kGridWidth = 8;
-constexpr int kGridHeight = 6;
-constexpr int kGridCells = kGridWidth * kGridHeight;
 // A cell is 96 x 96 board pixels; the board's pixel origin lies at (27, 27)
 // on the screen.
 constexpr int kCellSize = 96;
 constexpr int kBoardOriginX = 27;
 constexpr int kBoardOriginY = 27;
-
-// Cell colours: 0..5 are the six jewels, 6 an obstacle that never moves,
-// links or merges.
-constexpr int kJewelColours = 6;
-constexpr int kObstacleColour = 6;
-
-// Link directions, in the order the links are stored.
-enum Direction { kUp = 0, kDown = 1, kLeft = 2, kRight = 3 };
-constexpr int kDirections = 4;
-constexpr int kDirectionDX[kDirections] = {0, 0, -1, 1};
-constexpr int kDirectionDY[kDirections] = {-1, 1, 0, 0};
-constexpr Direction kOpposite[kDirections] = {kDown, kUp, kRight, kLeft};
-
-inline bool InsideGrid(int x, int y) { return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight; }
 
 // One position of the grid and what lies on it.
 struct Cell {

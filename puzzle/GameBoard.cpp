@@ -12,7 +12,7 @@ GameBoard::GameBoard(ModelOnly)
 
 void GameBoard::InitModel()
 {
-    mBoardID = 1;
+    mBoardID = kPuzzleBoardID;
 
     std::memset(mTarget, 0, sizeof mTarget);
     std::memset(mSolutionPiece, 0, sizeof mSolutionPiece);

@@ -9,7 +9,7 @@
 #include "puzzle/PieceType.h"
 #include "puzzle/RedoMove.h"
 #include "puzzle/SeenRecord.h"
-#include "puzzle/SolutionStep.h"
+#include "storage/SolutionStep.h"
 #include "puzzle/UndoStep.h"
 
 #include <cstdint>
@@ -23,7 +23,6 @@ class Graphics;
 class KVAnimation;
 class PCImage;
 class ParticleManager;
-struct s3eFile;
 
 // The puzzle board: a grid of 8 x 6 cells on which jewel pieces lie, the
 // target map the player must cover, the moves, undo, hints, the solver's
@@ -506,7 +505,8 @@ private:
     void SettleForSave();
     // A game in progress that board.bin keeps, rather than "no game".
     bool WorthResuming() const;
-    void ReadSavedGame(s3eFile* file);
+    // Takes up the game board.bin keeps, when it can be resumed.
+    void ResumeSavedGame();
     bool IsSolutionPiece(int id) const;
     void SanitiseLinks();
     void SetMoveIndicatorFromMoves();

@@ -3,7 +3,7 @@
 #include "framework/Resources.h"
 #include "platform/Log.h"
 #include "puzzle/LevelCheck.h"
-#include "puzzle/LevelFile.h"
+#include "storage/LevelFile.h"
 #include "storage/PlayerProfile.h"
 
 #include <cstring>

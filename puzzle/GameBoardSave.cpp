@@ -1,30 +1,16 @@
 #include "puzzle/GameBoard.h"
 
 #include "platform/Log.h"
-#include "puzzle/LevelFile.h"
 #include "puzzle/ResumedPosition.h"
-#include "storage/DamagedFile.h"
-#include "storage/FieldReader.h"
+#include "storage/BoardFile.h"
 #include "storage/PlayerProfile.h"
-#include "storage/s3eFile.h"
 
-#include <cstdio>
 #include <cstring>
 
-// board.bin holds the level in play, field by field, little-endian: level
-// (or -1 when nothing is worth resuming, and then nothing else), difficulty,
-// the 48 cells row by row (colour, piece, type, four link bytes), the undo
-// steps most recent first (piece, cell, one byte real, three spare bytes),
-// the moves, the hints not yet shown and the hints revealed, each list
-// behind its count. The target map, solution, notes, record and thresholds
-// come from the level file and the profile when the level loads.
+// The game in progress goes to board.bin (storage/BoardFile.h), which keeps
+// only what the level file and the profile cannot give back.
 
 namespace {
-
-void BoardPath(char* path, size_t size)
-{
-    snprintf(path, size, "%s%s", Board::GetDataFolder(), "board.bin");
-}
 
 // Far beyond any game played on one level, and far enough inside int that
 // the counting of the moves that follow stays there.
@@ -49,11 +35,14 @@ bool InPlay(int state)
            state == GameBoard::Undoing || state == GameBoard::Redoing;
 }
 
-bool ValidCell(const Cell& cell)
+BoardFileCell SavedCell(const Cell& cell)
 {
-    if (cell.piece == 0) return true;
-    return cell.piece > 0 && cell.piece <= kMaxPieceId && cell.colour >= 0 && cell.colour <= kObstacleColour &&
-           cell.type >= 0 && cell.type < kPieceTypeCount;
+    BoardFileCell saved;
+    saved.colour = cell.colour;
+    saved.piece = cell.piece;
+    saved.type = cell.type;
+    for (int d = 0; d < kDirections; ++d) saved.link[d] = cell.link[d];
+    return saved;
 }
 
 }  // namespace
@@ -138,134 +127,99 @@ void GameBoard::SaveBoard()
     if (gPlayerProfile.LevelDataFailed()) return;
     if (InPlay(mState)) SettleForSave();
 
-    char path[512];
-    BoardPath(path, sizeof path);
-    s3eFile* file = OpenPlayerFileForSaving(path);
-    if (!file) return;
-
-    if (!WorthResuming()) {
-        s3eFileWriteInt32(-1, file);
-        s3eFileCommit(file);
-        return;
+    BoardFile game;
+    if (WorthResuming()) {
+        game.level = mLevel;
+        game.difficulty = gPlayerProfile.Difficulty();
+        for (int x = 0; x < kGridWidth; ++x)
+            for (int y = 0; y < kGridHeight; ++y) game.cells[x][y] = SavedCell(mGrid[x][y]);
+        mUndoSteps.ForEach([&game](const UndoStep& step) {
+            game.undoSteps.push_back({step.piece, step.cell, static_cast<uint8_t>(step.real ? 1 : 0)});
+        });
+        game.moves = mMoves;
+        mHints.ForEach([&game](int32_t id) { game.hints.push_back(id); });
+        mRevealedHints.ForEach([&game](int32_t id) { game.revealed.push_back(id); });
     }
-
-    s3eFileWriteInt32(mLevel, file);
-    s3eFileWriteInt32(gPlayerProfile.Difficulty(), file);
-    for (int y = 0; y < kGridHeight; ++y) {
-        for (int x = 0; x < kGridWidth; ++x) {
-            const Cell& cell = mGrid[x][y];
-            s3eFileWriteInt32(cell.colour, file);
-            s3eFileWriteInt32(cell.piece, file);
-            s3eFileWriteInt32(cell.type, file);
-            s3eFileWrite(cell.link, 1, kDirections, file);
-        }
-    }
-
-    s3eFileWriteInt32(mUndoSteps.Count(), file);
-    mUndoSteps.ForEach([file](const UndoStep& step) {
-        const uint8_t realAndSpare[4] = {static_cast<uint8_t>(step.real ? 1 : 0), 0, 0, 0};
-        s3eFileWriteInt32(step.piece, file);
-        s3eFileWriteInt32(step.cell, file);
-        s3eFileWrite(realAndSpare, 1, 4, file);
-    });
-
-    s3eFileWriteInt32(mMoves, file);
-    s3eFileWriteInt32(mHints.Count(), file);
-    mHints.ForEach([file](int32_t id) { s3eFileWriteInt32(id, file); });
-    s3eFileWriteInt32(mRevealedHints.Count(), file);
-    mRevealedHints.ForEach([file](int32_t id) { s3eFileWriteInt32(id, file); });
-    s3eFileCommit(file);
+    SaveBoardFile(game);
 }
 
 void GameBoard::LoadBoard()
 {
     mLevel = gPlayerProfile.Level();
     InitGrid(mLevel);
-
-    char path[512];
-    BoardPath(path, sizeof path);
-    if (s3eFile* file = OpenPlayerFile(path, platform::FileUtils::kLargestFile)) {
-        ReadSavedGame(file);
-        s3eFileClose(file);
-    }
+    ResumeSavedGame();
     GenerateFlyEffect(false);
 }
 
-void GameBoard::ReadSavedGame(s3eFile* file)
+void GameBoard::ResumeSavedGame()
 {
-    FieldReader in(file);
-    int32_t level = -1;
-    if (!in.Int(&level)) return;
-    int32_t difficulty = gPlayerProfile.Difficulty();
-    if (level >= 0) in.Int(&difficulty);
-    // A game of a level that is not there (or no game at all) is not resumed.
-    if (level < 0 || difficulty < 0 || difficulty > 2 || level >= gPlayerProfile.LevelCount(difficulty)) {
-        gPlayerProfile.SetLevel(mLevel);
-        InitGrid(mLevel);
-        return;
-    }
-
-    mLevel = level;
-    if (gPlayerProfile.Level() != level || gPlayerProfile.Difficulty() != difficulty) {
-        gPlayerProfile.SetDifficulty(difficulty);
-        gPlayerProfile.SetLevel(level);
-        InitGrid(level);
-    }
-
+    BoardFile game;
+    game.difficulty = gPlayerProfile.Difficulty();
+    game.moves = -1;
     // The level's start, for the check of what the file holds.
     Cell start[kGridWidth][kGridHeight];
-    std::memcpy(start, mGrid, sizeof start);
-    for (int y = 0; y < kGridHeight; ++y) {
-        for (int x = 0; x < kGridWidth; ++x) {
+    bool resuming = false;
+    auto begin = [this, &start, &resuming](BoardFile* file) {
+        const int level = file->level, difficulty = file->difficulty;
+        // A game of a level that is not there (or no game at all) is not resumed.
+        if (level < 0 || difficulty < 0 || difficulty > 2 || level >= gPlayerProfile.LevelCount(difficulty)) {
+            gPlayerProfile.SetLevel(mLevel);
+            InitGrid(mLevel);
+            return false;
+        }
+        mLevel = level;
+        if (gPlayerProfile.Level() != level || gPlayerProfile.Difficulty() != difficulty) {
+            gPlayerProfile.SetDifficulty(difficulty);
+            gPlayerProfile.SetLevel(level);
+            InitGrid(level);
+        }
+        // A cell the file does not hold keeps what the level gives it.
+        std::memcpy(start, mGrid, sizeof start);
+        for (int x = 0; x < kGridWidth; ++x)
+            for (int y = 0; y < kGridHeight; ++y) file->cells[x][y] = SavedCell(mGrid[x][y]);
+        resuming = true;
+        return true;
+    };
+    ReadBoardFile(&game, begin);
+    if (!resuming) return;
+
+    for (int x = 0; x < kGridWidth; ++x) {
+        for (int y = 0; y < kGridHeight; ++y) {
             Cell& cell = mGrid[x][y];
-            in.Int(&cell.colour);
-            in.Int(&cell.piece);
-            in.Int(&cell.type);
-            for (int d = 0; d < kDirections; ++d) {
-                uint8_t link = cell.link[d];
-                in.Byte(&link);
-                cell.link[d] = link != 0;
-            }
-            if (!ValidCell(cell)) cell.Reset();
+            const BoardFileCell& saved = game.cells[x][y];
+            cell.colour = saved.colour;
+            cell.piece = saved.piece;
+            cell.type = saved.type;
+            for (int d = 0; d < kDirections; ++d) cell.link[d] = saved.link[d] != 0;
+            if (!IsValidPiece(cell.piece, cell.colour, cell.type)) cell.Reset();
         }
     }
     SanitiseLinks();
 
     mUndoSteps.Clear();
-    int steps = in.Count(12);
-    for (int i = 0; i < steps; ++i) {
-        UndoStep step{0, 0, false, 0};
-        uint8_t real = 0;
-        if (!in.Int(&step.piece) || !in.Int(&step.cell) || !in.Byte(&real) || !in.Skip(3)) break;
-        step.real = step.piece != 0;
-        mUndoSteps.Append(step);
-    }
+    for (const BoardFileStep& saved : game.undoSteps) mUndoSteps.Append({saved.piece, saved.cell, saved.piece != 0, 0});
 
     // A position that cannot have come from the level (a piece shown twice
     // or cut, one missing, a step that would undo a piece onto another) is
     // damage: the level starts afresh rather than resume it.
     char why[160];
     if (!ResumedPositionAddsUp(start, mGrid, mUndoSteps, why, sizeof why)) {
-        platform::Log("board.bin: %s; level %d starts afresh", why, level + 1);
-        InitGrid(level);
+        platform::Log("board.bin: %s; level %d starts afresh", why, mLevel + 1);
+        InitGrid(mLevel);
         return;
     }
 
     // A move count below the moves the steps undo, or beyond any game, is
     // damage: the moves are then the ones the steps undo.
-    int32_t moves = -1;
-    in.Int(&moves);
     int undoable = MovesToUndo(mUndoSteps);
-    mMoves = moves >= undoable && moves <= kMostSavedMoves ? moves : undoable;
+    mMoves = game.moves >= undoable && game.moves <= kMostSavedMoves ? game.moves : undoable;
     mShownMoves = mMoves;
 
     mHints.Clear();
     mRevealedHints.Clear();
-    int hints = in.Count(4);
-    for (int32_t i = 0, id = 0; i < hints && in.Int(&id); ++i)
+    for (int32_t id : game.hints)
         if (IsSolutionPiece(id) && !mHints.Contains(id)) mHints.Append(id);
-    int revealed = in.Count(4);
-    for (int32_t i = 0, id = 0; i < revealed && in.Int(&id); ++i)
+    for (int32_t id : game.revealed)
         if (IsSolutionPiece(id) && !mHints.Contains(id) && !mRevealedHints.Contains(id)) mRevealedHints.Append(id);
     mRevealedAtStart = mRevealedHints.Count();
     mMapAlpha = 0;
@@ -326,24 +280,6 @@ void GameBoard::SetMoveIndicatorFromMoves()
     }
 }
 
-int GameBoard::InProgress()
-{
-    char path[512];
-    BoardPath(path, sizeof path);
-    s3eFile* file = OpenPlayerFile(path, platform::FileUtils::kLargestFile);
-    if (!file) return -1;
-    int32_t level = -1;
-    if (!s3eFileReadInt32(&level, file)) level = -1;
-    s3eFileClose(file);
-    return level >= 0 ? level : -1;
-}
+int GameBoard::InProgress() { return BoardFileLevel(); }
 
-void GameBoard::ResetProgress()
-{
-    char path[512];
-    BoardPath(path, sizeof path);
-    s3eFile* file = OpenPlayerFileForSaving(path);
-    if (!file) return;
-    s3eFileWriteInt32(-1, file);
-    s3eFileCommit(file);
-}
+void GameBoard::ResetProgress() { ClearBoardFile(); }

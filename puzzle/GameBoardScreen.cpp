@@ -4,12 +4,11 @@
 #include "puzzle/GameBoard.h"
 
 #include "BuildSettings.h"
+#include "framework/QuestionDialog.h"
 #include "framework/ResourceSets.h"
 #include "framework/Resources.h"
+#include "framework/ScreenLinks.h"
 #include "framework/Transition.h"
-#include "screens/GameMenu.h"
-#include "screens/QuestionDialog.h"
-#include "screens/ScreenLinks.h"
 #include "services/RateManager.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
@@ -269,20 +268,20 @@ void GameBoard::OpenMenu()
     bool canRestart = canSolve && !mRestartRequested && mState != RestartFlyOut && mState != RestartFlyIn;
     if (TutorialRuns()) canSolve = canRestart = false;
     PushBoard();
-    SetBoard(new GameMenu(canRestart, canSolve), false);
+    SetBoard(NewGameMenu(canRestart, canSolve), false);
 }
 
 void GameBoard::Popped(int message)
 {
     if (!gPlayerProfile.ShowShadows()) HideShadow();
     if (mAskingToSolve) {
-        // The solve question's answer: 1 solves, anything else keeps the moves.
+        // The solve question's answer: going ahead solves, Cancel keeps the moves.
         mAskingToSolve = false;
-        if (message == 1) RequestSolve();
+        if (message == TwoButtonDialog::kLeftAnswer) RequestSolve();
         return;
     }
     switch (message) {
-    case 1:
+    case kMenuSolve:
         // The solver starts over from the level's start; moves made would
         // be lost, so the player is asked first.
         if (PiecesAtStart()) {
@@ -293,12 +292,12 @@ void GameBoard::Popped(int message)
         PushBoard();
         SetBoard(NewQuestionDialog(&IMAGE_SOLVE_HEADER, &IMAGE_SOLVE_TEXT, &IMAGE_SOLVE_BUTTON, 0), false);
         break;
-    case 2:
+    case kMenuRestart:
         SetHintButtonEnabled(false);
         SetUndoButtonEnabled(false);
         mRestartRequested = true;
         break;
-    case 3:
+    case kMenuLeave:
         gPlayerProfile.SetHasSeenTutorial(true);
         SavePlayerFiles();
         if (mLoadedResources) ReleaseResources();
@@ -351,9 +350,9 @@ void GameBoard::ReleaseResources()
 
 void GameBoard::GoToLevelSelection()
 {
-    Board* next = NewLevelBoard();
-    if (!next) next = new GameBoard(false, false, false);
-    SetBoard(next, true);
+    SetBoard(NewLevelBoard(), true);
 }
 
 void GameBoard::WillTerminate() { SavePlayerFiles(); }
+
+Board* NewGameBoard(bool replay, bool resume, bool tutorial) { return new GameBoard(replay, resume, tutorial); }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "base/Grid.h"
+
 #include <cstdint>
 
 class PCImage;
 
 // The 21 piece shapes. Types 0..6 are small pieces and 7..20 large ones for
 // the choice of pick-up and put-down sounds.
-constexpr int kPieceTypeCount = 21;
 constexpr int kLastSmallPieceType = 6;
 constexpr int kPieceBox = 4;  // every shape fits a 4 x 4 box anchored at its top-left corner
 

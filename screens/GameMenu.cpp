@@ -6,7 +6,8 @@
 #include "framework/Transition.h"
 #include "graphics/Graphics.h"
 #include "motion/QuadraticBezierCurve.h"
-#include "screens/ScreenLinks.h"
+#include "framework/ScreenLinks.h"
+#include "screens/OptionsBoard.h"
 #include "widgets/AlphaButton.h"
 #include "widgets/AlphaButtonManager.h"
 
@@ -38,7 +39,7 @@ const MenuButton kMenuButtons[] = {
 }  // namespace
 
 GameMenu::GameMenu(bool canRestart, bool canSolve)
-    : mMenuState(kOpen), mMenuProgress(0), mCloseMessage(0), mButtons(new AlphaButtonManager())
+    : mMenuState(kOpen), mMenuProgress(0), mCloseMessage(kMenuResume), mButtons(new AlphaButtonManager())
 {
     mSeeThrough = true;
     for (const MenuButton& m : kMenuButtons) {
@@ -134,13 +135,13 @@ void GameMenu::TouchEnded(int x, int y, unsigned int count)
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1.0f);
     switch (released) {
     case kResume:
-        Close(0);
+        Close(kMenuResume);
         break;
     case kRestart:
-        Close(2);
+        Close(kMenuRestart);
         break;
     case kSolve:
-        Close(1);
+        Close(kMenuSolve);
         break;
     case kOptions:
     case kLevels:
@@ -163,7 +164,7 @@ void GameMenu::Close(int message)
 
 void GameMenu::BackButtonPressed()
 {
-    if (mButtons->IsEnabled()) Close(0);
+    if (mButtons->IsEnabled()) Close(kMenuResume);
 }
 
 void GameMenu::MenuButtonPressed() {}
@@ -171,18 +172,11 @@ void GameMenu::MenuButtonPressed() {}
 void GameMenu::FadeOutCompleted(int message)
 {
     if (message == kOptions) {
-        Board* options = NewOptionsBoard(true);
-        if (!options) {
-            // No options screen in this build: the menu comes back.
-            if (Transition* t = GetTransition()) t->FadeIn(this, 0);
-            mButtons->SetDisabled(false);
-            return;
-        }
         PushBoard();
-        SetBoard(options, false);
+        SetBoard(new OptionsBoard(false), false);
         DeleteMosaicGameBoardResources(false);
     } else if (message == kLevels) {
-        PopToBoard(1, 3, true);
+        PopToBoard(kPuzzleBoardID, kMenuLeave, true);
     }
 }
 

@@ -5,10 +5,10 @@
 class AlphaButtonManager;
 
 // The puzzle board's pause menu, pushed over the board. It dims the board,
-// slides its five buttons in from the edges and closes again with a
-// message for the board beneath: 0 resume, 1 solve, 2 restart. Options and
-// the level selection go through a fade; leaving for the level selection
-// pops back to the board with 3.
+// slides its five buttons in from the edges and closes again with an answer
+// for the board beneath (GameMenuAnswer, framework/ScreenLinks.h): resume,
+// solve or restart. Options and the level selection go through a fade;
+// leaving for the level selection pops back to the board with kMenuLeave.
 class GameMenu : public Board {
 public:
     enum ButtonId { kOptions = 1, kResume = 2, kRestart = 3, kSolve = 4, kLevels = 5 };

@@ -1,11 +1,11 @@
 #include "screens/HelpBoard.h"
 
 #include "framework/ResourceSets.h"
+#include "framework/ScreenLinks.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
-#include "puzzle/GameBoard.h"
 #include "screens/ScreenButtons.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
@@ -99,7 +99,7 @@ void HelpBoard::FadeOutCompleted(int message)
         return;
     }
     PushBoard();
-    SetBoard(new GameBoard(false, false, true), false);
+    SetBoard(NewGameBoard(false, false, true), false);
 }
 
 void HelpBoard::FadeInCompleted(int) {}

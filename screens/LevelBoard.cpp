@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "framework/ResourceSets.h"
+#include "framework/ScreenLinks.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
 #include "graphics/BufferedGraphics.h"
 #include "graphics/Graphics.h"
 #include "graphics/ImageFont.h"
 #include "graphics/PCImage.h"
-#include "puzzle/GameBoard.h"
 #include "screens/BigNewsBoard.h"
 #include "screens/MainMenu.h"
 #include "storage/PlayerProfile.h"
@@ -342,7 +342,7 @@ void LevelBoard::FadeOutCompleted(int message)
         SetBoard(new MainMenu(), true);
     } else if (message == kStartLevelMessage) {
         DeleteLevelBoardResources(false);
-        SetBoard(new GameBoard(mLevelHasStars, false, false), true);
+        SetBoard(NewGameBoard(mLevelHasStars, false, false), true);
     }
 }
 

@@ -6,14 +6,15 @@
 #include "base/Math.h"
 #include "BuildSettings.h"
 #include "framework/ResourceSets.h"
+#include "framework/ScreenLinks.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
 #include "graphics/Graphics.h"
 #include "platform/Log.h"
-#include "puzzle/GameBoard.h"
 #include "screens/LevelBoard.h"
 #include "screens/OptionsBoard.h"
 #include "services/DeviceBridge.h"
+#include "storage/BoardFile.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
 #include "widgets/AnimationParticle.h"
@@ -150,9 +151,9 @@ void MainMenu::FadeOutCompleted(int message)
         SetBoard(new OptionsBoard(true), false);
     } else if (message == kPlayButton) {
         Board* next = nullptr;
-        if (!gPlayerProfile.HasSeenTutorial()) next = new GameBoard(false, false, false);
-        else if (GameBoard::InProgress() < 0) next = new LevelBoard();
-        else next = new GameBoard(false, true, false);
+        if (!gPlayerProfile.HasSeenTutorial()) next = NewGameBoard(false, false, false);
+        else if (BoardFileLevel() < 0) next = new LevelBoard();
+        else next = NewGameBoard(false, true, false);
         SetBoard(next, true);
     }
 }

@@ -1,7 +1,7 @@
-#include "screens/ScreenLinks.h"
+#include "framework/ScreenLinks.h"
 
+#include "screens/GameMenu.h"
 #include "screens/LevelBoard.h"
-#include "screens/OptionsBoard.h"
 
+Board* NewGameMenu(bool canRestart, bool canSolve) { return new GameMenu(canRestart, canSolve); }
 Board* NewLevelBoard() { return new LevelBoard(); }
-Board* NewOptionsBoard(bool fromGame) { return new OptionsBoard(!fromGame); }

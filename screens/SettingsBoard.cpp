@@ -1,15 +1,16 @@
 #include "screens/SettingsBoard.h"
 
 #include "BuildSettings.h"
+#include "framework/QuestionDialog.h"
 #include "framework/ResourceSets.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
-#include "puzzle/GameBoard.h"
-#include "screens/QuestionDialog.h"
 #include "screens/ScreenButtons.h"
+#include "screens/OptionsBoard.h"
 #include "services/UMPManager.h"
+#include "storage/BoardFile.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
 
@@ -155,7 +156,7 @@ void SettingsBoard::FadeOutCompleted(int)
 {
     DeleteOtherResources(false);
     gPlayerProfile.Save();
-    PopBoard(mScoresReset ? 1 : 0, true);
+    PopBoard(mScoresReset ? OptionsBoard::kScoresResetMessage : 0, true);
 }
 
 void SettingsBoard::FadeInCompleted(int) {}
@@ -165,7 +166,7 @@ void SettingsBoard::Popped(int message)
     mButtons.SetDisabled(false);
     if (message != kResetConfirmed) return;
     gPlayerProfile.Clear();
-    GameBoard::ResetProgress();
+    ClearBoardFile();
     mScoresReset = true;
 }
 

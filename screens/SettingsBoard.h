@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Board.h"
+#include "framework/TwoButtonDialog.h"
 #include "screens/ScreenSlide.h"
 #include "widgets/AlphaButtonManager.h"
 
@@ -8,7 +9,8 @@ class AlphaButton;
 
 // The settings, pushed over the options: two switches (sound effects; show
 // where a lifted piece started), resetting every score after a question,
-// and the privacy options. Pops back with 1 when the scores were reset.
+// and the privacy options. Pops back with OptionsBoard::kScoresResetMessage
+// when the scores were reset.
 class SettingsBoard : public Board {
 public:
     enum ButtonID {
@@ -19,7 +21,7 @@ public:
         kBackButton = 6,
     };
     // The reset question's answer that confirms it.
-    static constexpr int kResetConfirmed = 1;
+    static constexpr int kResetConfirmed = TwoButtonDialog::kLeftAnswer;
 
     SettingsBoard();
     ~SettingsBoard() override;

@@ -2,10 +2,10 @@
 
 #include "framework/Board.h"
 #include "platform/Log.h"
-#include "puzzle/GameBoard.h"
-#include "puzzle/LevelFile.h"
+#include "storage/BoardFile.h"
 #include "storage/DamagedFile.h"
 #include "storage/FieldReader.h"
+#include "storage/LevelFile.h"
 #include "storage/s3eFile.h"
 
 #include <algorithm>
@@ -49,10 +49,10 @@ bool ReadCellLine(s3eFile* file, char* line, int len)
 LevelInfo* BuildLevelInfo(s3eFile* file)
 {
     LevelInfo* info = new LevelInfo();
-    int minX = 8, maxX = 0, minY = 6, maxY = 0;
+    int minX = kGridWidth, maxX = 0, minY = kGridHeight, maxY = 0;
     char line[255];
-    for (int y = 0; y < 6; ++y) {
-        for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < kGridHeight; ++y) {
+        for (int x = 0; x < kGridWidth; ++x) {
             int numbers[4] = {0, 0, 0, 0};
             if (ReadCellLine(file, line, sizeof line)) {
                 char* p = line;
@@ -65,7 +65,7 @@ LevelInfo* BuildLevelInfo(s3eFile* file)
                 }
             }
             int value = LevelInfo::NormalisedTarget(numbers[1], numbers[3]);
-            info->mCells[6 * x + y] = value;
+            info->mCells[kGridHeight * x + y] = value;
             if (value == 0) continue;
             minX = std::min(minX, x);
             maxX = std::max(maxX, x);
@@ -73,8 +73,9 @@ LevelInfo* BuildLevelInfo(s3eFile* file)
             maxY = std::max(maxY, y);
         }
     }
-    info->mOffsetX = -7 * (minX + maxX + 1);
-    info->mOffsetY = -7 * (minY + maxY + 1);
+    constexpr int kHalfCell = LevelInfo::kThumbnailCell / 2;
+    info->mOffsetX = -kHalfCell * (minX + maxX + 1);
+    info->mOffsetY = -kHalfCell * (minY + maxY + 1);
     info->mSilverThreshold = 0;
     info->mGoldThreshold = 0;
     return info;
@@ -84,8 +85,8 @@ LevelInfo* BuildLevelInfo(s3eFile* file)
 
 int LevelInfo::NormalisedTarget(int colour, int target)
 {
-    if (colour == 6) return 7;
-    return target >= 1 && target <= 6 ? target : 0;
+    if (colour == kObstacleColour) return kObstacleTarget;
+    return target >= 1 && target <= kJewelColours ? target : 0;
 }
 
 PlayerProfile::PlayerProfile()
@@ -153,7 +154,7 @@ void PlayerProfile::Load()
         return;
     case FileState::kNone:
         StartAfresh();
-        if (!mLevelDataFailed) GameBoard::ResetProgress();
+        if (!mLevelDataFailed) ClearBoardFile();
         return;
     }
 }
@@ -399,7 +400,7 @@ void PlayerProfile::Clear()
 {
     ClearProgress();
     // Nothing is written without level data (see Save), the game in progress neither.
-    if (!mLevelDataFailed) GameBoard::ResetProgress();
+    if (!mLevelDataFailed) ClearBoardFile();
 }
 
 void PlayerProfile::ClearProgress()

@@ -1,22 +1,29 @@
 #pragma once
 
+#include "base/Grid.h"
 #include "base/LinkedList.h"
 
-struct s3eFile;
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+struct s3eFile;
+
 // What the profile derives from one level file and stars.txt: the level's
 // target map, the offsets that centre it in a thumbnail, and its star
 // thresholds.
 struct LevelInfo {
-    // 8 columns x 6 rows, column by column: cell (x, y) at 6 * x + y.
-    // 0 = empty, 1..6 = solution colour + 1, 7 = obstacle.
-    int32_t mCells[48];
-    int32_t mOffsetX;  // -7 * (min x + max x + 1) over the occupied cells
+    // A cell's value for an obstacle; 0 is empty, 1..6 a solution colour + 1.
+    static constexpr int kObstacleTarget = kObstacleColour + 1;
+    // The level picture's cells, in screen units; the offsets centre the
+    // occupied cells in it.
+    static constexpr int kThumbnailCell = 14;
+
+    // The grid column by column: cell (x, y) at kGridHeight * x + y.
+    int32_t mCells[kGridCells];
+    int32_t mOffsetX;  // -kThumbnailCell / 2 * (min x + max x + 1) over the occupied cells
     int32_t mOffsetY;
     int32_t mSilverThreshold;  // most moves that still earn silver; 0 without a line in stars.txt
     int32_t mGoldThreshold;

@@ -1,7 +1,7 @@
 #include "tests/puzzle/PuzzleFixture.h"
 
 #include "puzzle/LevelCheck.h"
-#include "puzzle/LevelFile.h"
+#include "storage/LevelFile.h"
 
 #include <set>
 #include <tuple>

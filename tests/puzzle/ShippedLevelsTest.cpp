@@ -1,6 +1,6 @@
 #include "tests/puzzle/PuzzleFixture.h"
 
-#include "puzzle/LevelFile.h"
+#include "storage/LevelFile.h"
 
 #include <filesystem>
 #include <fstream>

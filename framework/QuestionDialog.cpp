@@ -1,4 +1,4 @@
-#include "screens/QuestionDialog.h"
+#include "framework/QuestionDialog.h"
 
 #include "framework/Resources.h"
 #include "framework/TwoButtonDialog.h"

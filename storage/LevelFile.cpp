@@ -1,17 +1,9 @@
-#include "puzzle/LevelFile.h"
+#include "storage/LevelFile.h"
 
 #include "platform/Log.h"
-#include "puzzle/PieceType.h"
 #include "storage/s3eFile.h"
 
 namespace {
-
-bool ValidPiece(const LevelFileCell& c)
-{
-    if (c.piece == 0) return true;
-    return c.piece > 0 && c.piece <= kMaxPieceId && c.colour >= 0 && c.colour <= kObstacleColour &&
-           c.type >= 0 && c.type < kPieceTypeCount;
-}
 
 // A count that cannot be read counts as 0, and so does a negative one.
 int ReadCount(s3eFile* file)
@@ -39,7 +31,7 @@ bool ReadLevelFile(const char* path, LevelFile* out)
             LevelFileCell& c = out->cells[x][y];
             int* fields[] = {&c.piece, &c.colour, &c.type, &c.target, &c.solutionPiece, &c.revealed};
             for (int* field : fields) s3eFileReadInt(field, file);
-            if (!ValidPiece(c)) {
+            if (!IsValidPiece(c.piece, c.colour, c.type)) {
                 platform::Log("level %s: cell (%d, %d) holds piece %d of colour %d and type %d, left empty",
                               path, x, y, c.piece, c.colour, c.type);
                 c.piece = c.colour = c.type = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "puzzle/Cell.h"
-#include "puzzle/SolutionStep.h"
+#include "base/Grid.h"
+#include "storage/SolutionStep.h"
 
 #include <vector>
 
@@ -23,10 +23,6 @@ struct LevelFileNote {
     int piece;
     int value;
 };
-
-// Piece ids above this are damaged data; real levels count their pieces in
-// tens.
-constexpr int kMaxPieceId = 99999;
 
 struct LevelFile {
     LevelFileCell cells[kGridWidth][kGridHeight];  // [x][y]
