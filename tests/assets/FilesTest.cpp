@@ -18,51 +18,22 @@
 namespace {
 const std::string kDir = FACETFALL_RESOURCE_DIR;
 
-// Every picture the game loads, under GameResources/images/ unless listed at
-// the root.
-std::vector<std::string> expectedPictures() {
-  std::vector<std::string> names;
-  const char* images[] = {
-      "background.png", "bronzestar.png", "button_kelvane_news.png", "buttons.png", "buttons1.png", "buttons2.png",
-      "checkbox.png", "checkbox_checked.png", "choose_level_bronze_star.png", "choose_level_computer_solved.png",
-      "choose_level_gold_star.png", "choose_level_level_easy.png", "choose_level_level_hard.png",
-      "choose_level_level_normal.png", "choose_level_main_menu_button.png", "choose_level_main_menu_button_down.png",
-      "choose_level_piece.png", "choose_level_piece_shadow_easy.png", "choose_level_piece_shadow_normal_hard.png",
-      "choose_level_scroll_buttons.png", "choose_level_silver_star.png", "choose_levels.png",
-      "completed_by_computer.png", "computer_solved.png", "credits_audio.png", "credits_bottom_fade.png",
-      "credits_developed_by_kelvane.png", "credits_game_concept_and_design.png", "credits_graphics.png",
-      "credits_headline.png", "credits_level_design.png", "credits_programmer.png", "credits_quality_assurance.png",
-      "credits_top_fade.png", "dialog.png", "dialog_reset_scores_headline.png", "dialog_reset_scores_text.png",
-      "easy.png", "fun_stats_bronze_star.png", "fun_stats_gold_star.png", "fun_stats_headline.png",
-      "fun_stats_silver_star.png", "fun_stats_text_bronze_stars.png", "fun_stats_text_gold_stars.png",
-      "fun_stats_text_hints.png", "fun_stats_text_moves.png", "fun_stats_text_silver_stars.png",
-      "fun_stats_text_solved_puzzles.png", "fun_stats_text_time_played.png", "fun_stats_text_undos.png",
-      "game_tiles.png", "gamebg.png", "glint.png", "goldstar.png", "hard.png", "help.png", "help_headline.png",
-      "ingame_headline.png", "jewels.png", "jewels_border_horiz.png", "jewels_border_horiz_g.png",
-      "jewels_border_verti.png", "jewels_border_verti_g.png", "jewels_corners_1.png", "jewels_corners_1_g.png",
-      "jewels_corners_2.png", "jewels_corners_2_g.png", "jewels_middle.png", "jewels_middle_g.png", "kelvane.png",
-      "main_menu_facetfall_glow.png", "main_menu_more_games.png", "main_menu_more_games_down.png",
-      "main_menu_options.png", "main_menu_options_down.png", "main_menu_play.png", "main_menu_play_down.png",
-      "map_pieces.png", "moves.png", "new_record.png", "no_new_record.png", "normal.png", "obstacle.png",
-      "options_and_fun_facts_headline.png", "puzzle.png", "puzzle_complete.png", "record.png", "record_moves.png",
-      "settings_button_privacy.png", "settings_headline.png", "settings_text_animated_undos.png",
-      "settings_text_show_initial_piece_position.png", "settings_text_sound_effects.png", "silverstar.png",
-      "small_glint.png", "smart_solution.png", "splendid_solution.png", "star_particle.png", "sweeps_button.png",
-      "sweeps_button_filled.png",
-  };
-  for (const char* n : images) names.push_back(std::string("GameResources/images/") + n);
-  for (int i = 1; i <= 7; ++i) names.push_back("GameResources/images/credits_person_" + std::to_string(i) + ".png");
-  for (int i = 1; i <= 6; ++i) names.push_back("GameResources/images/tutorial" + std::to_string(i) + ".png");
-  for (int i = 0; i <= 20; ++i) names.push_back("GameResources/images/glow" + std::to_string(i) + ".png");
-  names.push_back("GameResources/images/dialog_go_premium_button_close.png");
-  const char* atRoot[] = {
-      "Default.png", "button_high_scores.png", "button_submit_score.png", "button_view_scores.png",
-      "choose_level_difficulty_buttons.png", "global_high_scores_headline.png", "main_menu.png", "player_name.png",
-      "textbox.png", "total_score.png", "your_high_score.png",
-  };
-  for (const char* n : atRoot) names.push_back(n);
-  return names;
-}
+// Every picture the resource sets load, as the game lists it, with the grid
+// it cuts the picture into (0: left whole in that direction).
+struct GamePicture {
+  const char* global;
+  const char* file;
+  int columns, rows;
+};
+const GamePicture kGamePictures[] = {
+#define PICTURE(set, global, file, columns, rows, cut) {#global, file, columns, rows},
+#include "framework/Pictures.def"
+#undef PICTURE
+};
+
+// The pictures the game loads outside the sets: the splash while it starts,
+// and the news screen's close button.
+const char* kOtherPictures[] = {"Default.png", "GameResources/images/dialog_go_premium_button_close.png"};
 
 const char* kSounds[] = {
     "button_down", "new_record", "new_record2", "glint1", "glint2", "glint3", "glint4", "glint5", "glint6",
@@ -100,10 +71,25 @@ class Images : public ::testing::Test {
 }  // namespace
 
 TEST(Manifest, ListsEveryFileTheGameLoads) {
-  for (const std::string& p : expectedPictures()) EXPECT_TRUE(listed("image", p)) << p;
+  for (const GamePicture& p : kGamePictures) EXPECT_TRUE(listed("image", p.file)) << p.global << " " << p.file;
+  for (const char* p : kOtherPictures) EXPECT_TRUE(listed("image", p)) << p;
   for (const char* s : kSounds) EXPECT_TRUE(listed("sound", std::string("GameResources/soundfx/") + s + ".wav")) << s;
   for (const FontSetup& f : kFonts)
     EXPECT_TRUE(listed("font", std::string("GameResources/fonts/") + f.name + ".fnt")) << f.name;
+}
+
+// The generator draws each picture on the grid the game cuts it into, so a
+// cel the game draws is a cel the generator filled.
+TEST(Manifest, DrawsEveryPictureOnTheGridTheGameCutsItInto) {
+  std::map<std::string, ManifestLine> images;
+  for (const ManifestLine& m : linesOf("image")) images[m.path] = m;
+  for (const GamePicture& p : kGamePictures) {
+    auto found = images.find(p.file);
+    if (found == images.end()) continue;  // reported by the test above
+    ASSERT_GE(found->second.fields.size(), 4u) << p.file;
+    EXPECT_EQ(std::atoi(found->second.fields[2].c_str()), std::max(p.columns, 1)) << p.global << " columns";
+    EXPECT_EQ(std::atoi(found->second.fields[3].c_str()), std::max(p.rows, 1)) << p.global << " rows";
+  }
 }
 
 TEST_F(Images, EveryPictureDecodesWithItsSizeAndGrid) {
