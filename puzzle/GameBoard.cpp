@@ -36,7 +36,7 @@ void GameBoard::InitModel()
 
     mCarrying = false;
     mSettled = true;
-    mSlideMode = 0;
+    mSlideMode = kSlideAtRest;
     mPieceX = mPieceY = 0;
     mPieceXF = mPieceYF = 0;
     mTargetX = mTargetY = 0;
@@ -80,8 +80,8 @@ void GameBoard::InitModel()
 
     mTutorial = false;
     mHintTutorial = false;
-    mTutorialStep = 0;
-    mBalloonState = 14;
+    mTutorialStep = kStepWelcome;
+    mBalloonState = kBalloonSteady;
     mBalloonAlpha = 0;
     mDemoSteps = 0;
     mMarkingAlpha = 0;

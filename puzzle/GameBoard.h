@@ -9,6 +9,8 @@
 #include "puzzle/PieceType.h"
 #include "puzzle/RedoMove.h"
 #include "puzzle/SeenRecord.h"
+#include "puzzle/SlideMode.h"
+#include "puzzle/TutorialSteps.h"
 #include "storage/SolutionStep.h"
 #include "puzzle/UndoStep.h"
 
@@ -377,7 +379,7 @@ public:
     // The lifted piece.
     bool mCarrying;   // a finger holds the lifted piece
     bool mSettled;    // no piece is lifted or in motion
-    int32_t mSlideMode;  // 0 at rest on a cell, 1 sliding horizontally, 2 vertically
+    int32_t mSlideMode;  // a SlideMode
     Cell mLifted[kPieceBox][kPieceBox];  // [x offset][y offset] from the piece's corner
     int32_t mPieceX, mPieceY;            // board pixels of that corner
     float mPieceXF, mPieceYF;
@@ -437,11 +439,11 @@ public:
     // The keyboard's cursor.
     BoardCursor mCursor;
 
-    // The tutorial: steps 0..7 of the first game, step 8 the free-hint balloon.
+    // The tutorial: a TutorialStep and its balloon's BalloonState.
     bool mTutorial;
     bool mHintTutorial;
     int32_t mTutorialStep;
-    int32_t mBalloonState;  // 0 fading in, 9 fading out, 14 shown or absent
+    int32_t mBalloonState;
     float mBalloonAlpha;
     int32_t mDemoSteps;
     float mMarkingAlpha;

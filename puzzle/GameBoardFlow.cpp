@@ -64,11 +64,11 @@ Board* GameBoard::UpdateF(float step)
 
     if (!mTutorial) {
         mHintHighlight = Raise(mHintHighlight, 4 * step, 255);
-    } else if (mTutorialStep == 6) {
+    } else if (mTutorialStep == kStepHintFlashes) {
         mHintHighlight = Raise(mHintHighlight, 4 * step, 255);
         if (mHintHighlight >= 255) {
-            mTutorialStep = 7;
-            mBalloonState = 0;
+            mTutorialStep = kStepLast;
+            mBalloonState = kBalloonFadingIn;
         }
     }
 
@@ -194,14 +194,14 @@ void GameBoard::UpdateGrid(float step)
             Solve();
         } else if (mTutorial) {
             mState = Playing;
-            mTutorialStep = 0;
-            mBalloonState = 0;
+            mTutorialStep = kStepWelcome;
+            mBalloonState = kBalloonFadingIn;
             mBalloonAlpha = 0;
         } else if (mHintTutorial) {
             mState = Playing;
             mBalloonAlpha = 0;
-            mTutorialStep = 8;
-            mBalloonState = 0;
+            mTutorialStep = kStepFreeHint;
+            mBalloonState = kBalloonFadingIn;
         } else {
             mState = Intro;
             mLogoPhase = mLogoTimer = 0;

@@ -187,8 +187,8 @@ void GameBoard::SlideByKey(int dx, int dy)
     // The cell the finger asks for now; the piece is on its way there along
     // free cells, so one more cell is free when the piece fits there.
     const int targetX = mTargetX / kCellSize, targetY = mTargetY / kCellSize;
-    const bool atRest = mSlideMode == 0;
-    const bool alongTheSlide = (mSlideMode == 1 && dy == 0) || (mSlideMode == 2 && dx == 0);
+    const bool atRest = mSlideMode == kSlideAtRest;
+    const bool alongTheSlide = (mSlideMode == kSlideHorizontal && dy == 0) || (mSlideMode == kSlideVertical && dx == 0);
     if (!atRest && !alongTheSlide) {
         // Across a slide under way: made when the piece has come to rest,
         // so that it goes the way the keys said.
@@ -220,7 +220,7 @@ void GameBoard::PutBackByKey()
     mPieceY = mTargetY = kCellSize * cy;
     mPieceXF = static_cast<float>(mPieceX);
     mPieceYF = static_cast<float>(mPieceY);
-    mSlideMode = 0;
+    mSlideMode = kSlideAtRest;
     mCarrying = false;
     mSettled = true;
     mLiftedPiece = mCursor.liftedPieceBefore;
@@ -254,7 +254,7 @@ void GameBoard::UpdateKeyCursor()
         mCursor.piece = InsideGrid(mCursor.x, mCursor.y) ? mGrid[mCursor.x][mCursor.y].piece : 0;
         return;
     }
-    if (mSlideMode == 0 && (mCursor.pendingDX != 0 || mCursor.pendingDY != 0)) {
+    if (mSlideMode == kSlideAtRest && (mCursor.pendingDX != 0 || mCursor.pendingDY != 0)) {
         const int dx = mCursor.pendingDX, dy = mCursor.pendingDY;
         mCursor.pendingDX = mCursor.pendingDY = 0;
         SlideByKey(dx, dy);

@@ -39,7 +39,7 @@ void GameBoard::ClearGrid()
 {
     mCarrying = false;
     mSettled = true;
-    mSlideMode = 0;
+    mSlideMode = kSlideAtRest;
     mNextPieceID = 1;
     mMoves = 0;
     mShownMoves = 0;
@@ -199,8 +199,8 @@ void GameBoard::InitGrid(const char* path)
     mRevealedAtStart = mRevealedHints.Count();
     if (mRevealedAtStart > 0 && !gPlayerProfile.HasSeenFreeHintTutorial()) {
         mHintTutorial = true;
-        mTutorialStep = 8;
-        mBalloonState = 14;
+        mTutorialStep = kStepFreeHint;
+        mBalloonState = kBalloonSteady;
     }
 }
 

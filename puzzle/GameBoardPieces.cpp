@@ -27,7 +27,7 @@ void GameBoard::PieceTouchMoved(int sx, int sy)
     }
     // A finger that slides onto a piece lifts it, without the tolerance.
     if (!mSettled || (mState != Intro && mState != Playing)) return;
-    if (mHintTutorial || (mTutorial && mTutorialStep != 4)) return;
+    if (mHintTutorial || (mTutorial && mTutorialStep != kStepPlacePiece)) return;
     if (PickUpPiece(bx, by, false)) HoldLiftedPiece(bx, by);
 }
 
@@ -44,7 +44,7 @@ bool GameBoard::LiftPiece(int bx, int by, bool nearby)
     if (mCarrying || !mSettled || (mState != Intro && mState != Playing)) return false;
     // The guided game lets pieces be lifted only once it has asked for it;
     // the free-hint balloon holds them until it is dismissed.
-    if (mHintTutorial || (mTutorial && mTutorialStep != 3 && mTutorialStep != 4)) return false;
+    if (mHintTutorial || (mTutorial && mTutorialStep != kStepYourTurn && mTutorialStep != kStepPlacePiece)) return false;
     if (!PickUpPiece(bx, by, nearby)) return false;
     HoldLiftedPiece(bx, by);
     return true;
@@ -54,7 +54,7 @@ void GameBoard::HoldLiftedPiece(int bx, int by)
 {
     ClearPieceGlints();
     mCarrying = true;
-    mSlideMode = 0;
+    mSlideMode = kSlideAtRest;
     mGrabInCellX = bx % kCellSize;
     mGrabInCellY = by % kCellSize;
     mSettled = false;
@@ -83,7 +83,8 @@ bool GameBoard::PickUpPiece(int bx, int by, bool nearby)
     if (touched == 0 || !IsMoveable(touched)) {
         if (!nearby || !AnyPieceClose(bx, by, &cx, &cy)) return false;
     }
-    if (mTutorial && (mTutorialStep == 3 || mTutorialStep == 4) && mGrid[cx][cy].piece != 2) return false;
+    const bool lessonWaits = mTutorial && (mTutorialStep == kStepYourTurn || mTutorialStep == kStepPlacePiece);
+    if (lessonWaits && mGrid[cx][cy].piece != kLessonPiece) return false;
 
     mPickupX = bx;
     mPickupY = by;
@@ -278,7 +279,7 @@ void GameBoard::SlideLiftedPiece(float step)
     int H = (mTargetX + mGrabInCellX) / kCellSize;
     int V = (mTargetY + mGrabInCellY) / kCellSize;
 
-    if (mSlideMode == 0) {
+    if (mSlideMode == kSlideAtRest) {
         if (!mCarrying) {
             mSettled = true;
             CommitCell(K);
@@ -287,15 +288,15 @@ void GameBoard::SlideLiftedPiece(float step)
         }
         // Horizontal before vertical.
         if ((H > I && LiftedFits(I, J, 1, 0)) || (H < I && LiftedFits(I, J, -1, 0))) {
-            mSlideMode = 1;
+            mSlideMode = kSlideHorizontal;
         } else if ((V > J && LiftedFits(I, J, 0, 1)) || (V < J && LiftedFits(I, J, 0, -1))) {
-            mSlideMode = 2;
+            mSlideMode = kSlideVertical;
         } else {
             return;
         }
     }
 
-    bool resting = mSlideMode == 1 ? SlideHorizontally(step, I, J, H) : SlideVertically(step, I, J, V);
+    bool resting = mSlideMode == kSlideHorizontal ? SlideHorizontally(step, I, J, H) : SlideVertically(step, I, J, V);
     if (resting) ComeToRest(K);
 }
 
@@ -350,7 +351,7 @@ bool GameBoard::SlideVertically(float step, int I, int J, int V)
 void GameBoard::ComeToRest(int K)
 {
     mSettled = true;
-    mSlideMode = 0;
+    mSlideMode = kSlideAtRest;
     CommitCell(K);
     if (!mCarrying) PlacePiece(false);
 }
@@ -404,10 +405,12 @@ void GameBoard::PlacePiece(bool quiet)
 
     if (mState != Solving && IsCompleted()) OnCompleted();
 
-    // The guided game waits for piece 2 on cell (4, 3).
-    if (mTutorial && mTutorialStep == 4 && mPieceX >= 384 && mPieceX <= 479 && mPieceY >= 288 && mPieceY <= 383) {
-        mTutorialStep = 5;
-        mBalloonState = 0;
+    // The guided game waits for its piece on its cell.
+    const bool onLessonCell = mPieceX >= 0 && mPieceY >= 0 && mPieceX / kCellSize == kLessonCellX &&
+                              mPieceY / kCellSize == kLessonCellY;
+    if (mTutorial && mTutorialStep == kStepPlacePiece && onLessonCell) {
+        mTutorialStep = kStepHint;
+        mBalloonState = kBalloonFadingIn;
         mHintHighlight = 0;
     }
 }

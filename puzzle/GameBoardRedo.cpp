@@ -60,7 +60,7 @@ void GameBoard::RequestRedo()
     mLiftedColour = colour;
     mPickupCell = mCurrentCell = move.cells.front();
     mCarrySteps = 0;
-    mSlideMode = 0;
+    mSlideMode = kSlideAtRest;
     mTargetX = mPieceX;
     mTargetY = mPieceY;
     ClearPieceGlints();

@@ -93,7 +93,7 @@ void GameBoard::SettleForSave()
     mPieceYF = static_cast<float>(mPieceY);
     mCarrying = false;
     mSettled = true;
-    mSlideMode = 0;
+    mSlideMode = kSlideAtRest;
     ClearLifted();
 }
 

@@ -80,7 +80,7 @@ GameBoard::GameBoard(bool replay, bool resume, bool tutorial) : GameBoard(ModelO
         gPlayerProfile.SetDifficulty(0);
         gPlayerProfile.SetLevel(0);
         mLevel = 0;
-        mTutorialStep = 0;
+        mTutorialStep = kStepWelcome;
         resume = false;
     }
 
@@ -90,7 +90,7 @@ GameBoard::GameBoard(bool replay, bool resume, bool tutorial) : GameBoard(ModelO
     mMoveFlipTimer = 0;
     mGoldAlpha = mSilverAlpha = mBronzeAlpha = 0;
     mThresholdAlpha = 1;
-    mBalloonState = 14;
+    mBalloonState = kBalloonSteady;
     mShadowPhase = 0;
     mState = Playing;
 

@@ -91,6 +91,6 @@ void GameBoard::FinishSolving()
 void GameBoard::FinishDemonstration()
 {
     mState = Playing;
-    mTutorialStep = 3;
-    mBalloonState = 0;
+    mTutorialStep = kStepYourTurn;
+    mBalloonState = kBalloonFadingIn;
 }

@@ -1,15 +1,5 @@
 // The guided first game on the first easy level, and the one balloon that
-// explains hints shown from the start.
-//
-//   0  welcome balloon                     tap it
-//   1  "watch" balloon                     tap it: the board shows two solution steps
-//   2  the demonstration runs
-//   3  "your turn" balloon                 any touch; only piece 2 can be lifted
-//   4  piece 2 is to go to cell (4, 3)     placing it there
-//   5  hint balloon                        tap it: a hint is shown
-//   6  the hint flashes on the map
-//   7  last balloon                        tap it: the player finishes the level
-//   8  the free-hint balloon (other levels) tap it
+// explains hints shown from the start; the steps are in puzzle/TutorialSteps.h.
 #include "puzzle/GameBoard.h"
 
 #include "base/Math.h"
@@ -24,8 +14,6 @@
 
 namespace {
 
-enum BalloonState { kFadingIn = 0, kFadingOut = 9, kSteady = 14 };
-
 struct Balloon {
     PCImage** image;
     int x, y;          // where it is drawn
@@ -34,7 +22,8 @@ struct Balloon {
     float pivotX, pivotY;
 };
 
-// The balloon of a step; steps 3 and 4 share one, 2 and 6 have none.
+// The balloon of a step; the turn and the placing share one, the
+// demonstration and the flashing hint have none.
 const Balloon* BalloonOf(int step)
 {
     static const Balloon kBalloons[] = {
@@ -46,13 +35,13 @@ const Balloon* BalloonOf(int step)
         {&IMAGE_TUTORIAL_5, 381, 40, 465, 51, &IMAGE_TUTORIAL_0, 800, 120},
     };
     switch (step) {
-    case 0: return &kBalloons[0];
-    case 1: return &kBalloons[1];
-    case 3:
-    case 4: return &kBalloons[2];
-    case 5: return &kBalloons[3];
-    case 7: return &kBalloons[4];
-    case 8: return &kBalloons[5];
+    case kStepWelcome: return &kBalloons[0];
+    case kStepWatch: return &kBalloons[1];
+    case kStepYourTurn:
+    case kStepPlacePiece: return &kBalloons[2];
+    case kStepHint: return &kBalloons[3];
+    case kStepLast: return &kBalloons[4];
+    case kStepFreeHint: return &kBalloons[5];
     default: return nullptr;
     }
 }
@@ -65,35 +54,39 @@ bool InsideTapArea(const Balloon& b, int x, int y)
 }
 
 // The steps whose balloon goes away when it is tapped.
-bool WaitsForTap(int step) { return step == 0 || step == 1 || step == 5 || step == 7 || step == 8; }
+bool WaitsForTap(int step)
+{
+    return step == kStepWelcome || step == kStepWatch || step == kStepHint || step == kStepLast ||
+           step == kStepFreeHint;
+}
 
 }  // namespace
 
 void GameBoard::TutorialTouchBegan(int x, int y)
 {
     if (!TutorialRuns()) return;
-    if (mTutorial && mTutorialStep == 3) {
+    if (mTutorial && mTutorialStep == kStepYourTurn) {
         // Any touch will do; it goes on to lift a piece as well.
-        mTutorialStep = 4;
-        mBalloonState = kFadingOut;
+        mTutorialStep = kStepPlacePiece;
+        mBalloonState = kBalloonFadingOut;
         return;
     }
     const Balloon* b = BalloonOf(mTutorialStep);
-    if (b && WaitsForTap(mTutorialStep) && mBalloonState == kSteady && mBalloonAlpha >= 1 && InsideTapArea(*b, x, y))
-        mBalloonState = kFadingOut;
+    if (b && WaitsForTap(mTutorialStep) && mBalloonState == kBalloonSteady && mBalloonAlpha >= 1 && InsideTapArea(*b, x, y))
+        mBalloonState = kBalloonFadingOut;
 }
 
 bool GameBoard::TutorialKeyPressed(bool answer)
 {
     if (!TutorialRuns()) return false;
-    if (mTutorial && mTutorialStep == 3) {
+    if (mTutorial && mTutorialStep == kStepYourTurn) {
         // As any touch would; the key goes on to play.
-        mTutorialStep = 4;
-        mBalloonState = kFadingOut;
+        mTutorialStep = kStepPlacePiece;
+        mBalloonState = kBalloonFadingOut;
         return false;
     }
     if (!answer || !BalloonOf(mTutorialStep) || !WaitsForTap(mTutorialStep)) return false;
-    if (mBalloonState == kSteady && mBalloonAlpha >= 1) mBalloonState = kFadingOut;
+    if (mBalloonState == kBalloonSteady && mBalloonAlpha >= 1) mBalloonState = kBalloonFadingOut;
     // A balloon that is still fading in takes the key too: it would be
     // answered, were it shown.
     return true;
@@ -103,31 +96,31 @@ bool GameBoard::TutorialKeyPressed(bool answer)
 void GameBoard::DismissBalloon()
 {
     switch (mTutorialStep) {
-    case 0:
-        mTutorialStep = 1;
-        mBalloonState = kFadingIn;
+    case kStepWelcome:
+        mTutorialStep = kStepWatch;
+        mBalloonState = kBalloonFadingIn;
         break;
-    case 1:
-        mTutorialStep = 2;
+    case kStepWatch:
+        mTutorialStep = kStepDemonstration;
         mDemoSteps = 0;
         mState = Solving;
         Solve();
         break;
-    case 5:
-        mTutorialStep = 6;
+    case kStepHint:
+        mTutorialStep = kStepHintFlashes;
         mHintHighlight = 0;
         ShowHint();
         // The lesson's hint is free.
         gPlayerProfile.DecTotalHints();
         break;
-    case 7:
+    case kStepLast:
         mTutorial = false;
         mState = Playing;
         SetHintButtonEnabled(!mHints.IsEmpty());
         SetUndoButtonEnabled(true);
         gPlayerProfile.SetHasSeenTutorial(true);
         break;
-    case 8:
+    case kStepFreeHint:
         mHintTutorial = false;
         mState = Intro;
         mLogoPhase = mLogoTimer = 0;
@@ -142,20 +135,20 @@ void GameBoard::DismissBalloon()
 
 void GameBoard::UpdateTutorial(float step)
 {
-    if (mBalloonState == kFadingOut) {
+    if (mBalloonState == kBalloonFadingOut) {
         mBalloonAlpha = Lower(mBalloonAlpha, 0.04f * step);
         if (mBalloonAlpha == 0) {
-            mBalloonState = kSteady;
+            mBalloonState = kBalloonSteady;
             DismissBalloon();
         }
-    } else if (mBalloonState == kFadingIn) {
+    } else if (mBalloonState == kBalloonFadingIn) {
         mBalloonAlpha = Raise(mBalloonAlpha, 0.02f * step);
         if (mBalloonAlpha == 1) {
-            mBalloonState = kSteady;
+            mBalloonState = kBalloonSteady;
             Board::PlaySound(SOUND_TUTORIAL, 1.0f, 0, 1.0f);
         }
     }
-    if (mTutorial && (mTutorialStep == 3 || mTutorialStep == 4))
+    if (mTutorial && (mTutorialStep == kStepYourTurn || mTutorialStep == kStepPlacePiece))
         mMarkingAlpha = Raise(mMarkingAlpha, 0.02f * step);
 }
 
@@ -174,7 +167,7 @@ void GameBoard::DrawTutorialBalloons(Graphics* g)
     g->SetColorizeImages(false);
 }
 
-// Where piece 2 is to go, pulsing with the shadow.
+// Where the lesson's piece is to go, pulsing with the shadow.
 void GameBoard::DrawTutorialMarkings(Graphics* g)
 {
     if (mMarkingAlpha <= 0 || !IMAGE_GLOW_5) return;
