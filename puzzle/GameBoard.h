@@ -314,13 +314,88 @@ public:
     // touch. True when the key answered a balloon.
     bool TutorialKeyPressed(bool answer);
 
-    // Screen fields.
+    // ---- Model ----
+    Cell mGrid[kGridWidth][kGridHeight] = {};        // [x][y]
+    int32_t mTarget[kGridWidth][kGridHeight] = {};   // 0 none, 1..6 colour + 1, 7 an obstacle's place
+    int32_t mSolutionPiece[kGridWidth][kGridHeight] = {};
+    int32_t mInSolution[kGridWidth][kGridHeight] = {};
+    int32_t mSolutionLinkRight[kGridWidth][kGridHeight] = {};
+    int32_t mSolutionLinkDown[kGridWidth][kGridHeight] = {};
+    int32_t mTileVariant[kGridWidth][kGridHeight] = {};  // background tile column per cell
+    int32_t mMapX = 818, mMapY = 77;                      // the target map's screen position
+    PieceType mPieceTypes[kPieceTypeCount];
+    LinkedList<PieceInfo> mPieceInfos;
+    LinkedList<SolutionStep> mSolution;
+    int32_t mSolutionMoves = 0;
+    int32_t mLevel = 0;
+    int32_t mNextPieceID = 1;
+    int32_t mGoldThreshold = 0, mSilverThreshold = 0;
+    int32_t mRecord = 0;
+    bool mHasNextLevel = true;
+    bool mFinishedBefore = false;
+    bool mLevelRefused = false;  // the level's file does not add up: shown empty, it records nothing
+    float mSolverSpeed = 8.0f;
+    int32_t mState = Playing;
+
+    // The lifted piece.
+    bool mCarrying = false;                  // a finger holds the lifted piece
+    bool mSettled = true;                    // no piece is lifted or in motion
+    int32_t mSlideMode = kSlideAtRest;       // a SlideMode
+    Cell mLifted[kPieceBox][kPieceBox] = {};  // [x offset][y offset] from the piece's corner
+    int32_t mPieceX = 0, mPieceY = 0;        // board pixels of that corner
+    float mPieceXF = 0, mPieceYF = 0;
+    int32_t mTargetX = 0, mTargetY = 0;          // corner position the finger asks for
+    int32_t mGrabDX = 0, mGrabDY = 0;            // corner minus touch point at pick-up
+    int32_t mGrabInCellX = 0, mGrabInCellY = 0;  // the touch point inside its cell at pick-up
+    int32_t mPickupX = -1, mPickupY = -1;        // the touch point of the lift, board pixels
+    int32_t mLiftedPiece = 0, mLiftedType = -1, mLiftedColour = 0;
+    int32_t mPickupCell = -1;   // corner cell when the piece was lifted
+    int32_t mCurrentCell = -1;  // corner cell where it last came to rest
+    int32_t mCarrySteps = -1;   // undo steps recorded since the lift
+    int32_t mMoves = 0;
+    int32_t mShadowPiece = 0;
+    PCImage** mShadowImage = nullptr;
+    int32_t mShadowX = 0, mShadowY = 0;
+    bool mShadowVisible = false;
+    float mGlintTimer = 0;
+
+    // Undo.
+    LinkedList<UndoStep> mUndoSteps;  // most recent first
+    int32_t mUndos = 0;               // undos used on this level
+    bool mUndoRequested = false;      // asked for while the piece slid on; served when it rests
+
+    // Hints.
+    LinkedList<int32_t> mHints;          // solution pieces still to reveal, in order
+    LinkedList<int32_t> mRevealedHints;  // most recent first
+    int32_t mRevealedAtStart = 0;
+    float mHintHighlight = 255;          // 0..255; 255 = no highlight running
+    int32_t mHintType = 0, mHintX = 0, mHintY = 0, mHintColour = 0;
+    int32_t mHintsUsed = 0;
+
+    // Completion.
+    int32_t mResult = 0;  // 3 gold, 2 silver, 1 bronze, -1 by the computer, 0 none yet
+
+    // Values of the screen that the model sets when a level loads, resumes or
+    // changes state.
+    int32_t mShownMoves = 0;
+    float mMoveFlipTimer = 0;
+    int32_t mShownThreshold = 0;
+    float mGoldAlpha = 0, mSilverAlpha = 0, mBronzeAlpha = 0, mThresholdAlpha = 1;  // the move indicator
+    float mTilesAlpha = 0;
+    float mMapAlpha = 0;
+    float mPlayTime = 0;
+    float mEffectTimer = 0;
+    bool mFlySoundPlayed = false;
+    bool mReplay = false;
+    bool mFromHelp = false;
+    bool mStartedWithTutorial = false;
+    bool mSolveRequested = false, mRestartRequested = false, mRetryRequested = false;
+
+    // ---- Screen ----
     AlphaButtonManager* mButtons = nullptr;
     AlphaButton* mUndoButton = nullptr;
     AlphaButton* mHintButton = nullptr;
     AlphaButton* mMenuButton = nullptr;
-    AlphaButton* mRedoButton = nullptr;  // drawn by the board, faded in while a redo is offered
-    float mRedoAlpha = 0;
     AlphaButton* mResultButtonNext = nullptr;
     AlphaButton* mResultButtonRetry = nullptr;
     ParticleManager* mResultParticles = nullptr;  // results sparkles and the logo's
@@ -340,113 +415,40 @@ public:
     float mLogoPhase = 0, mLogoTimer = 0;
     Cell mBigPiece[kGridWidth][kGridHeight] = {};  // a piece copied for drawing into its own picture
 
-    // Cutting short, and the goal at full size.
-    bool mEntrySeen = false;       // this level's entry had been watched before this visit
-    bool mRetrying = false;        // the way back to play after Retry runs
-    unsigned mSeenSequences = 0;   // SeenRecord's sequences, as read when the level was loaded
-    bool mGoalTouch = false, mGoalKey = false;
-    float mGoalAlpha = 0;
-
     // The results panel.
     float mResultsTimer = 0;
     float mPanelAlpha = 0, mStarAlpha = 0, mRecordAlpha = 0, mMovesTextAlpha = 0, mResultButtonsAlpha = 0;
     int32_t mPanelOffset = -80;
     bool mResultButtonsExist = false;
 
-    // ---- Model ----
-    Cell mGrid[kGridWidth][kGridHeight];        // [x][y]
-    int32_t mTarget[kGridWidth][kGridHeight];   // 0 none, 1..6 colour + 1, 7 an obstacle's place
-    int32_t mSolutionPiece[kGridWidth][kGridHeight];
-    int32_t mInSolution[kGridWidth][kGridHeight];
-    int32_t mSolutionLinkRight[kGridWidth][kGridHeight];
-    int32_t mSolutionLinkDown[kGridWidth][kGridHeight];
-    int32_t mTileVariant[kGridWidth][kGridHeight];  // background tile column per cell
-    int32_t mMapX, mMapY;                            // the target map's screen position
-    PieceType mPieceTypes[kPieceTypeCount];
-    LinkedList<PieceInfo> mPieceInfos;
-    LinkedList<SolutionStep> mSolution;
-    int32_t mSolutionMoves;
-    int32_t mLevel;
-    int32_t mNextPieceID;
-    int32_t mGoldThreshold, mSilverThreshold;
-    int32_t mRecord;
-    bool mHasNextLevel;
-    bool mFinishedBefore;
-    bool mLevelRefused;  // the level's file does not add up: shown empty, it records nothing
-    float mSolverSpeed;
-    int32_t mState;
+    // ---- The tutorial: a TutorialStep and its balloon's BalloonState ----
+    bool mTutorial = false;
+    bool mHintTutorial = false;
+    int32_t mTutorialStep = kStepWelcome;
+    int32_t mBalloonState = kBalloonSteady;
+    float mBalloonAlpha = 0;
+    int32_t mDemoSteps = 0;
+    float mMarkingAlpha = 0;
 
-    // The lifted piece.
-    bool mCarrying;   // a finger holds the lifted piece
-    bool mSettled;    // no piece is lifted or in motion
-    int32_t mSlideMode;  // a SlideMode
-    Cell mLifted[kPieceBox][kPieceBox];  // [x offset][y offset] from the piece's corner
-    int32_t mPieceX, mPieceY;            // board pixels of that corner
-    float mPieceXF, mPieceYF;
-    int32_t mTargetX, mTargetY;          // corner position the finger asks for
-    int32_t mGrabDX, mGrabDY;            // corner minus touch point at pick-up
-    int32_t mGrabInCellX, mGrabInCellY;  // the touch point inside its cell at pick-up
-    int32_t mPickupX, mPickupY;          // the touch point of the lift, board pixels
-    int32_t mLiftedPiece, mLiftedType, mLiftedColour;
-    int32_t mPickupCell;                 // corner cell when the piece was lifted
-    int32_t mCurrentCell;                // corner cell where it last came to rest
-    int32_t mCarrySteps;                 // undo steps recorded since the lift
-    int32_t mMoves;
-    int32_t mShadowPiece;
-    PCImage** mShadowImage;
-    int32_t mShadowX, mShadowY;
-    bool mShadowVisible;
-    float mGlintTimer;
-
-    // Undo.
-    LinkedList<UndoStep> mUndoSteps;  // most recent first
-    int32_t mUndos;                   // undos used on this level
-    bool mUndoRequested;              // asked for while the piece slid on; served when it rests
-
-    // Redo.
-    LinkedList<RedoMove> mRedoMoves;  // most recent undo first
-    std::vector<int32_t> mRedoPath;   // the cells of the redo in motion
-    size_t mRedoNext = 0;             // the next of them the piece goes to
-
-    // Hints.
-    LinkedList<int32_t> mHints;          // solution pieces still to reveal, in order
-    LinkedList<int32_t> mRevealedHints;  // most recent first
-    int32_t mRevealedAtStart;
-    float mHintHighlight;                // 0..255; 255 = no highlight running
-    int32_t mHintType, mHintX, mHintY, mHintColour;
-    int32_t mHintsUsed;
-
-    // Completion.
-    int32_t mResult;  // 3 gold, 2 silver, 1 bronze, -1 by the computer, 0 none yet
-
-    // Values of the screen that the model sets when a level loads, resumes or
-    // changes state.
-    int32_t mShownMoves;
-    float mMoveFlipTimer;
-    int32_t mShownThreshold;
-    float mGoldAlpha, mSilverAlpha, mBronzeAlpha, mThresholdAlpha;  // the move indicator
-    float mTilesAlpha;
-    float mMapAlpha;
-    float mPlayTime;
-    float mEffectTimer;
-    bool mFlySoundPlayed;
-    bool mReplay;
-    bool mFromHelp;
-    bool mStartedWithTutorial;
-    bool mSolveRequested, mRestartRequested, mRetryRequested;
-    bool mAskingToSolve = false;  // the solve question is open; its answer comes through Popped
-
+    // ---- Added by the keyboard, redo and cutting short ----
     // The keyboard's cursor.
     BoardCursor mCursor;
 
-    // The tutorial: a TutorialStep and its balloon's BalloonState.
-    bool mTutorial;
-    bool mHintTutorial;
-    int32_t mTutorialStep;
-    int32_t mBalloonState;
-    float mBalloonAlpha;
-    int32_t mDemoSteps;
-    float mMarkingAlpha;
+    // Redo: the undone moves it can make again, and the one in motion.
+    LinkedList<RedoMove> mRedoMoves;  // most recent undo first
+    std::vector<int32_t> mRedoPath;   // the cells of the redo in motion
+    size_t mRedoNext = 0;             // the next of them the piece goes to
+    AlphaButton* mRedoButton = nullptr;  // drawn by the board, faded in while a redo is offered
+    float mRedoAlpha = 0;
+
+    // Cutting short what has been seen, the goal at full size and the solve
+    // question.
+    bool mEntrySeen = false;       // this level's entry had been watched before this visit
+    bool mRetrying = false;        // the way back to play after Retry runs
+    unsigned mSeenSequences = 0;   // SeenRecord's sequences, as read when the level was loaded
+    bool mGoalTouch = false, mGoalKey = false;
+    float mGoalAlpha = 0;
+    bool mAskingToSolve = false;  // the solve question is open; its answer comes through Popped
 
 private:
     // Keyboard play (GameBoardKeys.cpp).
@@ -466,12 +468,12 @@ private:
     // Whether the lifted piece, resting with its corner on (cx, cy), fits one
     // cell further by (dx, dy).
     bool LiftedFits(int cx, int cy, int dx, int dy) const;
-    bool SlideHorizontally(float step, int I, int J, int H);
-    bool SlideVertically(float step, int I, int J, int V);
+    bool SlideHorizontally(float step, int cellX, int cellY, int wantedX);
+    bool SlideVertically(float step, int cellX, int cellY, int wantedY);
     template <typename Fits>
     bool SlideOnAxis(float step, int cell, int target, int& position, float& exact, Fits fits);
     void SlideLiftedPiece(float step);
-    void ComeToRest(int K);
+    void ComeToRest(int cornerCell);
     // Counts an undo for the level and the player's totals, then undoes.
     void TakeBackMove();
     // The front run of undo steps as the move a redo would make again.
@@ -479,7 +481,7 @@ private:
     void FinishRedo();
     // Shows the lifted piece's shadow where it was lifted, when shadows are on.
     void ShadowLiftedPiece();
-    void CommitCell(int K);
+    void CommitCell(int cornerCell);
     // Moves the marked cells into the lifted-piece buffer at their offsets
     // from the corner; false (nothing moved) when they do not fit the box.
     bool LiftMarkedCells(int cornerX, int cornerY);

@@ -159,7 +159,7 @@ void GameBoard::DrawMoveIndicator(Graphics* g)
     char text[16];
     snprintf(text, sizeof text, "%d", pastGold ? mSilverThreshold : mGoldThreshold);
     int silverWidth = IMAGE_LB_SILVER_STAR ? IMAGE_LB_SILVER_STAR->GetWidth() : 0;
-    int W = (silverWidth + (pastGold ? 11 : 13) + TextWidth(FONT_SMALL, text)) / 2;
+    int halfWidth = (silverWidth + (pastGold ? 11 : 13) + TextWidth(FONT_SMALL, text)) / 2;
 
     g->SetColorizeImages(true);
     if (PCImage* star = IMAGE_LB_BRONZE_STAR; star && mBronzeAlpha > 0) {
@@ -176,26 +176,26 @@ void GameBoard::DrawMoveIndicator(Graphics* g)
         SetWhite(g, mSilverAlpha);
         if (mSilverAlpha < 1) {
             float s = 1 - 0.75f * Curve::oneToZero(mSilverAlpha);
-            g->DrawImageScaledF(star, 883.0f - W + star->GetWidth() / 2.0f - 0.5f, 228 + star->GetWidth() / 2.0f, s,
+            g->DrawImageScaledF(star, 883.0f - halfWidth + star->GetWidth() / 2.0f - 0.5f, 228 + star->GetWidth() / 2.0f, s,
                                 s, 0, 0);
         } else {
-            g->DrawImage(star, 883 - W, 228);
+            g->DrawImage(star, 883 - halfWidth, 228);
         }
     }
     if (PCImage* star = IMAGE_LB_GOLD_STAR; star && mGoldAlpha > 0) {
         SetWhite(g, mGoldAlpha);
         if (mGoldAlpha < 1) {
             float s = 1 + 2.5f * Curve::oneToZero(mGoldAlpha);
-            g->DrawImageScaledF(star, 881.5f - W + star->GetWidth() / 2.0f, 228 + star->GetWidth() / 2.0f, s, s, 0,
+            g->DrawImageScaledF(star, 881.5f - halfWidth + star->GetWidth() / 2.0f, 228 + star->GetWidth() / 2.0f, s, s, 0,
                                 0);
         } else {
-            g->DrawImage(star, 882 - W, 228);
+            g->DrawImage(star, 882 - halfWidth, 228);
         }
     }
     if (mThresholdAlpha > 0) {
         SetWhite(g, mThresholdAlpha);
         snprintf(text, sizeof text, "%d", mShownThreshold);
-        Write(g, FONT_SMALL, text, 887 - W + silverWidth - (pastGold ? 4 : 0), 261, -1);
+        Write(g, FONT_SMALL, text, 887 - halfWidth + silverWidth - (pastGold ? 4 : 0), 261, -1);
     }
     g->SetColorizeImages(false);
 }

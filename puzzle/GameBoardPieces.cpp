@@ -274,30 +274,32 @@ void GameBoard::SlideLiftedPiece(float step)
 
     // The cell the corner stands on before this frame's motion, and the cell
     // the finger asks for.
-    int I = mPieceX / kCellSize, J = mPieceY / kCellSize;
-    int K = I + kGridWidth * J;
-    int H = (mTargetX + mGrabInCellX) / kCellSize;
-    int V = (mTargetY + mGrabInCellY) / kCellSize;
+    const int cellX = mPieceX / kCellSize, cellY = mPieceY / kCellSize;
+    const int cornerCell = cellX + kGridWidth * cellY;
+    const int wantedX = (mTargetX + mGrabInCellX) / kCellSize;
+    const int wantedY = (mTargetY + mGrabInCellY) / kCellSize;
 
     if (mSlideMode == kSlideAtRest) {
         if (!mCarrying) {
             mSettled = true;
-            CommitCell(K);
+            CommitCell(cornerCell);
             PlacePiece(false);
             return;
         }
         // Horizontal before vertical.
-        if ((H > I && LiftedFits(I, J, 1, 0)) || (H < I && LiftedFits(I, J, -1, 0))) {
+        if ((wantedX > cellX && LiftedFits(cellX, cellY, 1, 0)) || (wantedX < cellX && LiftedFits(cellX, cellY, -1, 0))) {
             mSlideMode = kSlideHorizontal;
-        } else if ((V > J && LiftedFits(I, J, 0, 1)) || (V < J && LiftedFits(I, J, 0, -1))) {
+        } else if ((wantedY > cellY && LiftedFits(cellX, cellY, 0, 1)) ||
+                   (wantedY < cellY && LiftedFits(cellX, cellY, 0, -1))) {
             mSlideMode = kSlideVertical;
         } else {
             return;
         }
     }
 
-    bool resting = mSlideMode == kSlideHorizontal ? SlideHorizontally(step, I, J, H) : SlideVertically(step, I, J, V);
-    if (resting) ComeToRest(K);
+    const bool resting = mSlideMode == kSlideHorizontal ? SlideHorizontally(step, cellX, cellY, wantedX)
+                                                        : SlideVertically(step, cellX, cellY, wantedY);
+    if (resting) ComeToRest(cornerCell);
 }
 
 // One frame of a slide along one axis toward cell `target`; true when the
@@ -338,36 +340,38 @@ bool GameBoard::SlideOnAxis(float step, int cell, int target, int& position, flo
     return true;
 }
 
-bool GameBoard::SlideHorizontally(float step, int I, int J, int H)
+bool GameBoard::SlideHorizontally(float step, int cellX, int cellY, int wantedX)
 {
-    return SlideOnAxis(step, I, H, mPieceX, mPieceXF, [&](int x, int d) { return LiftedFits(x, J, d, 0); });
+    return SlideOnAxis(step, cellX, wantedX, mPieceX, mPieceXF,
+                       [&](int x, int d) { return LiftedFits(x, cellY, d, 0); });
 }
 
-bool GameBoard::SlideVertically(float step, int I, int J, int V)
+bool GameBoard::SlideVertically(float step, int cellX, int cellY, int wantedY)
 {
-    return SlideOnAxis(step, J, V, mPieceY, mPieceYF, [&](int y, int d) { return LiftedFits(I, y, 0, d); });
+    return SlideOnAxis(step, cellY, wantedY, mPieceY, mPieceYF,
+                       [&](int y, int d) { return LiftedFits(cellX, y, 0, d); });
 }
 
-void GameBoard::ComeToRest(int K)
+void GameBoard::ComeToRest(int cornerCell)
 {
     mSettled = true;
     mSlideMode = kSlideAtRest;
-    CommitCell(K);
+    CommitCell(cornerCell);
     if (!mCarrying) PlacePiece(false);
 }
 
 // Every straight slide that ends on another cell is one undo step;
 // consecutive steps of one piece, also across lifts, are one move.
-void GameBoard::CommitCell(int K)
+void GameBoard::CommitCell(int cornerCell)
 {
-    if (K == mCurrentCell) return;
+    if (cornerCell == mCurrentCell) return;
     if (mUndoSteps.IsEmpty() || mUndoSteps.First().piece != mLiftedPiece) {
         mMoves += 1;
         gPlayerProfile.IncTotalMoves(1);
     }
     mUndoSteps.PushFront(UndoStep{mLiftedPiece, mCurrentCell, mLiftedPiece != 0, 0});
     mCarrySteps += 1;
-    mCurrentCell = K;
+    mCurrentCell = cornerCell;
 }
 
 // ---- Placing ----
