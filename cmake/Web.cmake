@@ -8,7 +8,8 @@ set(FACETFALL_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "the static site")
 include(${CMAKE_SOURCE_DIR}/cmake/CoreSources.cmake)
 include(${CMAKE_SOURCE_DIR}/cmake/PlatformSources.cmake)
 
-add_library(ff_platform STATIC ${FACETFALL_PLATFORM_PORTABLE_SOURCES} ${FACETFALL_PLATFORM_WEB_SOURCES})
+add_library(ff_platform STATIC ${FACETFALL_PLATFORM_PORTABLE_SOURCES} ${FACETFALL_PLATFORM_WEB_SOURCES}
+  ${FACETFALL_PLATFORM_CPPHOST_SOURCES})
 target_include_directories(ff_platform PUBLIC ${CMAKE_SOURCE_DIR} ${FACETFALL_SETTINGS_DIR})
 target_include_directories(ff_platform SYSTEM PRIVATE ${FACETFALL_STB_INCLUDE_DIR})
 facetfall_warnings(ff_platform)

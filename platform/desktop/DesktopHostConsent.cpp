@@ -1,5 +1,4 @@
-// The desktop host's privacy-consent helper: the terms-and-age dialog of the
-// first start, and consent, which the desktop never needs to ask for.
+// The desktop host's terms-and-age dialog of the first start.
 #include <SDL.h>
 
 #include <string>
@@ -13,12 +12,6 @@
 namespace platform {
 
 namespace {
-
-constexpr const char* kConsentClass = "com/kelvane/KVUMP";
-constexpr const char* kTermsSignature =
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
-
-std::string Text(const HostArg& arg) { return arg.isNull ? std::string() : arg.text; }
 
 // Two thirds of a second at 60 frames a second: the menu's fade-in.
 constexpr int kTermsBoxDelayFrames = 40;
@@ -56,37 +49,9 @@ int ShowTermsBox(const std::string& title, const std::string& message, const std
 
 }  // namespace
 
-void DesktopHost::addConsentMethods()
-{
-    auto nothing = [](const HostArgs&) { return HostValue::Void(); };
-    auto yes = [](const HostArgs&) { return HostValue::Bool(true); };
-    auto no = [](const HostArgs&) { return HostValue::Bool(false); };
-    addMethod(kConsentClass, "init", "()V", nothing);
-    // No consent form is needed here: the answer is there at once.
-    addMethod(kConsentClass, "possiblyRequestConsent", "(Z)V", [this](const HostArgs&) {
-        callNativeVoid(kConsentClass, "kvumpConsentResult");
-        return HostValue::Void();
-    });
-    addMethod(kConsentClass, "mayRequestAds", "()Z", yes);
-    addMethod(kConsentClass, "privacyOptionsRequired", "()Z", no);
-    addMethod(kConsentClass, "showPrivacyOptions", "()V", [this](const HostArgs&) {
-        callNativeVoid(kConsentClass, "kvumpShowPrivacyOptionsDismissed");
-        return HostValue::Void();
-    });
-    addMethod(kConsentClass, "consentNotRequired", "()Z", yes);
-    addMethod(kConsentClass, "resetConsentInformation", "()V", nothing);
-    addMethod(kConsentClass, "showTOSAndAgeDialog", kTermsSignature,
-              [this](const HostArgs& args) { return showTermsDialog(args); });
-}
-
-HostValue DesktopHost::showTermsDialog(const HostArgs& args)
+void DesktopHost::openTermsBox(const HostArgs& args)
 {
     const std::string title = Text(args[0]);
-    if (mSettings.scriptedAnswers) {
-        mTermsPending = true;
-        Log("KVUMP terms dialog \"%s\" waits for a scripted answer", title.c_str());
-        return HostValue::Void();
-    }
 
     // The box blocks the frames until it is answered, so it waits until the
     // screen behind it has faded in instead of leaving the window dark.
@@ -102,17 +67,8 @@ HostValue DesktopHost::showTermsDialog(const HostArgs& args)
                 break;  // OK, closed, or no box at all
             }
         }
-        callNativeFlag(kConsentClass, "kvumpShowTOSAndAgeDismissed", ticked);
+        answerTerms(ticked);
     });
-    return HostValue::Void();
-}
-
-bool DesktopHost::answerTerms(bool ageChecked)
-{
-    if (!mTermsPending) return false;
-    mTermsPending = false;
-    callNativeFlag(kConsentClass, "kvumpShowTOSAndAgeDismissed", ageChecked);
-    return true;
 }
 
 }  // namespace platform

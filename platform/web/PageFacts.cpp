@@ -58,6 +58,4 @@ std::string CountryFromTag(const std::string& tag)
     return std::string();
 }
 
-bool IsHostId(const std::string& text) { return text.size() == 32 && AllOf(text, std::isxdigit); }
-
 }  // namespace platform

@@ -11,8 +11,4 @@ namespace platform {
 std::string LanguageFromTag(const std::string& tag);
 std::string CountryFromTag(const std::string& tag);
 
-// Whether text is an installation identifier as the host makes them: 32
-// hexadecimal digits.
-bool IsHostId(const std::string& text);
-
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/web/CppHost.h"
+#include "platform/cpphost/HelperHost.h"
 
 namespace platform {
 
@@ -19,12 +19,10 @@ struct WebHostSettings {
 // boxes, text entry and terms-and-age box as HTML over the canvas (built
 // from text nodes, so no text of the game becomes markup), device facts
 // from the browser. Answers reach the game from poll(), on the main thread.
-class WebHost : public CppHost {
+class WebHost : public HelperHost {
 public:
     explicit WebHost(const WebHostSettings& settings);
     ~WebHost() override;
-    WebHost(const WebHost&) = delete;
-    WebHost& operator=(const WebHost&) = delete;
 
     // The page's box was answered: a message box with its button (0 when
     // closed otherwise), the text entry with its text (null: cancelled),
@@ -33,28 +31,13 @@ public:
     void InputAnswered(const char* text);
     void TermsAnswered(bool ageChecked);
 
-    // Scripted answers; false when nothing of that kind is pending.
-    bool answerDialog(int button);
-    bool answerInput(const char* text);
-    bool answerInputCancel();
-    bool answerTerms(bool ageChecked);
-
 private:
-    void addSinkMethods();
-    void addConsentMethods();
-    HostValue showDialog(const HostArgs& args);
-    HostValue showInputDialog(const HostArgs& args);
-    HostValue showTermsDialog(const HostArgs& args);
-
-    WebHostSettings mSettings;
-    std::string mHostId;
-    bool mDialogPending = false;
-    bool mInputPending = false;
-    bool mTermsPending = false;
+    bool hasConnection() override;
+    std::string countryCode() override;
+    std::string languageCode() override;
+    void openDialog(const HostArgs& args) override;
+    void openTextEntry(const HostArgs& args) override;
+    void openTermsBox(const HostArgs& args) override;
 };
-
-// The identifier of this installation: kept in "host_id" in folder, made at
-// random the first time (a fresh one each time when it cannot be kept).
-std::string LoadOrCreateWebHostId(const std::string& folder);
 
 }  // namespace platform

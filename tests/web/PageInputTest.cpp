@@ -1,3 +1,4 @@
+#include "platform/cpphost/HostId.h"
 #include "platform/web/PageFacts.h"
 #include "platform/web/PageInput.h"
 

@@ -1,9 +1,11 @@
-#include "platform/web/CppHost.h"
+#include "platform/cpphost/CppHost.h"
 
 #include "platform/HostJni.h"
 #include "platform/Log.h"
 
 namespace platform {
+
+CppHost::CppHost() : mQueue(std::make_shared<TaskQueue>()) {}
 
 void CppHost::addMethod(const char* className, const char* name, const char* signature, Method method)
 {
@@ -85,12 +87,30 @@ bool CppHost::callNativeFlag(const char* className, const char* name, bool flag)
     return true;
 }
 
-void CppHost::post(std::function<void()> task) { mTasks.push_back(std::move(task)); }
+void CppHost::TaskQueue::push(std::function<void()> task)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    tasks.push_back(std::move(task));
+}
+
+void CppHost::post(std::function<void()> task) { mQueue->push(std::move(task)); }
+
+void CppHost::postAfterFrames(int frames, std::function<void()> task)
+{
+    if (frames <= 0) {
+        post(std::move(task));
+        return;
+    }
+    post([this, frames, task = std::move(task)]() mutable { postAfterFrames(frames - 1, std::move(task)); });
+}
 
 void CppHost::poll()
 {
     std::vector<std::function<void()>> tasks;
-    tasks.swap(mTasks);
+    {
+        std::lock_guard<std::mutex> guard(mQueue->lock);
+        tasks.swap(mQueue->tasks);
+    }
     for (auto& task : tasks) task();
 }
 
