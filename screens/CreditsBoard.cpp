@@ -90,8 +90,7 @@ void CreditsBoard::TouchBegan(int x, int y, unsigned int count)
 
 void CreditsBoard::TouchMoved(int x, int y, unsigned int count)
 {
-    Board::TouchMoved(x, y, count);
-    mButtons.TouchMoved(x, y, count);
+    ButtonScreen::TouchMoved(x, y, count);
     if (!mDragging) return;
     mScroller.Move(static_cast<float>(y - mDragLastY));
     mDragLastY = y;
@@ -99,12 +98,14 @@ void CreditsBoard::TouchMoved(int x, int y, unsigned int count)
 
 void CreditsBoard::TouchEnded(int x, int y, unsigned int count)
 {
-    Board::TouchEnded(x, y, count);
-    if (mButtons.TouchEnded(x, y, count) == kBackButton) Leave();
+    ButtonScreen::TouchEnded(x, y, count);
     mDragging = false;
 }
 
-void CreditsBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
+void CreditsBoard::ButtonReleased(int id)
+{
+    if (id == kBackButton) Leave();
+}
 
 void CreditsBoard::Leave()
 {

@@ -135,25 +135,10 @@ void FunStatsBoard::DrawFull(Graphics* g)
     mButtons.Draw(g);
 }
 
-void FunStatsBoard::TouchBegan(int x, int y, unsigned int count)
+void FunStatsBoard::ButtonReleased(int id)
 {
-    Board::TouchBegan(x, y, count);
-    mButtons.TouchBegan(x, y, count);
+    if (id == kBackButton) Leave();
 }
-
-void FunStatsBoard::TouchMoved(int x, int y, unsigned int count)
-{
-    Board::TouchMoved(x, y, count);
-    mButtons.TouchMoved(x, y, count);
-}
-
-void FunStatsBoard::TouchEnded(int x, int y, unsigned int count)
-{
-    Board::TouchEnded(x, y, count);
-    if (mButtons.TouchEnded(x, y, count) == kBackButton) Leave();
-}
-
-void FunStatsBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
 
 void FunStatsBoard::Leave()
 {

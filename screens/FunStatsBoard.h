@@ -1,14 +1,13 @@
 #pragma once
 
-#include "framework/Board.h"
+#include "screens/ButtonScreen.h"
 #include "screens/ScreenSlide.h"
-#include "widgets/AlphaButtonManager.h"
 
 // The player's totals: moves, levels solved, minutes played, hints, undos,
 // the bronze, silver and gold stars and the total score. The counters roll
 // up from 0 when the screen opens, ten steps a second; the star counts show
 // at once. Pushed over the options; pops back with 0.
-class FunStatsBoard : public Board {
+class FunStatsBoard : public ButtonScreen {
 public:
     static constexpr int kBackButton = 1;
     // Steps between two moves of the rolling counters.
@@ -20,16 +19,11 @@ public:
     Board* UpdateF(float step) override;
     void Draw(Graphics* g) override;
     void DrawFull(Graphics* g);
-    void TouchBegan(int x, int y, unsigned int count) override;
-    void TouchMoved(int x, int y, unsigned int count) override;
-    void TouchEnded(int x, int y, unsigned int count) override;
-    void KeyTargets(KeyTargetList& targets) override;
     void BackButtonPressed() override;
     void MenuButtonPressed() override;
     void FadeOutCompleted(int message) override;
     void FadeInCompleted(int message) override;
 
-    AlphaButtonManager mButtons;
     // Values as shown.
     int mMoves, mSolved, mTime, mHints, mUndos, mTotalScore;
     int mTargetTotalScore;
@@ -39,6 +33,7 @@ public:
     ScreenSlide mSlide;
 
 private:
+    void ButtonReleased(int id) override;
     void FlipCounters();
     void Leave();
 };

@@ -54,26 +54,7 @@ void HelpBoard::Draw(Graphics* g)
     mButtons.Draw(g);
 }
 
-void HelpBoard::TouchBegan(int x, int y, unsigned int count)
-{
-    Board::TouchBegan(x, y, count);
-    mButtons.TouchBegan(x, y, count);
-}
-
-void HelpBoard::TouchMoved(int x, int y, unsigned int count)
-{
-    Board::TouchMoved(x, y, count);
-    mButtons.TouchMoved(x, y, count);
-}
-
-void HelpBoard::TouchEnded(int x, int y, unsigned int count)
-{
-    Board::TouchEnded(x, y, count);
-    const int id = mButtons.TouchEnded(x, y, count);
-    if (id != 0) Leave(id);
-}
-
-void HelpBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
+void HelpBoard::ButtonReleased(int id) { Leave(id); }
 
 void HelpBoard::Leave(int message)
 {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "framework/Board.h"
+#include "screens/ButtonScreen.h"
 #include "screens/ScreenSlide.h"
-#include "widgets/AlphaButtonManager.h"
 
 // How to play: the help picture and a button that starts the tutorial game
 // over this screen. Pushed over the options; pops back with 0.
-class HelpBoard : public Board {
+class HelpBoard : public ButtonScreen {
 public:
     enum ButtonID { kBackButton = 1, kTutorialButton = 2 };
 
@@ -15,22 +14,18 @@ public:
 
     Board* UpdateF(float step) override;
     void Draw(Graphics* g) override;
-    void TouchBegan(int x, int y, unsigned int count) override;
-    void TouchMoved(int x, int y, unsigned int count) override;
-    void TouchEnded(int x, int y, unsigned int count) override;
-    void KeyTargets(KeyTargetList& targets) override;
     void BackButtonPressed() override;
     void MenuButtonPressed() override;
     void FadeOutCompleted(int message) override;
     void FadeInCompleted(int message) override;
     void Popped(int message) override;
 
-    AlphaButtonManager mButtons;
     // The player's difficulty and level, given back after the tutorial.
     int mDifficulty;
     int mLevel;
     ScreenSlide mSlide;
 
 private:
+    void ButtonReleased(int id) override;
     void Leave(int message);
 };

@@ -105,22 +105,8 @@ void MainMenu::Draw(Graphics* g)
     mParticles.draw(g);
 }
 
-void MainMenu::TouchBegan(int x, int y, unsigned int count)
+void MainMenu::ButtonReleased(int id)
 {
-    Board::TouchBegan(x, y, count);
-    mButtons.TouchBegan(x, y, count);
-}
-
-void MainMenu::TouchMoved(int x, int y, unsigned int count)
-{
-    Board::TouchMoved(x, y, count);
-    mButtons.TouchMoved(x, y, count);
-}
-
-void MainMenu::TouchEnded(int x, int y, unsigned int count)
-{
-    Board::TouchEnded(x, y, count);
-    const int id = mButtons.TouchEnded(x, y, count);
     if (id == kMoreGamesButton) {
         OpenURL(FACETFALL_MAKER_URL);
     } else if (id == kPlayButton || id == kOptionsButton) {
@@ -129,8 +115,6 @@ void MainMenu::TouchEnded(int x, int y, unsigned int count)
         mButtons.SetDisabled(true);
     }
 }
-
-void MainMenu::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
 
 void MainMenu::BackButtonPressed()
 {

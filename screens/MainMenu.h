@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/Board.h"
-#include "widgets/AlphaButtonManager.h"
+#include "screens/ButtonScreen.h"
 #include "widgets/KVAnimation.h"
 #include "widgets/ParticleManager.h"
 
@@ -9,7 +8,7 @@
 // random sparkles, and three buttons: play (into the tutorial, the game in
 // progress or the level selection), options (pushed over the menu) and the
 // maker's page. The back key asks whether to quit.
-class MainMenu : public Board {
+class MainMenu : public ButtonScreen {
 public:
     enum ButtonID { kPlayButton = 1, kOptionsButton = 2, kMoreGamesButton = 3 };
     // Fade-out messages are the ids of the play and options buttons.
@@ -22,10 +21,6 @@ public:
 
     Board* UpdateF(float step) override;
     void Draw(Graphics* g) override;
-    void TouchBegan(int x, int y, unsigned int count) override;
-    void TouchMoved(int x, int y, unsigned int count) override;
-    void TouchEnded(int x, int y, unsigned int count) override;
-    void KeyTargets(KeyTargetList& targets) override;
     void BackButtonPressed() override;
     void FadeOutCompleted(int message) override;
     void FadeInCompleted(int message) override;
@@ -37,7 +32,6 @@ public:
     // Sparkle positions, virtual units.
     static const int sGlints[kGlintCount][2];
 
-    AlphaButtonManager mButtons;
     // The animations come before the particles: sparkles share their frames
     // and must go first.
     KVAnimation mGlint;
@@ -46,6 +40,7 @@ public:
     float mGlowAngle;
 
 private:
+    void ButtonReleased(int id) override;
     void AddButton(int id, PCImage** image, PCImage** pressed, int x, int y);
     void MaybeAddSparkle();
 };

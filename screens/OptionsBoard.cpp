@@ -61,29 +61,12 @@ void OptionsBoard::Draw(Graphics* g)
     mButtons.Draw(g);
 }
 
-void OptionsBoard::TouchBegan(int x, int y, unsigned int count)
+void OptionsBoard::ButtonReleased(int id)
 {
-    Board::TouchBegan(x, y, count);
-    mButtons.TouchBegan(x, y, count);
-}
-
-void OptionsBoard::TouchMoved(int x, int y, unsigned int count)
-{
-    Board::TouchMoved(x, y, count);
-    mButtons.TouchMoved(x, y, count);
-}
-
-void OptionsBoard::TouchEnded(int x, int y, unsigned int count)
-{
-    Board::TouchEnded(x, y, count);
-    const int id = mButtons.TouchEnded(x, y, count);
-    if (id == 0) return;
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);
     if (id == kNewsButton) OpenURL(FACETFALL_NEWS_URL);
     else Leave(id);
 }
-
-void OptionsBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
 
 void OptionsBoard::Leave(int message)
 {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "framework/Board.h"
+#include "screens/ButtonScreen.h"
 #include "screens/ScreenSlide.h"
-#include "widgets/AlphaButtonManager.h"
 
 // The options hub, pushed over the main menu or the in-game menu: settings,
 // help, statistics, credits and high scores (each pushed over it), the
 // maker's news page, and back.
-class OptionsBoard : public Board {
+class OptionsBoard : public ButtonScreen {
 public:
     enum ButtonID {
         kSettingsButton = 1,
@@ -27,21 +26,17 @@ public:
 
     Board* UpdateF(float step) override;
     void Draw(Graphics* g) override;
-    void TouchBegan(int x, int y, unsigned int count) override;
-    void TouchMoved(int x, int y, unsigned int count) override;
-    void TouchEnded(int x, int y, unsigned int count) override;
-    void KeyTargets(KeyTargetList& targets) override;
     void BackButtonPressed() override;
     void MenuButtonPressed() override;
     void FadeOutCompleted(int message) override;
     void FadeInCompleted(int message) override;
     void Popped(int message) override;
 
-    AlphaButtonManager mButtons;
     bool mFromMainMenu;
     bool mScoresReset;
     ScreenSlide mSlide;
 
 private:
+    void ButtonReleased(int id) override;
     void Leave(int message);
 };

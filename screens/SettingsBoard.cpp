@@ -101,24 +101,13 @@ void SettingsBoard::TouchBegan(int x, int y, unsigned int count)
     }
 }
 
-void SettingsBoard::TouchMoved(int x, int y, unsigned int count)
+void SettingsBoard::ButtonReleased(int id)
 {
-    Board::TouchMoved(x, y, count);
-    mButtons.TouchMoved(x, y, count);
-}
-
-void SettingsBoard::TouchEnded(int x, int y, unsigned int count)
-{
-    Board::TouchEnded(x, y, count);
-    const int id = mButtons.TouchEnded(x, y, count);
-    if (id == 0) return;
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);
     if (id == kResetButton) AskToReset();
     else if (id == kPrivacyButton) OpenPrivacyOptions();
     else if (id == kBackButton) Leave();
 }
-
-void SettingsBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
 
 void SettingsBoard::AskToReset()
 {

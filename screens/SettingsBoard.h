@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/Board.h"
+#include "screens/ButtonScreen.h"
 #include "framework/TwoButtonDialog.h"
 #include "screens/ScreenSlide.h"
-#include "widgets/AlphaButtonManager.h"
 
 class AlphaButton;
 
@@ -11,7 +10,7 @@ class AlphaButton;
 // where a lifted piece started), resetting every score after a question,
 // and the privacy options. Pops back with OptionsBoard::kScoresResetMessage
 // when the scores were reset.
-class SettingsBoard : public Board {
+class SettingsBoard : public ButtonScreen {
 public:
     enum ButtonID {
         kSoundsButton = 1,
@@ -29,9 +28,6 @@ public:
     Board* UpdateF(float step) override;
     void Draw(Graphics* g) override;
     void TouchBegan(int x, int y, unsigned int count) override;
-    void TouchMoved(int x, int y, unsigned int count) override;
-    void TouchEnded(int x, int y, unsigned int count) override;
-    void KeyTargets(KeyTargetList& targets) override;
     void BackButtonPressed() override;
     void MenuButtonPressed() override;
     void FadeOutCompleted(int message) override;
@@ -39,13 +35,13 @@ public:
     void Popped(int message) override;
     void WillTerminate() override;
 
-    AlphaButtonManager mButtons;
     AlphaButton* mSoundsBox;
     AlphaButton* mShadowsBox;
     bool mScoresReset;
     ScreenSlide mSlide;
 
 private:
+    void ButtonReleased(int id) override;
     AlphaButton* MakeCheckbox(int id, bool checked, int x, int y);
     void AskToReset();
     void OpenPrivacyOptions();
