@@ -6,6 +6,7 @@
 #include "platform/HttpClient.h"
 
 #include <cctype>
+#include <cstring>
 #include <strings.h>
 
 namespace platform {
@@ -153,6 +154,14 @@ bool ResolveHttpAddress(const std::string& base, const std::string& reference, s
     if (!IsUsable(t, whole)) return false;
     *out = whole;
     return true;
+}
+
+bool IsHttpAddress(const std::string& url)
+{
+    auto startsWith = [&](const char* prefix) {
+        return strncasecmp(url.c_str(), prefix, std::strlen(prefix)) == 0;
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 
 }  // namespace platform

@@ -81,6 +81,14 @@ private:
     std::vector<std::unique_ptr<Transfer>> mRefused;
 };
 
+// Whether url is one the clients request: it starts with "http://" or
+// "https://", in any case.
+bool IsHttpAddress(const std::string& url);
+
+// The most header bytes an answer may bring. Header blocks of real answers
+// are a few hundred bytes; this only stops a server that never ends them.
+constexpr size_t kMaxHttpHeaderBytes = 256u * 1024u;
+
 // Resolves a redirect target against the address that was asked: an
 // absolute address is kept, a relative one ("/file", "file") is taken
 // relative to base. False when the result is not a usable address.

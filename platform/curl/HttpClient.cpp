@@ -4,25 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 namespace platform {
 
 namespace {
 
-// Header blocks of real answers are a few hundred bytes; this only stops a
-// server that never ends them.
-constexpr size_t kMaxHeaderBytes = 256u * 1024u;
-
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
-
-bool StartsWithHttpScheme(const std::string& url)
-{
-    auto startsWith = [&](const char* prefix) {
-        return strncasecmp(url.c_str(), prefix, std::strlen(prefix)) == 0;
-    };
-    return startsWith("http://") || startsWith("https://");
-}
 
 }  // namespace
 
@@ -59,7 +46,7 @@ struct HttpClient::Transfer {
         // A new status line starts a new answer (after "100 Continue"): only
         // the last answer's headers are kept.
         if (bytes >= 5 && std::strncmp(data, "HTTP/", 5) == 0) t->response.headers.clear();
-        if (t->response.headers.size() + bytes > kMaxHeaderBytes) {
+        if (t->response.headers.size() + bytes > kMaxHttpHeaderBytes) {
             t->headersTooLarge = true;
             return 0;
         }
@@ -107,8 +94,8 @@ void HttpClient::get(const std::string& url, const std::string& tag, HttpHandler
     t->response.url = url;
     t->maxBodyBytes = mSettings.maxBodyBytes;
 
-    if (StartsWithHttpScheme(url) && !mMulti) mMulti = StartCurl();
-    if (!mMulti || !StartsWithHttpScheme(url) || !(t->easy = curl_easy_init())) {
+    if (IsHttpAddress(url) && !mMulti) mMulti = StartCurl();
+    if (!mMulti || !IsHttpAddress(url) || !(t->easy = curl_easy_init())) {
         t->response.error = "not an http or https address";
         mRefused.push_back(std::move(t));
         return;

@@ -14,22 +14,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 namespace platform {
 
 namespace {
 
-constexpr size_t kMaxHeaderBytes = 256u * 1024u;
 constexpr unsigned short kHeadersReceived = 2;
-
-bool StartsWithHttpScheme(const std::string& url)
-{
-    auto startsWith = [&](const char* prefix) {
-        return strncasecmp(url.c_str(), prefix, std::strlen(prefix)) == 0;
-    };
-    return startsWith("http://") || startsWith("https://");
-}
 
 }  // namespace
 
@@ -89,7 +79,7 @@ void HttpClient::get(const std::string& url, const std::string& tag, HttpHandler
     t->response.tag = tag;
     t->response.url = url;
     t->maxBodyBytes = mSettings.maxBodyBytes;
-    if (!StartsWithHttpScheme(url)) {
+    if (!IsHttpAddress(url)) {
         t->response.error = "not an http or https address";
         mRefused.push_back(std::move(t));
         return;
@@ -123,7 +113,7 @@ std::string HeadersOf(emscripten_fetch_t* f)
 {
     std::string headers = "HTTP/1.1 " + std::to_string(f->status) + " " + f->statusText + "\r\n";
     const size_t length = emscripten_fetch_get_response_headers_length(f);
-    if (length == 0 || length > kMaxHeaderBytes) return headers;
+    if (length == 0 || length > kMaxHttpHeaderBytes) return headers;
     std::string lines(length + 1, '\0');
     emscripten_fetch_get_response_headers(f, &lines[0], lines.size());
     lines.resize(std::strlen(lines.c_str()));
