@@ -4,36 +4,30 @@
 
 #include "app/Numbers.h"
 #include "platform/Renderer.h"
+#include "app/RunOptions.h"
 
 namespace app {
 
-// The command line of the facetfall binary.
-struct Options {
+// The command line of the facetfall binary. Of the shared switches:
+// --frames N, --fixed-step, --seed N, --script FILE, --level e:N / n:N /
+// x:N, and for the benchmarks --no-packing.
+struct Options : RunOptions {
     bool help = false;
     bool headless = false;     // --headless: offscreen GL, dummy audio, fixed steps
-    long frames = 0;           // --frames N: quit after N frames; 0 runs until closed
-    bool fixedStep = false;    // --fixed-step
     bool fullscreen = false;   // --fullscreen: start fullscreen
     bool windowed = false;     // --windowed: start in a window, whatever the last run chose
     bool version = false;      // --version
-    bool hasSeed = false;      // --seed N
-    unsigned seed = 0;
-    std::string script;        // --script FILE
     int windowWidth = 960;     // --window WxH
     int windowHeight = 640;
-    int levelDifficulty = -1;  // --level e:N / n:N / x:N: 0, 1, 2; -1 when not given
-    int level = 0;             //   N, 1-based
     std::string resources;     // --resources DIR
     std::string dataDir;       // --data-dir DIR
     std::string cacheDir;      // --cache-dir DIR
     std::string stateOut;      // --state-out FILE
-    // For the benchmarks: the cost of every frame, and the switches that
-    // turn the renderer's batching and the packing of pictures into shared
-    // textures off.
+    // For the benchmarks: the cost of every frame, and the frames that
+    // callgrind instruments.
     std::string statsOut;      // --stats-out FILE
     std::string timelineOut;   // --timeline-out FILE: the start-up's steps
     platform::Batching batching = platform::Batching::kReordered;  // --no-batching, --in-order-batching
-    bool packing = true;       // --no-packing
     long callgrindFirst = -1;  // --callgrind-frames FIRST-LAST
     long callgrindLast = -1;
 };

@@ -1,60 +1,36 @@
 #include "app/desktop/Run.h"
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "app/GameScene.h"
+#include "app/RunOptions.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateOutput.h"
 #include "app/desktop/Folders.h"
 #include "app/desktop/Options.h"
 #include "app/desktop/WindowChoice.h"
-#include "framework/VirtualScreen.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
-#include "platform/LaunchOptions.h"
 #include "platform/StartupTimeline.h"
-#include "platform/TextureCache.h"
 #include "platform/desktop/DesktopHost.h"
 
 namespace app {
 
 namespace {
 
-void ApplyLaunchOptions(const Options& o)
-{
-    platform::LaunchOptions& launch = platform::Launch();
-    launch.startDifficulty = o.levelDifficulty;
-    launch.startLevel = o.level;
-    launch.hasSeed = o.hasSeed;
-    launch.seed = o.seed;
-    launch.headless = o.headless;
-    launch.scripted = !o.script.empty();
-    platform::TextureCache::Shared().SetPacking(o.packing);
-    platform::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
-}
-
 platform::AppSettings SettingsFor(const Options& o)
 {
-    platform::AppSettings settings;
+    platform::AppSettings settings = AppSettingsFor(o);
     // As the player left it, unless the command line says otherwise.
     settings.fullscreen =
         o.fullscreen || (!o.windowed && LoadFullscreenChoice(platform::FileUtils::GetWritablePath()));
     settings.windowWidth = o.windowWidth;
     settings.windowHeight = o.windowHeight;
-    // The desktop keeps the picture's shape in any window, with bars.
-    settings.aspectWidth = kVirtualWidth;
-    settings.aspectHeight = kVirtualHeight;
-    settings.barColour[0] = kBarRed / 255.0f;
-    settings.barColour[1] = kBarGreen / 255.0f;
-    settings.barColour[2] = kBarBlue / 255.0f;
     settings.headless = o.headless;
-    settings.fixedStep = o.fixedStep;
-    settings.maxFrames = o.frames;
     settings.batching = o.batching;
     settings.statsPath = o.statsOut;
     settings.timelinePath = o.timelineOut;
@@ -91,7 +67,7 @@ int RunGame(int argc, const char* const* argv)
         std::fprintf(stderr, "facetfall: %s\n", error.c_str());
         return 2;
     }
-    ApplyLaunchOptions(options);
+    ApplyRunOptions(options, options.headless);
 
     // The host application's helper methods. Headless and scripted runs take
     // their answers from the script instead of native dialogs, which would

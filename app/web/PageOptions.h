@@ -2,21 +2,17 @@
 
 #include <string>
 
+#include "app/RunOptions.h"
+
 namespace app {
 
 // What the page's address asks of a run, from its query ("?seed=7&fixed-step
 // &frames=900&level=e:3&script=runs/menu.txt"): the same switches as the
-// desktop's command line, so one script means the same on both.
-struct PageOptions {
-    bool fixedStep = false;    // fixed-step (or fixed-step=1): 1/60 s steps, whatever the display's rate
-    long frames = 0;           // frames=N: the run ends after N frames
-    bool hasSeed = false;      // seed=N
-    unsigned seed = 0;
-    std::string script;        // script=ADDRESS: a script on the page's own site
-    int levelDifficulty = -1;  // level=e:N / n:N / x:N
-    int level = 0;
-    bool packing = true;       // packing=0
-    bool batching = true;      // batching=0
+// desktop's command line, so one script means the same on both: fixed-step
+// (or fixed-step=1), frames=N, seed=N, script=ADDRESS (a script on the
+// page's own site), level=e:N / n:N / x:N, batching=0, packing=0.
+struct PageOptions : RunOptions {
+    bool batching = true;  // batching=0
 };
 
 // Reads a query (with or without its "?"); percent escapes and "+" are

@@ -6,23 +6,20 @@
 // For tests and tools the page's script reaches the run through
 // Module.ffState() (the state dump of the desktop's --state-out),
 // Module.ffFrame() and Module.ffPendingSaves().
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "app/GameScene.h"
+#include "app/RunOptions.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateOutput.h"
 #include "app/web/PageOptions.h"
-#include "framework/VirtualScreen.h"
 #include "platform/CachePath.h"
 #include "platform/FileUtils.h"
 #include "platform/HostBridge.h"
-#include "platform/LaunchOptions.h"
-#include "platform/TextureCache.h"
 #include "platform/web/Page.h"
 #include "platform/web/WebHost.h"
 #include "platform/web/WebStorage.h"
@@ -46,17 +43,10 @@ PageGame sPage;
 void StartGame()
 {
     const app::PageOptions& o = sPage.options;
-    platform::LaunchOptions& launch = platform::Launch();
-    launch.startDifficulty = o.levelDifficulty;
-    launch.startLevel = o.level;
-    launch.hasSeed = o.hasSeed;
-    launch.seed = o.seed;
-    launch.scripted = !o.script.empty();
-    platform::TextureCache::Shared().SetPacking(o.packing);
-    platform::SeedRandom(static_cast<unsigned>(std::time(nullptr)));
+    app::ApplyRunOptions(o, false);
 
     platform::WebHostSettings hostSettings;
-    hostSettings.scriptedAnswers = launch.scripted;
+    hostSettings.scriptedAnswers = !o.script.empty();
     hostSettings.folder = platform::FileUtils::GetWritablePath();
     sPage.host.reset(new platform::WebHost(hostSettings));
     platform::SetHost(sPage.host.get());
@@ -68,15 +58,7 @@ void StartGame()
                               [runner](long frame) { runner->AfterDraw(frame); });
     platform::SetPageState([]() { return app::StateJson(sPage.game ? sPage.game->Frame() : 0); });
 
-    platform::AppSettings settings;
-    // The game's picture keeps its shape on any page, with bars.
-    settings.aspectWidth = kVirtualWidth;
-    settings.aspectHeight = kVirtualHeight;
-    settings.barColour[0] = kBarRed / 255.0f;
-    settings.barColour[1] = kBarGreen / 255.0f;
-    settings.barColour[2] = kBarBlue / 255.0f;
-    settings.fixedStep = o.fixedStep;
-    settings.maxFrames = o.frames;
+    platform::AppSettings settings = app::AppSettingsFor(o);
     settings.batching = o.batching ? platform::Batching::kReordered : platform::Batching::kOff;
     if (sPage.game->Run(settings) != 0)
         platform::ShowPageFailure("the game could not start (does this browser have WebGL?)");
