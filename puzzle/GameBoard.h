@@ -105,6 +105,9 @@ public:
     bool AnyPieceClose(int bx, int by, int* cellX, int* cellY);
     bool IsMoveable(int piece);
     void MarkConnected(int x, int y);
+    // Marks the cells of the piece on (x, y), and no other, and gives the
+    // corner of their box: how every lift starts.
+    void MarkPieceAt(int x, int y, int* cornerX, int* cornerY);
     // Advances the lifted piece; called every frame after the grid update.
     void UpdatePiece(float step);
     void PlacePiece(bool quiet);
@@ -262,6 +265,7 @@ public:
     // The fly effects of the fly states, one frame; true while any moves.
     bool AdvanceFlyIn(float step, float speed);
     bool AdvanceFlyOut(float step, float speed);
+    void MaybeWhoosh(const PieceEffect& e);
     // What comes after the pieces have flown out at the end of a level.
     void FinishLeaving();
     void UndoLevelAdvance();
@@ -476,6 +480,9 @@ private:
     void ComeToRest(int cornerCell);
     // Counts an undo for the level and the player's totals, then undoes.
     void TakeBackMove();
+    // The cells the front run of undo steps of piece slid from, most recent
+    // first: where each of its slides began, the run's start last.
+    std::vector<int32_t> FrontRunCells(int piece) const;
     // The front run of undo steps as the move a redo would make again.
     bool FrontRunAsRedo(RedoMove* move) const;
     void FinishRedo();

@@ -21,7 +21,7 @@ namespace {
 
 using Curve = QuadraticBezierCurve1D;
 
-constexpr float kHalfPi = 1.57079632679f;
+constexpr float kHalfPi = kPi / 2;
 // Room around a piece's cells in its picture for the borders that reach
 // past them.
 constexpr int kPictureMargin = 26;
@@ -35,6 +35,33 @@ void PlayWhoosh(float x, int width)
 {
     SoundEffect* sound = rand() % 2 == 0 ? SOUND_PIECE_MOVE_1 : SOUND_PIECE_MOVE_2;
     Board::PlaySound(sound, 1.0f, (x + width / 2.0f - 384) / 384, 1.0f);
+}
+
+// How fast the pieces fly, per step: the more there are, the faster.
+float FlyPace(int effects) { return std::min(0.0075f * effects, 0.08f); }
+
+// One step of every fly effect: one that waits counts its delay down
+// (whenDue runs as it ends); one that still has to go (stillToGo) takes its
+// step (move). True while any waits or moves.
+template <typename StillToGo, typename WhenDue, typename Move>
+bool StepFlyEffects(LinkedList<PieceEffect>& effects, float step, float speed, StillToGo stillToGo, WhenDue whenDue,
+                    Move move)
+{
+    bool moving = false;
+    for (Traverser<PieceEffect> t(effects); t.Valid(); t.Next()) {
+        PieceEffect& e = t.Value();
+        if (e.delay > 0) {
+            moving = true;
+            e.delay -= speed * step;
+            if (e.delay > 0) continue;
+            e.delay = 0;
+            whenDue(e);
+        } else if (stillToGo(e)) {
+            moving = true;
+            move(e);
+        }
+    }
+    return moving;
 }
 
 // Scales what follows about a point given in the current translation.
@@ -123,19 +150,13 @@ void GameBoard::PickUpPiece(int piece)
 {
     for (int x = 0; x < kGridWidth; ++x)
         for (int y = 0; y < kGridHeight; ++y) mBigPiece[x][y].Reset();
-    for (int x = 0; x < kGridWidth; ++x)
-        for (int y = 0; y < kGridHeight; ++y) mGrid[x][y].mark = 0;
     int firstX = -1, firstY = -1;
     for (int y = 0; y < kGridHeight && firstX < 0; ++y)
         for (int x = 0; x < kGridWidth && firstX < 0; ++x)
             if (mGrid[x][y].piece == piece) firstX = x, firstY = y;
     if (firstX < 0) return;
-    MarkConnected(firstX, firstY);
-
-    int cornerX = kGridWidth, cornerY = kGridHeight;
-    for (int x = 0; x < kGridWidth; ++x)
-        for (int y = 0; y < kGridHeight; ++y)
-            if (mGrid[x][y].mark) cornerX = std::min(cornerX, x), cornerY = std::min(cornerY, y);
+    int cornerX, cornerY;
+    MarkPieceAt(firstX, firstY, &cornerX, &cornerY);
     for (int x = 0; x < kGridWidth; ++x) {
         for (int y = 0; y < kGridHeight; ++y) {
             if (!mGrid[x][y].mark) continue;
@@ -157,56 +178,40 @@ void GameBoard::DrawBigPiece(BufferedGraphics* g)
 bool GameBoard::AdvanceFlyIn(float step, float speed)
 {
     mEffectTimer += step;
-    float r = std::min(0.0075f * mEffectCount, 0.08f);
-    bool moving = false;
-    for (Traverser<PieceEffect> t(mFlyEffects); t.Valid(); t.Next()) {
-        PieceEffect& e = t.Value();
-        if (e.delay > 0) {
-            moving = true;
-            e.delay -= speed * step;
-            if (e.delay > 0) continue;
-            e.delay = 0;
+    const float pace = FlyPace(mEffectCount);
+    return StepFlyEffects(
+        mFlyEffects, step, speed, [](const PieceEffect& e) { return e.progress > 0; },
+        [this](const PieceEffect& e) {
             if (e.image && mState == Entering && !mFlySoundPlayed) {
                 Board::PlaySound(SOUND_FLYING_PIECES_GLINT, 0.3f, 0, 1.0f);
                 mFlySoundPlayed = true;
             }
-        } else if (e.progress > 0) {
-            moving = true;
-            e.progress = std::max(e.progress - speed * std::max(r * step, 0.04f), 0.0f);
+        },
+        [&](PieceEffect& e) {
+            e.progress = std::max(e.progress - speed * std::max(pace * step, 0.04f), 0.0f);
             if (e.progress <= 0.75f && !e.soundDone) {
                 e.soundDone = true;
-                if (mEffectTimer > 5 && e.image) {
-                    mEffectTimer = 0;
-                    PlayWhoosh(static_cast<float>(e.x), e.image->GetWidth());
-                }
+                MaybeWhoosh(e);
             }
-        }
-    }
-    return moving;
+        });
 }
 
 bool GameBoard::AdvanceFlyOut(float step, float speed)
 {
     mEffectTimer += step;
-    float r = std::min(0.0075f * mEffectCount, 0.08f);
-    bool moving = false;
-    for (Traverser<PieceEffect> t(mFlyEffects); t.Valid(); t.Next()) {
-        PieceEffect& e = t.Value();
-        if (e.delay > 0) {
-            moving = true;
-            e.delay -= speed * step;
-            if (e.delay > 0) continue;
-            e.delay = 0;
-            if (e.image && mEffectTimer > 5) {
-                mEffectTimer = 0;
-                PlayWhoosh(static_cast<float>(e.x), e.image->GetWidth());
-            }
-        } else if (e.progress < 1) {
-            moving = true;
-            e.progress = std::min(e.progress + speed * std::max(r * step, 0.06f), 1.0f);
-        }
-    }
-    return moving;
+    const float pace = FlyPace(mEffectCount);
+    return StepFlyEffects(
+        mFlyEffects, step, speed, [](const PieceEffect& e) { return e.progress < 1; },
+        [this](const PieceEffect& e) { MaybeWhoosh(e); },
+        [&](PieceEffect& e) { e.progress = std::min(e.progress + speed * std::max(pace * step, 0.06f), 1.0f); });
+}
+
+// A whoosh for a piece on its way, unless one sounded a moment ago.
+void GameBoard::MaybeWhoosh(const PieceEffect& e)
+{
+    if (!e.image || mEffectTimer <= 5) return;
+    mEffectTimer = 0;
+    PlayWhoosh(static_cast<float>(e.x), e.image->GetWidth());
 }
 
 void GameBoard::DrawGridEntering(Graphics* g)

@@ -89,18 +89,8 @@ bool GameBoard::PickUpPiece(int bx, int by, bool nearby)
     mPickupX = bx;
     mPickupY = by;
     ClearLifted();
-    for (int x = 0; x < kGridWidth; ++x)
-        for (int y = 0; y < kGridHeight; ++y) mGrid[x][y].mark = 0;
-    MarkConnected(cx, cy);
-
-    int cornerX = kGridWidth, cornerY = kGridHeight;
-    for (int x = 0; x < kGridWidth; ++x) {
-        for (int y = 0; y < kGridHeight; ++y) {
-            if (!mGrid[x][y].mark) continue;
-            cornerX = std::min(cornerX, x);
-            cornerY = std::min(cornerY, y);
-        }
-    }
+    int cornerX, cornerY;
+    MarkPieceAt(cx, cy, &cornerX, &cornerY);
 
     const Cell& grabbed = mGrid[cx][cy];
     int piece = grabbed.piece;
@@ -223,6 +213,22 @@ void GameBoard::MarkConnected(int x, int y)
         if (cell.link[kUp]) MarkConnected(x, y - 1);
         if (!cell.link[kDown]) break;
         ++y;
+    }
+}
+
+void GameBoard::MarkPieceAt(int x, int y, int* cornerX, int* cornerY)
+{
+    for (int i = 0; i < kGridWidth; ++i)
+        for (int j = 0; j < kGridHeight; ++j) mGrid[i][j].mark = 0;
+    MarkConnected(x, y);
+    *cornerX = kGridWidth;
+    *cornerY = kGridHeight;
+    for (int i = 0; i < kGridWidth; ++i) {
+        for (int j = 0; j < kGridHeight; ++j) {
+            if (!mGrid[i][j].mark) continue;
+            *cornerX = std::min(*cornerX, i);
+            *cornerY = std::min(*cornerY, j);
+        }
     }
 }
 
@@ -388,10 +394,8 @@ void GameBoard::PlacePiece(bool quiet)
         if (mUndoSteps.IsEmpty() || mUndoSteps.First().piece != mLiftedPiece) {
             runCancelled = cornerCell == mPickupCell;
         } else {
-            int runStart = -1;
-            for (Traverser<UndoStep> t(mUndoSteps); t.Valid() && t.Value().piece == mLiftedPiece; t.Next())
-                runStart = t.Value().cell;
-            if (runStart == cornerCell) {
+            const std::vector<int32_t> run = FrontRunCells(mLiftedPiece);
+            if (run.back() == cornerCell) {
                 mMoves -= 1;
                 runCancelled = true;
             }

@@ -9,16 +9,21 @@
 #include "base/Math.h"
 #include "storage/PlayerProfile.h"
 
+std::vector<int32_t> GameBoard::FrontRunCells(int piece) const
+{
+    std::vector<int32_t> cells;
+    for (Traverser<UndoStep> t(mUndoSteps); t.Valid() && t.Value().piece == piece; t.Next())
+        cells.push_back(t.Value().cell);
+    return cells;
+}
+
 bool GameBoard::FrontRunAsRedo(RedoMove* move) const
 {
     if (mUndoSteps.IsEmpty()) return false;
     const int piece = mUndoSteps.First().piece;
     int cornerX, cornerY, type = 0, colour = 0;
     if (!FindPiece(piece, &cornerX, &cornerY, &type, &colour)) return false;
-    // The run's steps, most recent first, hold the cells before each slide.
-    std::vector<int32_t> before;
-    for (Traverser<UndoStep> t(mUndoSteps); t.Valid() && t.Value().piece == piece; t.Next())
-        before.push_back(t.Value().cell);
+    const std::vector<int32_t> before = FrontRunCells(piece);
     move->piece = piece;
     move->cells.assign(before.rbegin(), before.rend());
     move->cells.push_back(cornerX + kGridWidth * cornerY);

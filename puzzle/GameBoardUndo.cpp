@@ -135,20 +135,11 @@ void GameBoard::PickUpPieceFastUndo(int piece)
 {
     mCarrying = false;
     ClearLifted();
-    for (int x = 0; x < kGridWidth; ++x)
-        for (int y = 0; y < kGridHeight; ++y) mGrid[x][y].mark = 0;
     for (int y = 0; y < kGridHeight; ++y) {
         for (int x = 0; x < kGridWidth; ++x) {
             if (mGrid[x][y].piece != piece) continue;
-            MarkConnected(x, y);
-            int cornerX = kGridWidth, cornerY = kGridHeight;
-            for (int mx = 0; mx < kGridWidth; ++mx) {
-                for (int my = 0; my < kGridHeight; ++my) {
-                    if (!mGrid[mx][my].mark) continue;
-                    cornerX = std::min(cornerX, mx);
-                    cornerY = std::min(cornerY, my);
-                }
-            }
+            int cornerX, cornerY;
+            MarkPieceAt(x, y, &cornerX, &cornerY);
             LiftMarkedCells(cornerX, cornerY);
             return;
         }
