@@ -41,7 +41,7 @@ float QuadraticBezierCurve1D::zeroToOneReverse(float t)
 
 float QuadraticBezierCurve1D::zeroToOneReverseNoLimit(float t) { return t * t; }
 
-void QuadraticBezierCurve::setPoint(int i, float x, float y)
+void QuadraticPoints::setPoint(int i, float x, float y)
 {
     if (!InRange(i)) return;
     mX[i] = x;
@@ -60,13 +60,6 @@ float QuadraticBezierCurve::y(float t) const { return Quadratic(mY, Clamp01(t));
 float QuadraticBezierCurve::dx(float t) const { return HalfDerivative(mX, t); }
 float QuadraticBezierCurve::dy(float t) const { return HalfDerivative(mY, t); }
 
-void HalfQuadraticBezierCurve::setPoint(int i, float x, float y)
-{
-    if (!InRange(i)) return;
-    mX[i] = x;
-    mY[i] = y;
-}
-
 void HalfQuadraticBezierCurve::evaluate(float* x, float* y, float t) const
 {
     if (t < 0) t = 0;
@@ -83,16 +76,8 @@ float HalfQuadraticBezierCurve::dy(float t) const { return HalfDerivative(mY, t)
 void QuadraticBezierCurve3D::setPoint(int i, float x, float y, float z)
 {
     if (!InRange(i)) return;
-    mX[i] = x;
-    mY[i] = y;
+    QuadraticPoints::setPoint(i, x, y);
     mZ[i] = z;
-}
-
-void QuadraticBezierCurve3D::setPoint(int i, float x, float y)
-{
-    if (!InRange(i)) return;
-    mX[i] = x;
-    mY[i] = y;
 }
 
 void QuadraticBezierCurve3D::evaluate(float* x, float* y, float* z, float t) const

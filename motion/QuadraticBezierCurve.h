@@ -30,13 +30,21 @@ public:
     float mP[3] = {0, 0, 0};
 };
 
-class QuadraticBezierCurve {
+// The start, middle and end points of a curve in the plane; an index
+// outside 0..2 sets nothing.
+class QuadraticPoints {
 public:
     void setStartPoint(float x, float y) { setPoint(0, x, y); }
     void setMidPoint(float x, float y) { setPoint(1, x, y); }
     void setEndPoint(float x, float y) { setPoint(2, x, y); }
     void setPoint(int i, float x, float y);
 
+    float mX[3] = {0, 0, 0};
+    float mY[3] = {0, 0, 0};
+};
+
+class QuadraticBezierCurve : public QuadraticPoints {
+public:
     // A negative t is raised to 0, but t is not limited above 1: values
     // beyond 1 extrapolate past the end point.
     void evaluate(float* x, float* y, float t) const;
@@ -45,41 +53,30 @@ public:
     float y(float t) const;
     float dx(float t) const;
     float dy(float t) const;
-
-    float mX[3] = {0, 0, 0};
-    float mY[3] = {0, 0, 0};
 };
 
 // As QuadraticBezierCurve, but x runs linearly from the start to the end (the
 // middle x is not used); y is quadratic.
-class HalfQuadraticBezierCurve {
+class HalfQuadraticBezierCurve : public QuadraticPoints {
 public:
-    void setStartPoint(float x, float y) { setPoint(0, x, y); }
-    void setMidPoint(float x, float y) { setPoint(1, x, y); }
-    void setEndPoint(float x, float y) { setPoint(2, x, y); }
-    void setPoint(int i, float x, float y);
-
     void evaluate(float* x, float* y, float t) const;
     float x(float t) const;
     float y(float t) const;
     float dx(float t) const;
     float dy(float t) const;
-
-    float mX[3] = {0, 0, 0};
-    float mY[3] = {0, 0, 0};
 };
 
-class QuadraticBezierCurve3D {
+class QuadraticBezierCurve3D : public QuadraticPoints {
 public:
     void setStartPoint(float x, float y, float z) { setPoint(0, x, y, z); }
     void setMidPoint(float x, float y, float z) { setPoint(1, x, y, z); }
     void setEndPoint(float x, float y, float z) { setPoint(2, x, y, z); }
     void setPoint(int i, float x, float y, float z);
     // The 2-D setters leave z as it is.
-    void setStartPoint(float x, float y) { setPoint(0, x, y); }
-    void setMidPoint(float x, float y) { setPoint(1, x, y); }
-    void setEndPoint(float x, float y) { setPoint(2, x, y); }
-    void setPoint(int i, float x, float y);
+    using QuadraticPoints::setEndPoint;
+    using QuadraticPoints::setMidPoint;
+    using QuadraticPoints::setPoint;
+    using QuadraticPoints::setStartPoint;
 
     // t clamped to [0, 1].
     void evaluate(float* x, float* y, float* z, float t) const;
@@ -90,7 +87,5 @@ public:
     float dy(float t) const;
     float dz(float t) const;
 
-    float mX[3] = {0, 0, 0};
-    float mY[3] = {0, 0, 0};
     float mZ[3] = {0, 0, 0};
 };

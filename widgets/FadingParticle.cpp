@@ -126,6 +126,26 @@ void FadingParticle::draw(Graphics* g)
     endDraw(g);
 }
 
+void FadingParticle::drawAnimationCel(Graphics* g, const KVAnimation& animation, bool scaled) const
+{
+    PCImage* img = animation.image();
+    if (animation.done() || !img) return;
+    int a = ClampByte(static_cast<int>(mAlpha + pulseTerm()));
+    beginDraw(g, a, a);
+    const int x = static_cast<int>(mX), y = static_cast<int>(mY);
+    if (scaled) {
+        float u = mAlpha / 255.0f;
+        float sx = u * mScaleStartX + (1 - u) * mScaleEndX;
+        float sy = u * mScaleStartY + (1 - u) * mScaleEndY;
+        g->SetScale(sx, sy, mX + img->GetCelWidth(0) / 2, mY + img->GetCelHeight(0) / 2);
+        g->DrawImageCel(img, x, y, animation.col());
+        g->ResetScale();
+    } else {
+        g->DrawImageCel(img, x, y, animation.col());
+    }
+    endDraw(g);
+}
+
 void FadingParticle::setColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {
     mColor[0] = r;
@@ -216,15 +236,7 @@ bool FadingAnimationParticle::update(float step)
     return fade(step);
 }
 
-void FadingAnimationParticle::draw(Graphics* g)
-{
-    PCImage* img = mAnimation.image();
-    if (mAnimation.done() || !img) return;
-    int a = ClampByte(static_cast<int>(mAlpha + pulseTerm()));
-    beginDraw(g, a, a);
-    g->DrawImageCel(img, static_cast<int>(mX), static_cast<int>(mY), mAnimation.col());
-    endDraw(g);
-}
+void FadingAnimationParticle::draw(Graphics* g) { drawAnimationCel(g, mAnimation, false); }
 
 void FadingAnimationParticle::setAnimation(KVAnimation* a) { AttachParticleAnimation(&mAnimation, a, &mX, &mY); }
 
@@ -247,26 +259,7 @@ bool MovingFadingAnimationParticle::update(float step)
     return fade(step);
 }
 
-void MovingFadingAnimationParticle::draw(Graphics* g)
-{
-    PCImage* img = mAnimation.image();
-    if (mAnimation.done() || !img) return;
-    int a = ClampByte(static_cast<int>(mAlpha + pulseTerm()));
-    beginDraw(g, a, a);
-    int x = static_cast<int>(mX);
-    int y = static_cast<int>(mY);
-    if (mScaled) {
-        float u = mAlpha / 255.0f;
-        float sx = u * mScaleStartX + (1 - u) * mScaleEndX;
-        float sy = u * mScaleStartY + (1 - u) * mScaleEndY;
-        g->SetScale(sx, sy, mX + img->GetCelWidth(0) / 2, mY + img->GetCelHeight(0) / 2);
-        g->DrawImageCel(img, x, y, mAnimation.col());
-        g->ResetScale();
-    } else {
-        g->DrawImageCel(img, x, y, mAnimation.col());
-    }
-    endDraw(g);
-}
+void MovingFadingAnimationParticle::draw(Graphics* g) { drawAnimationCel(g, mAnimation, mScaled); }
 
 void MovingFadingAnimationParticle::setAnimation(KVAnimation* a)
 {

@@ -51,6 +51,10 @@ protected:
     uint8_t mixChannel(int weight, int channel) const;
     void beginDraw(Graphics* g, int alpha, int weight) const;
     void endDraw(Graphics* g) const;
+    // The animation's current cel at the truncated position, with the pulse
+    // in its alpha; scaled: inside the scale between the start and the end
+    // as the alpha falls, about the cel's centre.
+    void drawAnimationCel(Graphics* g, const KVAnimation& animation, bool scaled) const;
 
     PCImage** mImage;
     bool mAdditive;
