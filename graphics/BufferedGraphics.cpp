@@ -50,6 +50,18 @@ BufferedGraphics::BufferedCmd* BufferedGraphics::Record(int kind, PCImage* img, 
     return cmd;
 }
 
+BufferedGraphics::BufferedCmd* BufferedGraphics::RecordTransformed(int kind, PCImage* img, float x, float y,
+                                                                   float angle, float sx, float sy, float ox, float oy)
+{
+    BufferedCmd* cmd = Record(kind, img, x, y);
+    cmd->angle = angle;
+    cmd->scaleX = sx;
+    cmd->scaleY = sy;
+    cmd->offsetX = ox;
+    cmd->offsetY = oy;
+    return cmd;
+}
+
 void BufferedGraphics::DrawImage(PCImage* img, int x, int y)
 {
     Record(kImage, img, static_cast<float>(x), static_cast<float>(y));
@@ -107,10 +119,7 @@ void BufferedGraphics::DrawImageRotated(PCImage* img, int x, int y, float angle,
 
 void BufferedGraphics::DrawImageRotatedF(PCImage* img, float x, float y, float angle, float ox, float oy)
 {
-    BufferedCmd* cmd = Record(kRotated, img, x, y);
-    cmd->angle = angle;
-    cmd->offsetX = ox;
-    cmd->offsetY = oy;
+    RecordTransformed(kRotated, img, x, y, angle, 1, 1, ox, oy);
 }
 
 void BufferedGraphics::DrawImageRotated(PCImage* img, int x, int y, float angle, const Rect& r, int ox, int oy)
@@ -122,11 +131,7 @@ void BufferedGraphics::DrawImageRotated(PCImage* img, int x, int y, float angle,
 void BufferedGraphics::DrawImageRotatedF(PCImage* img, float x, float y, float angle, const Rect& r, float ox,
                                          float oy)
 {
-    BufferedCmd* cmd = Record(kRotatedPiece, img, x, y);
-    cmd->angle = angle;
-    cmd->rect = r;
-    cmd->offsetX = ox;
-    cmd->offsetY = oy;
+    RecordTransformed(kRotatedPiece, img, x, y, angle, 1, 1, ox, oy)->rect = r;
 }
 
 void BufferedGraphics::DrawImageScaled(PCImage* img, int x, int y, float sx, float sy, int ox, int oy)
@@ -137,11 +142,7 @@ void BufferedGraphics::DrawImageScaled(PCImage* img, int x, int y, float sx, flo
 
 void BufferedGraphics::DrawImageScaledF(PCImage* img, float x, float y, float sx, float sy, float ox, float oy)
 {
-    BufferedCmd* cmd = Record(kScaled, img, x, y);
-    cmd->scaleX = sx;
-    cmd->scaleY = sy;
-    cmd->offsetX = ox;
-    cmd->offsetY = oy;
+    RecordTransformed(kScaled, img, x, y, 0, sx, sy, ox, oy);
 }
 
 void BufferedGraphics::DrawImageScaled(PCImage* img, int x, int y, float sx, float sy, const Rect& r, int ox, int oy)
@@ -153,12 +154,7 @@ void BufferedGraphics::DrawImageScaled(PCImage* img, int x, int y, float sx, flo
 void BufferedGraphics::DrawImageScaledF(PCImage* img, float x, float y, float sx, float sy, const Rect& r,
                                         float ox, float oy)
 {
-    BufferedCmd* cmd = Record(kScaledPiece, img, x, y);
-    cmd->scaleX = sx;
-    cmd->scaleY = sy;
-    cmd->rect = r;
-    cmd->offsetX = ox;
-    cmd->offsetY = oy;
+    RecordTransformed(kScaledPiece, img, x, y, 0, sx, sy, ox, oy)->rect = r;
 }
 
 void BufferedGraphics::DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy,
@@ -171,12 +167,7 @@ void BufferedGraphics::DrawImageRotatedAndScaled(PCImage* img, int x, int y, flo
 void BufferedGraphics::DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy,
                                                   float ox, float oy)
 {
-    BufferedCmd* cmd = Record(kRotatedAndScaled, img, x, y);
-    cmd->angle = angle;
-    cmd->scaleX = sx;
-    cmd->scaleY = sy;
-    cmd->offsetX = ox;
-    cmd->offsetY = oy;
+    RecordTransformed(kRotatedAndScaled, img, x, y, angle, sx, sy, ox, oy);
 }
 
 void BufferedGraphics::DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy,
@@ -189,13 +180,7 @@ void BufferedGraphics::DrawImageRotatedAndScaled(PCImage* img, int x, int y, flo
 void BufferedGraphics::DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy,
                                                   const Rect& r, float ox, float oy)
 {
-    BufferedCmd* cmd = Record(kRotatedAndScaledPiece, img, x, y);
-    cmd->angle = angle;
-    cmd->scaleX = sx;
-    cmd->scaleY = sy;
-    cmd->rect = r;
-    cmd->offsetX = ox;
-    cmd->offsetY = oy;
+    RecordTransformed(kRotatedAndScaledPiece, img, x, y, angle, sx, sy, ox, oy)->rect = r;
 }
 
 void BufferedGraphics::WriteString(const char* text, int x, int y, int unused, int align)

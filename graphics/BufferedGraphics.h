@@ -106,6 +106,9 @@ public:
 
 private:
     BufferedCmd* Record(int kind, PCImage* img, float x, float y);
+    // A drawing turned by angle and scaled by (sx, sy) about the offset.
+    BufferedCmd* RecordTransformed(int kind, PCImage* img, float x, float y, float angle, float sx, float sy, float ox,
+                                   float oy);
     Rect CelPiece(PCImage* img, const Rect& cel) const;
     void Render();
     void Execute(Graphics* g, const BufferedCmd& cmd);
