@@ -7,6 +7,7 @@
 #include "graphics/PCImage.h"
 #include "motion/QuadraticBezierCurve.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 
 namespace {
 
@@ -55,12 +56,9 @@ TwoButtonDialog::~TwoButtonDialog() = default;
 
 AlphaButton* TwoButtonDialog::makeButton(int id, PCImage** image, int cel)
 {
-    AlphaButton* b = new AlphaButton(id);
-    b->setImage(image, true);
     int columns = image && *image ? (*image)->GetCols() : 1;
     if (columns <= 0) columns = 1;
-    b->setCel(0, cel % columns, cel / columns, true);
-    b->setPressedOffset(4, 4);
+    AlphaButton* b = MakeSheetButton(id, image, cel % columns, cel / columns, 0, 0);
     mButtons.AddButton(b);
     return b;
 }

@@ -13,6 +13,7 @@
 #include "services/RateManager.h"
 #include "storage/TextUtils.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButtonManager.h"
 #include "widgets/AnimationParticle.h"
 #include "widgets/ParticleManager.h"
@@ -36,11 +37,7 @@ constexpr int kPanelSparkles[18][2] = {{14, 9},   {30, 40},  {70, 66},  {99, 22}
 
 AlphaButton* NewResultButton(int id, int col, int row, int x)
 {
-    AlphaButton* b = new AlphaButton(id);
-    b->setImage(&IMAGE_BUTTONS_1, true);
-    b->setCel(0, col, row, true);
-    b->setPosition(x, 438);
-    b->setPressedOffset(4, 4);
+    AlphaButton* b = MakeSheetButton(id, &IMAGE_BUTTONS_1, col, row, x, 438);
     b->setLetManagerDraw(false);
     b->setDisabled(true, 255);
     return b;

@@ -12,6 +12,7 @@
 #include "services/RateManager.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButtonManager.h"
 #include "widgets/KVAnimation.h"
 #include "widgets/ParticleManager.h"
@@ -29,25 +30,13 @@ constexpr int kRedoButtonX = 906, kRedoButtonY = 341;
 
 AlphaButton* NewRedoButton()
 {
-    AlphaButton* b = new AlphaButton(kRedo);
-    b->setImage(&IMAGE_REDO_BUTTON, true);
-    b->setCel(AlphaButton::kNormal, 0, 0, true);
-    b->setCel(AlphaButton::kPressed, 1, 0, false);
-    b->setPosition(kRedoButtonX, kRedoButtonY);
+    AlphaButton* b = MakeRowButton(kRedo, &IMAGE_REDO_BUTTON, 0, kRedoButtonX, kRedoButtonY);
     b->setLetManagerDraw(false);
     b->setDisabled(true, 255);
     return b;
 }
 
-AlphaButton* NewGameButton(int id, int x, int y, int row)
-{
-    AlphaButton* b = new AlphaButton(id);
-    b->setImage(&IMAGE_GAME_BUTTONS, true);
-    b->setCel(AlphaButton::kNormal, 0, row, true);
-    b->setCel(AlphaButton::kPressed, 1, row, false);
-    b->setPosition(x, y);
-    return b;
-}
+AlphaButton* NewGameButton(int id, int x, int y, int row) { return MakeRowButton(id, &IMAGE_GAME_BUTTONS, row, x, y); }
 
 KVAnimation* NewGlintAnimation(PCImage** image)
 {

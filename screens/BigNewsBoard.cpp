@@ -19,6 +19,7 @@
 #include "storage/TextUtils.h"
 #include "storage/s3eFile.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButtonManager.h"
 
 namespace {
@@ -170,14 +171,10 @@ void BigNewsBoard::DidReceiveDataFromURL(const char* data, int length)
 
     const int x = (GetWidth() - mNewsImage->GetWidth()) / 2 + 6;
     const int y = kNewsTop;
-    mNewsButton = new AlphaButton(kNewsButton);
-    mNewsButton->setImage(&mNewsImage, true);
-    mNewsButton->setPosition(x, y);
-    mNewsButton->setPressedOffset(2, 2);
-    mCloseButton = new AlphaButton(kCloseButton);
-    mCloseButton->setImage(&mCloseImage, true);
-    mCloseButton->setPosition(x + mNewsImage->GetWidth() - 52, y - 18);
-    mCloseButton->setPressedOffset(4, 4);
+    // The news picture is large: it moves less while pressed.
+    mNewsButton = MakePictureButton(kNewsButton, &mNewsImage, x, y);
+    mNewsButton->setPressedOffset(kPressedShift / 2, kPressedShift / 2);
+    mCloseButton = MakePictureButton(kCloseButton, &mCloseImage, x + mNewsImage->GetWidth() - 52, y - 18);
     mButtons->AddButton(mNewsButton);
     mButtons->AddButton(mCloseButton);
 }

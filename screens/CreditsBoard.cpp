@@ -5,7 +5,7 @@
 #include "framework/Transition.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
-#include "screens/ScreenButtons.h"
+#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButton.h"
 
 CreditsBoard::CreditsBoard() : mDragging(false), mDragLastY(0)

@@ -8,7 +8,7 @@
 #include "graphics/Graphics.h"
 #include "graphics/ImageFont.h"
 #include "graphics/PCImage.h"
-#include "screens/ScreenButtons.h"
+#include "widgets/ButtonMakers.h"
 #include "storage/PlayerProfile.h"
 #include "storage/TextUtils.h"
 #include "widgets/AlphaButton.h"

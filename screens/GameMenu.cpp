@@ -9,6 +9,7 @@
 #include "framework/ScreenLinks.h"
 #include "screens/OptionsBoard.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButtonManager.h"
 
 #include <algorithm>
@@ -43,15 +44,11 @@ GameMenu::GameMenu(bool canRestart, bool canSolve)
 {
     mSeeThrough = true;
     for (const MenuButton& m : kMenuButtons) {
-        AlphaButton* b = new AlphaButton(m.id);
-        b->setImage(m.image, true);
-        b->setCel(0, m.col, m.row, true);
+        AlphaButton* b = MakeSheetButton(m.id, m.image, m.col, m.row, m.x, m.y);
         if (m.disabledImage) {
             b->setImage(AlphaButton::kDisabled, m.disabledImage, false);
             b->setCel(AlphaButton::kDisabled, m.disabledCol, m.disabledRow, false);
         }
-        b->setPosition(m.x, m.y);
-        b->setPressedOffset(4, 4);
         mButtons->AddButton(b);
     }
     if (!canRestart) mButtons->GetButton(kRestart)->setDisabled(true, 255);

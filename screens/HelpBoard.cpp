@@ -6,7 +6,7 @@
 #include "framework/Transition.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
-#include "screens/ScreenButtons.h"
+#include "widgets/ButtonMakers.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
 

@@ -11,6 +11,7 @@
 #include "storage/TextUtils.h"
 #include "storage/Utf8.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButtonManager.h"
 
 namespace {
@@ -20,12 +21,11 @@ constexpr float kFlipInterval = 10;
 constexpr float kHeaderSpeed = 0.03f;
 constexpr float kButtonVolume = 0.4f;
 
-AlphaButton* MakeButton(int id, PCImage** image, int x, int y, bool pressedOffset)
+// The name field stays where it is when pressed.
+AlphaButton* MakeField(int id, PCImage** image, int x, int y)
 {
-    auto* b = new AlphaButton(id);
-    b->setImage(image, true);
-    b->setPosition(x, y);
-    if (pressedOffset) b->setPressedOffset(4, 4);
+    AlphaButton* b = MakePictureButton(id, image, x, y);
+    b->setPressedOffset(0, 0);
     return b;
 }
 
@@ -53,10 +53,10 @@ HighScoresBoard::~HighScoresBoard() { delete mButtons; }
 void HighScoresBoard::CreateButtons()
 {
     mButtons = new AlphaButtonManager();
-    mButtons->AddButton(MakeButton(kSubmitButton, &IMAGE_HS_SUBMIT_BUTTON, 506, 330, true));
-    mButtons->AddButton(MakeButton(kViewButton, &IMAGE_HS_VIEW_BUTTON, 130, 330, true));
-    mButtons->AddButton(MakeButton(kNameField, &IMAGE_HS_TEXTBOX, 434, 245, false));
-    AlphaButton* back = MakeButton(kBackButton, &IMAGE_BUTTONS_1, 317, 480, true);
+    mButtons->AddButton(MakePictureButton(kSubmitButton, &IMAGE_HS_SUBMIT_BUTTON, 506, 330));
+    mButtons->AddButton(MakePictureButton(kViewButton, &IMAGE_HS_VIEW_BUTTON, 130, 330));
+    mButtons->AddButton(MakeField(kNameField, &IMAGE_HS_TEXTBOX, 434, 245));
+    AlphaButton* back = MakePictureButton(kBackButton, &IMAGE_BUTTONS_1, 317, 480);
     back->setCel(AlphaButton::kNormal, 0, 2, true);
     mButtons->AddButton(back);
 }

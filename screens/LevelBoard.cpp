@@ -16,6 +16,7 @@
 #include "screens/MainMenu.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 
 namespace {
 
@@ -34,13 +35,8 @@ PCImage** LevelButtonImage(int difficulty)
 
 AlphaButton* MakeCelButton(int id, PCImage** image, int row, bool hasDisabledCel, int x, int y)
 {
-    AlphaButton* b = new AlphaButton(id);
-    b->setImage(image, true);
-    b->setCel(AlphaButton::kNormal, 0, row, false);
-    b->setCel(AlphaButton::kOver, 0, row, false);
-    b->setCel(AlphaButton::kPressed, 1, row, false);
+    AlphaButton* b = MakeRowButton(id, image, row, x, y);
     b->setCel(AlphaButton::kDisabled, hasDisabledCel ? 2 : 0, row, false);
-    b->setPosition(x, y);
     return b;
 }
 
@@ -93,10 +89,8 @@ void LevelBoard::CreateFixedButtons()
     mScrollRight = MakeCelButton(kScrollRightButton, &IMAGE_LB_SCROLL_BUTTONS, 1, true, 908, 278);
     mFixedButtons.AddButton(mScrollLeft);
     mFixedButtons.AddButton(mScrollRight);
-    mMainMenuButton = new AlphaButton(kMainMenuButton);
-    mMainMenuButton->setImage(&IMAGE_LB_MAIN_MENU_BUTTON, true);
-    mMainMenuButton->setPressedImage(&IMAGE_LB_MAIN_MENU_BUTTON_PRESSED);
-    mMainMenuButton->setPosition(364, 550);
+    mMainMenuButton =
+        MakeSwapButton(kMainMenuButton, &IMAGE_LB_MAIN_MENU_BUTTON, &IMAGE_LB_MAIN_MENU_BUTTON_PRESSED, 364, 550);
     mFixedButtons.AddButton(mMainMenuButton);
 }
 
@@ -131,10 +125,7 @@ void LevelBoard::InitLevelButtons()
         const int page = j / kLevelsPerPage;
         const int row = j % kLevelsPerPage / kButtonsPerRow;
         const int slot = j % kButtonsPerRow;
-        AlphaButton* b = new AlphaButton(j + 1);
-        b->setImage(buttonImage, true);
-        b->setPressedOffset(4, 4);
-        b->setPosition(70 + 200 * slot + kPageWidth * page, baseY + row * kRowOffset);
+        AlphaButton* b = MakePictureButton(j + 1, buttonImage, 70 + 200 * slot + kPageWidth * page, baseY + row * kRowOffset);
         if (j >= unlocked) b->setDisabled(true, 80);
         DrawLevelPicture(j);
         b->SetOverLayImage(mLevelImages[j], 29, 29, true);

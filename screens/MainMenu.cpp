@@ -17,6 +17,7 @@
 #include "storage/BoardFile.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 #include "widgets/AnimationParticle.h"
 
 namespace {
@@ -45,9 +46,11 @@ const int MainMenu::sGlints[kGlintCount][2] = {
 MainMenu::MainMenu() : mGlint(&IMAGE_GLINT), mSmallGlint(&IMAGE_SMALL_GLINT), mGlowAngle(0)
 {
     LoadMainMenuResources(false);
-    AddButton(kPlayButton, &IMAGE_MM_PLAY_BUTTON, &IMAGE_MM_PLAY_BUTTON_PRESSED, 301, 251);
-    AddButton(kMoreGamesButton, &IMAGE_MM_MORE_GAMES_BUTTON, &IMAGE_MM_MORE_GAMES_BUTTON_PRESSED, 65, 384);
-    AddButton(kOptionsButton, &IMAGE_MM_OPTIONS_BUTTON, &IMAGE_MM_OPTIONS_BUTTON_PRESSED, 615, 384);
+    mButtons.AddButton(MakeSwapButton(kPlayButton, &IMAGE_MM_PLAY_BUTTON, &IMAGE_MM_PLAY_BUTTON_PRESSED, 301, 251));
+    mButtons.AddButton(
+        MakeSwapButton(kMoreGamesButton, &IMAGE_MM_MORE_GAMES_BUTTON, &IMAGE_MM_MORE_GAMES_BUTTON_PRESSED, 65, 384));
+    mButtons.AddButton(
+        MakeSwapButton(kOptionsButton, &IMAGE_MM_OPTIONS_BUTTON, &IMAGE_MM_OPTIONS_BUTTON_PRESSED, 615, 384));
     AddGlintFrames(&mGlint);
     AddGlintFrames(&mSmallGlint);
     // No target: the menu hears nothing when the picture is clear.
@@ -56,15 +59,6 @@ MainMenu::MainMenu() : mGlint(&IMAGE_GLINT), mSmallGlint(&IMAGE_SMALL_GLINT), mG
 }
 
 MainMenu::~MainMenu() = default;
-
-void MainMenu::AddButton(int id, PCImage** image, PCImage** pressed, int x, int y)
-{
-    AlphaButton* b = new AlphaButton(id);
-    b->setImage(image, true);
-    b->setPressedImage(pressed);
-    b->setPosition(x, y);
-    mButtons.AddButton(b);
-}
 
 Board* MainMenu::UpdateF(float step)
 {

@@ -41,7 +41,6 @@ public:
 
 private:
     void ButtonReleased(int id) override;
-    void AddButton(int id, PCImage** image, PCImage** pressed, int x, int y);
     void MaybeAddSparkle();
 };
 

@@ -10,7 +10,7 @@
 #include "screens/HelpBoard.h"
 #include "screens/HighScoresBoard.h"
 #include "screens/LevelBoard.h"
-#include "screens/ScreenButtons.h"
+#include "widgets/ButtonMakers.h"
 #include "screens/SettingsBoard.h"
 #include "widgets/AlphaButton.h"
 

@@ -7,7 +7,7 @@
 #include "framework/Transition.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
-#include "screens/ScreenButtons.h"
+#include "widgets/ButtonMakers.h"
 #include "screens/OptionsBoard.h"
 #include "services/UMPManager.h"
 #include "storage/BoardFile.h"
@@ -40,12 +40,9 @@ SettingsBoard::~SettingsBoard() = default;
 
 AlphaButton* SettingsBoard::MakeCheckbox(int id, bool checked, int x, int y)
 {
-    AlphaButton* b = new AlphaButton(id);
-    b->setImage(&IMAGE_CHECKBOX, true);
-    b->setPressedImage(&IMAGE_CHECKBOX_CHECKED);
+    AlphaButton* b = MakeSwapButton(id, &IMAGE_CHECKBOX, &IMAGE_CHECKBOX_CHECKED, x, y);
     b->setIsCheckbox(true);
     b->setChecked(checked);
-    b->setPosition(x, y);
     mButtons.AddButton(b);
     return b;
 }

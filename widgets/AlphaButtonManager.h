@@ -74,3 +74,13 @@ private:
     int mGrabOffset;
     bool mDisabled;
 };
+
+// f(button) for every button of the group, in its order.
+template <typename F>
+void ForEachButton(const AlphaButtonManager& buttons, F f)
+{
+    Traverser<AlphaButton*> t;
+    if (!buttons.GetButtonTraverser(t)) return;
+    do f(t.Value());
+    while (t.Next());
+}
