@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/Grid.h"
+#include "base/JewelGeometry.h"
 
 #include <cstdint>
 
 // A cell is 96 x 96 board pixels; the board's pixel origin lies at (27, 27)
 // on the screen.
-constexpr int kCellSize = 96;
+constexpr int kCellSize = jewelgeo::kCell;
 constexpr int kBoardOriginX = 27;
 constexpr int kBoardOriginY = 27;
 

@@ -16,6 +16,8 @@
 
 namespace jewels {
 
+using namespace jewelgeo;
+
 // Before each border, inner corner and centre, the fades get to set the
 // drawing colour; the plain recipe leaves it alone.
 struct NoFades {
@@ -48,7 +50,7 @@ void Draw(Canvas* g, int cols, int rows, CellAt cellAt, int baseX, int baseY, co
             if (!c) continue;
             int px = baseX + kCellSize * x, py = baseY + kCellSize * y;
             if (c->colour == kObstacleColour) {
-                if (IMAGE_OBSTACLE) g->DrawImage(IMAGE_OBSTACLE, px + 9, py + 9);
+                if (IMAGE_OBSTACLE) g->DrawImage(IMAGE_OBSTACLE, px + kObstacleInset, py + kObstacleInset);
             } else if (IMAGE_JEWELS && jewel(x, y)) {
                 g->DrawImageCel(IMAGE_JEWELS, px, py, c->colour);
             }
@@ -65,12 +67,11 @@ void Draw(Canvas* g, int cols, int rows, CellAt cellAt, int baseX, int baseY, co
                 int px = baseX + kCellSize * x, py = baseY + kCellSize * y, colour = c->colour;
                 if (c->link[kLeft]) {
                     fades.Border(g, *c, kLeft);
-                    g->DrawImageCel(IMAGE_JEWELS_BORDER_HORIZ, px - hw + 3 + (colour == 3 ? 3 : 0), py + 7, colour);
+                    g->DrawImageCel(IMAGE_JEWELS_BORDER_HORIZ, px + JoinLeftX(hw, colour), py + kInset, colour);
                 }
                 if (c->link[kUp]) {
-                    bool high = colour == 1 || colour == 3 || colour == 4 || colour == 5;
                     fades.Border(g, *c, kUp);
-                    g->DrawImageCel(IMAGE_JEWELS_BORDER_VERT, px + 7, py - hh + (high ? 4 : 6), colour);
+                    g->DrawImageCel(IMAGE_JEWELS_BORDER_VERT, px + kInset, py + JoinUpY(hh, colour), colour);
                 }
             }
         }
@@ -88,21 +89,21 @@ void Draw(Canvas* g, int cols, int rows, CellAt cellAt, int baseX, int baseY, co
                 if (c->link[kUp]) {
                     if (c->link[kLeft]) {
                         fades.Corner(g, *c, kUp, kLeft);
-                        g->DrawImageCel(IMAGE_JEWELS_CORNERS_2, px + 7, py + 7, 2 * colour + 1);
+                        g->DrawImageCel(IMAGE_JEWELS_CORNERS_2, px + kInset, py + kInset, 2 * colour + 1);
                     }
                     if (c->link[kRight]) {
                         fades.Corner(g, *c, kUp, kRight);
-                        g->DrawImageCel(IMAGE_JEWELS_CORNERS_2, px + 97 - w2, py + 7, 2 * colour);
+                        g->DrawImageCel(IMAGE_JEWELS_CORNERS_2, px + FarCorner(w2), py + kInset, 2 * colour);
                     }
                 }
                 if (c->link[kDown]) {
                     if (c->link[kLeft]) {
                         fades.Corner(g, *c, kDown, kLeft);
-                        g->DrawImageCel(IMAGE_JEWELS_CORNERS_1, px + 7, py + 97 - h1, 2 * colour + 1);
+                        g->DrawImageCel(IMAGE_JEWELS_CORNERS_1, px + kInset, py + FarCorner(h1), 2 * colour + 1);
                     }
                     if (c->link[kRight]) {
                         fades.Corner(g, *c, kDown, kRight);
-                        g->DrawImageCel(IMAGE_JEWELS_CORNERS_1, px + 97 - w1, py + 97 - h1, 2 * colour);
+                        g->DrawImageCel(IMAGE_JEWELS_CORNERS_1, px + FarCorner(w1), py + FarCorner(h1), 2 * colour);
                     }
                 }
             }
@@ -118,8 +119,8 @@ void Draw(Canvas* g, int cols, int rows, CellAt cellAt, int baseX, int baseY, co
                 const Cell* below = jewel(x, y + 1);
                 if (!right || !below || !right->link[kDown] || !below->link[kRight]) continue;
                 fades.Centre(g, *c);
-                g->DrawImageCel(IMAGE_JEWELS_MIDDLE, baseX + kCellSize * x + 49, baseY + kCellSize * y + 49,
-                                c->colour);
+                g->DrawImageCel(IMAGE_JEWELS_MIDDLE, baseX + kCellSize * x + kMiddleOffset,
+                                baseY + kCellSize * y + kMiddleOffset, c->colour);
             }
         }
     }

@@ -199,10 +199,10 @@ struct Sheets {
       renderRegion(c, single, 0, 0, kCell, kCell, jewels, col2 * (kCell + 4) + 2, row2 * (kCell + 4) + 2);
       // The board draws yellow's side joins 3 further right and the up joins
       // of blue and red 2 lower; each sprite is cut where it will land.
-      int hx = kCell - kBorderHalfW + 3 + (c == 3 ? 3 : 0);
+      int hx = kCell + JoinLeftX(kBorderHalfW, c);
       renderRegion(c, across, hx, kInset, 2 * kBorderHalfW, kGem, horiz, col2 * (2 * kBorderHalfW + 4) + 2,
                    row2 * (kGem + 4) + 2);
-      int vy = kCell - kBorderHalfH + ((c == 0 || c == 2) ? 6 : 4);
+      int vy = kCell + JoinUpY(kBorderHalfH, c);
       renderRegion(c, down, kInset, vy, kGem, 2 * kBorderHalfH, vert, col2 * (kGem + 4) + 2,
                    row2 * (2 * kBorderHalfH + 4) + 2);
       // Inner corners: cel 2c is the right-hand corner, 2c + 1 the left-hand one.
@@ -210,12 +210,12 @@ struct Sheets {
         renderRegion(c, cf, gx, gy, kCorner, kCorner, sheet, (index % 4) * (kCorner + 4) + 2,
                      (index / 4) * (kCorner + 4) + 2);
       };
-      const int far = kCell + 1 - kCorner;  // 97 - w: right or bottom corners
+      const int far = FarCorner(kCorner);
       cel(corners2, 2 * c + 1, config({{1, 0}, {0, 1}, {1, 1}}), kCell + kInset, kCell + kInset);  // up + left
       cel(corners2, 2 * c, config({{0, 0}, {0, 1}, {1, 1}}), far, kCell + kInset);                // up + right
       cel(corners1, 2 * c + 1, config({{0, 0}, {1, 0}, {1, 1}}), kCell + kInset, far);            // down + left
       cel(corners1, 2 * c, config({{0, 0}, {1, 0}, {0, 1}}), far, far);                            // down + right
-      renderRegion(c, block, kCell / 2 + 1, kCell / 2 + 1, kMiddle, kMiddle, middle, col2 * (kMiddle + 4) + 2,
+      renderRegion(c, block, kMiddleOffset, kMiddleOffset, kMiddle, kMiddle, middle, col2 * (kMiddle + 4) + 2,
                    row2 * (kMiddle + 4) + 2);
     }
   }
@@ -277,19 +277,19 @@ void drawJewelPiece(Canvas& dst, const CellList& cells, int colour, double x, do
   for (auto [i, j] : order) blit(sh.jewels, kCell, kCell, c, 2, kCell * i, kCell * j);
   for (auto [i, j] : order) {
     if (has(i - 1, j))
-      blit(sh.horiz, 2 * kBorderHalfW, kGem, c, 2, kCell * i - kBorderHalfW + 3 + (c == 3 ? 3 : 0), kCell * j + kInset);
+      blit(sh.horiz, 2 * kBorderHalfW, kGem, c, 2, kCell * i + JoinLeftX(kBorderHalfW, c), kCell * j + kInset);
     if (has(i, j - 1))
       blit(sh.vert, kGem, 2 * kBorderHalfH, c, 2, kCell * i + kInset,
-           kCell * j - kBorderHalfH + ((c == 0 || c == 2) ? 6 : 4));
+           kCell * j + JoinUpY(kBorderHalfH, c));
   }
   for (auto [i, j] : order) {
     if (has(i, j - 1)) {
-      if (has(i - 1, j)) blit(sh.corners2, kCorner, kCorner, 2 * c + 1, 4, kCell * i + 7, kCell * j + 7);
-      if (has(i + 1, j)) blit(sh.corners2, kCorner, kCorner, 2 * c, 4, kCell * i + 97 - kCorner, kCell * j + 7);
+      if (has(i - 1, j)) blit(sh.corners2, kCorner, kCorner, 2 * c + 1, 4, kCell * i + kInset, kCell * j + kInset);
+      if (has(i + 1, j)) blit(sh.corners2, kCorner, kCorner, 2 * c, 4, kCell * i + FarCorner(kCorner), kCell * j + kInset);
     }
     if (has(i, j + 1)) {
-      if (has(i - 1, j)) blit(sh.corners1, kCorner, kCorner, 2 * c + 1, 4, kCell * i + 7, kCell * j + 97 - kCorner);
-      if (has(i + 1, j)) blit(sh.corners1, kCorner, kCorner, 2 * c, 4, kCell * i + 97 - kCorner, kCell * j + 97 - kCorner);
+      if (has(i - 1, j)) blit(sh.corners1, kCorner, kCorner, 2 * c + 1, 4, kCell * i + kInset, kCell * j + FarCorner(kCorner));
+      if (has(i + 1, j)) blit(sh.corners1, kCorner, kCorner, 2 * c, 4, kCell * i + FarCorner(kCorner), kCell * j + FarCorner(kCorner));
     }
   }
   for (auto [i, j] : order)
