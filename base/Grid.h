@@ -24,8 +24,21 @@ constexpr Direction kOpposite[kDirections] = {kDown, kUp, kRight, kLeft};
 constexpr int kJewelColours = 6;
 constexpr int kObstacleColour = 6;
 
-// The shapes are numbered 0..20 (puzzle/PieceType.h draws them).
+// The shapes are numbered 0..20.
 constexpr int kPieceTypeCount = 21;
+
+// The shapes row by row from the top, '#' occupied, anchored at the top-left
+// corner of the 4 x 4 box; the board, the level tools and the asset
+// generator read this one table.
+inline constexpr const char* kPieceShapeRows[kPieceTypeCount][3] = {
+    {"#", nullptr, nullptr},   {"##", nullptr, nullptr},  {"#", "#", nullptr},
+    {"#.", "##", nullptr},     {"##", ".#", nullptr},     {"##", "#.", nullptr},
+    {".#", "##", nullptr},     {"##", "##", nullptr},     {"###", nullptr, nullptr},
+    {"#", "#", "#"},           {"###", ".#.", nullptr},   {".#", "##", ".#"},
+    {".#.", "###", nullptr},   {"#.", "##", "#."},        {".#.", "###", ".#."},
+    {"###", "###", nullptr},   {"##", "##", "##"},        {"#.", "##", ".#"},
+    {".##", "##.", nullptr},   {".#", "##", "#."},        {"##.", ".##", nullptr},
+};
 
 // Piece ids above this are damaged data; real levels count their pieces in
 // tens.

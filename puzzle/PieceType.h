@@ -11,18 +11,6 @@ class PCImage;
 constexpr int kLastSmallPieceType = 6;
 constexpr int kPieceBox = 4;  // every shape fits a 4 x 4 box anchored at its top-left corner
 
-// The shapes row by row from the top, '#' occupied, anchored at the top-left
-// corner of the 4 x 4 box; the level tools read the same table.
-inline constexpr const char* kPieceShapeRows[kPieceTypeCount][3] = {
-    {"#", nullptr, nullptr},   {"##", nullptr, nullptr},  {"#", "#", nullptr},
-    {"#.", "##", nullptr},     {"##", ".#", nullptr},     {"##", "#.", nullptr},
-    {".#", "##", nullptr},     {"##", "##", nullptr},     {"###", nullptr, nullptr},
-    {"#", "#", "#"},           {"###", ".#.", nullptr},   {".#", "##", ".#"},
-    {".#.", "###", nullptr},   {"#.", "##", "#."},        {".#.", "###", ".#."},
-    {"###", "###", nullptr},   {"##", "##", "##"},        {"#.", "##", ".#"},
-    {".##", "##.", nullptr},   {".#", "##", "#."},        {"##.", ".##", nullptr},
-};
-
 inline bool IsLargePieceType(int type) { return type > kLastSmallPieceType; }
 
 // One entry of the piece catalogue.

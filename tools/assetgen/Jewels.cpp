@@ -14,6 +14,7 @@
 
 #include "Families.h"
 #include "JewelGeometry.h"
+#include "base/Grid.h"
 
 using namespace jewelgeo;
 
@@ -236,21 +237,11 @@ void drawJewelCorners(Canvas& c, bool bottom) { copySheet(bottom ? sheets().corn
 void drawJewelMiddles(Canvas& c) { copySheet(sheets().middle, c); }
 
 CellList pieceCells(int type) {
-  static const char* shapes[21] = {"#",       "##",      "#/#",     "#./##",   "##/.#",   "##/#.",   ".#/##",
-                                   "##/##",   "###",     "#/#/#",   "###/.#.", ".#/##/.#", ".#./###", "#./##/#.",
-                                   ".#./###/.#.", "###/###", "##/##/##", "#./##/.#", ".##/##.", ".#/##/#.", "##./.##"};
   CellList cells;
-  if (type < 0 || type > 20) return cells;
-  int x = 0, y = 0;
-  for (const char* p = shapes[type]; *p; ++p) {
-    if (*p == '/') {
-      ++y;
-      x = 0;
-      continue;
-    }
-    if (*p == '#') cells.push_back({x, y});
-    ++x;
-  }
+  if (type < 0 || type >= kPieceTypeCount) return cells;
+  for (int y = 0; y < 3 && kPieceShapeRows[type][y]; ++y)
+    for (int x = 0; kPieceShapeRows[type][y][x]; ++x)
+      if (kPieceShapeRows[type][y][x] == '#') cells.push_back({x, y});
   return cells;
 }
 
