@@ -1,7 +1,7 @@
 #pragma once
-// The contact sheet and the mock screens: every generated picture labelled,
-// and the pictures put together where the screens draw them, to check that
-// they line up.
+// The contact sheet: every generated picture labelled with its size and cel
+// grid, the fonts' samples and the sounds' waveforms. How the pictures line
+// up on the screens is seen in the game's own screenshots (README.md).
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +16,4 @@ struct Generated {
   std::vector<std::pair<std::string, std::vector<float>>> sounds;  // by path
 };
 
-// Mock screens, 960 x 640 each, named.
-std::vector<std::pair<std::string, std::unique_ptr<Canvas>>> buildMockScreens(Generated& g);
 bool writeContactSheet(Generated& g, const std::string& path);

@@ -1,7 +1,7 @@
 // assetgen RESOURCE_DIR [--preview DIR] [--icons DIR]
 // Draws every picture, bitmap font and sound of the game into RESOURCE_DIR,
 // with MANIFEST.txt listing them and contact-sheet.png showing them. With
-// --preview, the mock screens are also written to DIR for a closer look;
+// --preview, the small pictures are also written to DIR at twice their size;
 // with --icons, the desktop's application icon in every size (DIR/NxN/apps/
 // facetfall.png); ASSETGEN_TIMING=1 prints the time each picture takes.
 #include <algorithm>
@@ -101,9 +101,6 @@ int main(int argc, char** argv) {
   }
   if (!preview.empty()) {
     fs::create_directories(preview);
-    auto screens = buildMockScreens(g);
-    for (auto& [name, screen] : screens) screen->writePng(preview + "/" + name + ".png");
-    // Small pictures at three times their size.
     {
       const char* small[] = {"map_pieces.png", "game_tiles.png",
                              "choose_level_piece.png", "obstacle.png", "checkbox.png", "checkbox_checked.png",
@@ -130,20 +127,6 @@ int main(int argc, char** argv) {
         rowH = std::max(rowH, h);
       }
       sheet.writePng(preview + "/small-pictures.png");
-    }
-    // Four screens to a page at half size, for a quick look.
-    for (size_t page = 0; page * 4 < screens.size(); ++page) {
-      Canvas sheet(960, 640);
-      for (size_t k = 0; k < 4 && page * 4 + k < screens.size(); ++k) {
-        cairo_t* cr = sheet.cr();
-        cairo_save(cr);
-        cairo_translate(cr, (k % 2) * 480.0, (k / 2) * 320.0);
-        cairo_scale(cr, 0.5, 0.5);
-        cairo_set_source_surface(cr, screens[page * 4 + k].second->surface(), 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
-      }
-      sheet.writePng(preview + "/overview-" + std::to_string(page + 1) + ".png");
     }
   }
   if (!icons.empty() && !writeIcons(icons)) {
