@@ -516,8 +516,7 @@ void PlayerProfile::SetSoundsOn(bool on)
 
 void PlayerProfile::PrintAllLevelData(const char* path) const
 {
-    s3eFile* out = s3eFileOpen(path, "wb");
-    if (!out) return;
+    if (!path) return;
     std::string text = "LVL\tMIN\tSLV\tGLD\n\n";
     for (int d = 0; d < kDifficultyCount; ++d) {
         if (d > 0) text += "\n";
@@ -533,8 +532,7 @@ void PlayerProfile::PrintAllLevelData(const char* path) const
             text += line;
         }
     }
-    s3eFileWrite(text.data(), 1, static_cast<int>(text.size()), out);
-    s3eFileClose(out);
+    platform::FileUtils::WriteFileSafely(path, text.data(), text.size());
 }
 
 std::string PlayerProfile::StateJson() const

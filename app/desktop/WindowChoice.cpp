@@ -29,16 +29,9 @@ bool LoadFullscreenChoice(const std::string& folder)
 bool SaveFullscreenChoice(const std::string& folder, bool fullscreen)
 {
     const std::string path = folder + kFileName;
-    const std::string part = path + ".tmp";
-    std::FILE* f = std::fopen(part.c_str(), "wb");
-    bool saved = f && std::fputs(fullscreen ? kFullscreenLine : kWindowLine, f) >= 0;
-    if (f) saved = platform::FileUtils::FlushToDisk(f) && saved;
-    if (f) saved = std::fclose(f) == 0 && saved;
-    saved = saved && platform::FileUtils::ReplaceFile(part, path);
-    if (!saved) {
-        std::remove(part.c_str());
-        platform::Log("WINDOW: cannot keep the choice of fullscreen in %s", path.c_str());
-    }
+    const char* line = fullscreen ? kFullscreenLine : kWindowLine;
+    const bool saved = platform::FileUtils::WriteFileSafely(path, line, std::strlen(line));
+    if (!saved) platform::Log("WINDOW: cannot keep the choice of fullscreen in %s", path.c_str());
     return saved;
 }
 
