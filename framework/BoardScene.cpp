@@ -325,7 +325,7 @@ void BoardScene::updateBoards(float step)
     }
 }
 
-// Drawing order, without the engine's matrices (see BoardSceneDraw.cpp).
+// Drawing order, without the engine's matrices (see BoardSceneEngine.cpp).
 
 void BoardScene::drawStackBeneath(Graphics* g)
 {

@@ -79,7 +79,7 @@ struct HostMethod {
 
 // A native function the host calls back, by class, name and signature, as
 // the device's host registers them. The pointer has the exported function's
-// type for that signature (see HostCallbacks.h).
+// type for that signature (see HostJni.h).
 struct HostNative {
     const char* name;
     const char* signature;

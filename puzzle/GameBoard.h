@@ -207,7 +207,7 @@ public:
 
     // ---- Screen operations the model calls ----
     // The screen defines these with its particles, buttons and fly effects
-    // (GameBoardScreenSeams.cpp holds their model-only form).
+    // (GameBoardEffects.cpp and GameBoardScreen.cpp).
     void GenerateFlyEffect(bool out);
     void MaybeAddPieceRandomGlint();
     void MaybeAddStar(int x, int y, int colour);
