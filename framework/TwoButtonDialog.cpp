@@ -133,27 +133,11 @@ void TwoButtonDialog::Draw(Graphics* g)
     if (moving) g->ResetScale();
 }
 
-void TwoButtonDialog::TouchBegan(int x, int y, unsigned int count)
+void TwoButtonDialog::ButtonReleased(int id)
 {
-    Board::TouchBegan(x, y, count);
-    mButtons.TouchBegan(x, y, count);
-}
-
-void TwoButtonDialog::TouchMoved(int x, int y, unsigned int count)
-{
-    Board::TouchMoved(x, y, count);
-    mButtons.TouchMoved(x, y, count);
-}
-
-void TwoButtonDialog::TouchEnded(int x, int y, unsigned int count)
-{
-    Board::TouchEnded(x, y, count);
-    int id = mButtons.TouchEnded(x, y, count);
-    if (id == 0) return;
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 1, 0, 1);
     mAnswer = id == kLeftButton ? kLeftAnswer : kRightAnswer;
     mDialogState = kClosing;
     mButtons.DisableAll();
 }
 
-void TwoButtonDialog::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }

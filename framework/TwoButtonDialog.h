@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/Board.h"
-#include "widgets/AlphaButtonManager.h"
+#include "framework/ButtonScreen.h"
 
 class AlphaButton;
 class PCImage;
@@ -11,7 +10,7 @@ class PCImage;
 // SetBoard(dialog, false)), opens over the dimmed screen beneath, and pops
 // itself with the answer as the message: kLeftAnswer for the left button,
 // kRightAnswer for the right one. Its buttons only work once it has opened.
-class TwoButtonDialog : public Board {
+class TwoButtonDialog : public ButtonScreen {
 public:
     enum DialogState { kOpen = 0, kOpening = 1, kClosing = 2, kClosed = 3 };
     static constexpr int kLeftButton = 1;
@@ -33,10 +32,6 @@ public:
 
     Board* UpdateF(float step) override;
     void Draw(Graphics* g) override;
-    void TouchBegan(int x, int y, unsigned int count) override;
-    void TouchMoved(int x, int y, unsigned int count) override;
-    void TouchEnded(int x, int y, unsigned int count) override;
-    void KeyTargets(KeyTargetList& targets) override;
 
     int DialogState() const { return mDialogState; }
     float DialogProgress() const { return mDialogProgress; }
@@ -47,9 +42,9 @@ public:
     AlphaButton* RightButton() const { return mRight; }
 
 private:
+    void ButtonReleased(int id) override;
     AlphaButton* makeButton(int id, PCImage** image, int cel);
 
-    AlphaButtonManager mButtons;
     AlphaButton* mLeft;
     AlphaButton* mRight;
     PCImage** mBackground;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/ButtonScreen.h"
+#include "framework/ButtonScreen.h"
 #include "screens/CreditScroller.h"
 #include "screens/ScreenSlide.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/ButtonScreen.h"
+#include "framework/ButtonScreen.h"
 #include "screens/ScreenSlide.h"
 
 // The player's totals: moves, levels solved, minutes played, hints, undos,

@@ -40,7 +40,7 @@ const MenuButton kMenuButtons[] = {
 }  // namespace
 
 GameMenu::GameMenu(bool canRestart, bool canSolve)
-    : mMenuState(kOpen), mMenuProgress(0), mCloseMessage(kMenuResume), mButtons(new AlphaButtonManager())
+    : mMenuState(kOpen), mMenuProgress(0), mCloseMessage(kMenuResume)
 {
     mSeeThrough = true;
     for (const MenuButton& m : kMenuButtons) {
@@ -49,14 +49,14 @@ GameMenu::GameMenu(bool canRestart, bool canSolve)
             b->setImage(AlphaButton::kDisabled, m.disabledImage, false);
             b->setCel(AlphaButton::kDisabled, m.disabledCol, m.disabledRow, false);
         }
-        mButtons->AddButton(b);
+        mButtons.AddButton(b);
     }
-    if (!canRestart) mButtons->GetButton(kRestart)->setDisabled(true, 255);
-    if (!canSolve) mButtons->GetButton(kSolve)->setDisabled(true, 255);
+    if (!canRestart) mButtons.GetButton(kRestart)->setDisabled(true, 255);
+    if (!canSolve) mButtons.GetButton(kSolve)->setDisabled(true, 255);
     PlaceButtons();
 }
 
-GameMenu::~GameMenu() { delete mButtons; }
+GameMenu::~GameMenu() = default;
 
 void GameMenu::PlaceButtons()
 {
@@ -64,7 +64,7 @@ void GameMenu::PlaceButtons()
     int sideways = static_cast<int>(c * kSlideSideways);
     int up = static_cast<int>(c * kSlideUp);
     for (const MenuButton& m : kMenuButtons) {
-        AlphaButton* b = mButtons->GetButton(m.id);
+        AlphaButton* b = mButtons.GetButton(m.id);
         if (m.id == kLevels)
             b->setOffset(-sideways, 0);
         else if (m.id == kResume)
@@ -76,7 +76,7 @@ void GameMenu::PlaceButtons()
 
 Board* GameMenu::UpdateF(float step)
 {
-    mButtons->UpdateF(step);
+    mButtons.UpdateF(step);
     if (mMenuState == kOpen) {
         mMenuProgress = Raise(mMenuProgress, 0.04f * step);
     } else {
@@ -107,28 +107,13 @@ void GameMenu::Draw(Graphics* g)
     g->ResetScale();
     g->SetColor(255, 255, 255, 255);
 
-    mButtons->Draw(g);
+    mButtons.Draw(g);
 }
 
-void GameMenu::TouchBegan(int x, int y, unsigned int count)
+// Only a released button chooses: a tap beside the buttons while the menu
+// slides away leaves the chosen message as it is.
+void GameMenu::ButtonReleased(int released)
 {
-    Board::TouchBegan(x, y, count);
-    mButtons->TouchBegan(x, y, count);
-}
-
-void GameMenu::TouchMoved(int x, int y, unsigned int count)
-{
-    Board::TouchMoved(x, y, count);
-    mButtons->TouchMoved(x, y, count);
-}
-
-void GameMenu::TouchEnded(int x, int y, unsigned int count)
-{
-    Board::TouchEnded(x, y, count);
-    // Only a released button chooses: a tap beside the buttons while the
-    // menu slides away leaves the chosen message as it is.
-    int released = mButtons->TouchEnded(x, y, count);
-    if (released == 0) return;
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1.0f);
     switch (released) {
     case kResume:
@@ -142,7 +127,7 @@ void GameMenu::TouchEnded(int x, int y, unsigned int count)
         break;
     case kOptions:
     case kLevels:
-        mButtons->SetDisabled(true);
+        mButtons.SetDisabled(true);
         if (Transition* t = GetTransition()) t->FadeOut(this, released, 0);
         break;
     default:
@@ -150,18 +135,16 @@ void GameMenu::TouchEnded(int x, int y, unsigned int count)
     }
 }
 
-void GameMenu::KeyTargets(KeyTargetList& targets) { targets.AddGroup(mButtons); }
-
 void GameMenu::Close(int message)
 {
     mMenuState = kClosing;
     mCloseMessage = message;
-    mButtons->SetDisabled(true);
+    mButtons.SetDisabled(true);
 }
 
 void GameMenu::BackButtonPressed()
 {
-    if (mButtons->IsEnabled()) Close(kMenuResume);
+    if (mButtons.IsEnabled()) Close(kMenuResume);
 }
 
 void GameMenu::MenuButtonPressed() {}
@@ -183,5 +166,5 @@ void GameMenu::Popped(int)
 {
     LoadMosaicGameBoardResources(false);
     if (Transition* t = GetTransition()) t->FadeIn(this, 0);
-    mButtons->SetDisabled(false);
+    mButtons.SetDisabled(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/ButtonScreen.h"
+#include "framework/ButtonScreen.h"
 #include "screens/ScreenSlide.h"
 
 // How to play: the help picture and a button that starts the tutorial game

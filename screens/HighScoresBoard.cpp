@@ -32,8 +32,7 @@ AlphaButton* MakeField(int id, PCImage** image, int x, int y)
 }  // namespace
 
 HighScoresBoard::HighScoresBoard()
-    : mButtons(nullptr),
-      mScore(0),
+    : mScore(0),
       mShownScore(0),
       mFlipTimer(0),
       mHeaderState(1),
@@ -48,17 +47,16 @@ HighScoresBoard::HighScoresBoard()
     LoadHighScoreName(mName);
 }
 
-HighScoresBoard::~HighScoresBoard() { delete mButtons; }
+HighScoresBoard::~HighScoresBoard() = default;
 
 void HighScoresBoard::CreateButtons()
 {
-    mButtons = new AlphaButtonManager();
-    mButtons->AddButton(MakePictureButton(kSubmitButton, &IMAGE_HS_SUBMIT_BUTTON, 506, 330));
-    mButtons->AddButton(MakePictureButton(kViewButton, &IMAGE_HS_VIEW_BUTTON, 130, 330));
-    mButtons->AddButton(MakeField(kNameField, &IMAGE_HS_TEXTBOX, 434, 245));
+    mButtons.AddButton(MakePictureButton(kSubmitButton, &IMAGE_HS_SUBMIT_BUTTON, 506, 330));
+    mButtons.AddButton(MakePictureButton(kViewButton, &IMAGE_HS_VIEW_BUTTON, 130, 330));
+    mButtons.AddButton(MakeField(kNameField, &IMAGE_HS_TEXTBOX, 434, 245));
     AlphaButton* back = MakePictureButton(kBackButton, &IMAGE_BUTTONS_1, 317, 480);
     back->setCel(AlphaButton::kNormal, 0, 2, true);
-    mButtons->AddButton(back);
+    mButtons.AddButton(back);
 }
 
 Board* HighScoresBoard::UpdateF(float step)
@@ -80,7 +78,7 @@ Board* HighScoresBoard::UpdateF(float step)
         if (mHeaderLevel < 0) mHeaderLevel = 0;
     }
 
-    mButtons->UpdateF(step);
+    mButtons.UpdateF(step);
     return nullptr;
 }
 
@@ -97,7 +95,7 @@ void HighScoresBoard::Draw(Graphics* g)
     g->WriteString(score, 456, 214, 0, -1);
 
     g->DrawImage(IMAGE_HS_PLAYER_NAME, 152, 252);
-    mButtons->Draw(g);
+    mButtons.Draw(g);
     DrawName(g);
 }
 
@@ -120,7 +118,7 @@ void HighScoresBoard::DrawHeader(Graphics* g)
 
 void HighScoresBoard::DrawName(Graphics* g)
 {
-    AlphaButton* field = mButtons->GetButton(kNameField);
+    AlphaButton* field = mButtons.GetButton(kNameField);
     if (mName[0] == '\0' || !field) return;
     char shown[kHighScoreNameSize];
     UTF8ToExtendedASCII(mName, shown, sizeof shown);
@@ -131,36 +129,14 @@ void HighScoresBoard::DrawName(Graphics* g)
     g->ClearClipRect();
 }
 
-void HighScoresBoard::TouchBegan(int x, int y, unsigned int count)
-{
-    Board::TouchBegan(x, y, count);
-    mButtons->TouchBegan(x, y, count);
-}
-
-void HighScoresBoard::TouchMoved(int x, int y, unsigned int count)
-{
-    Board::TouchMoved(x, y, count);
-    mButtons->TouchMoved(x, y, count);
-}
-
-void HighScoresBoard::TouchEnded(int x, int y, unsigned int count)
-{
-    Board::TouchEnded(x, y, count);
-    const int id = mButtons->TouchEnded(x, y, count);
-    if (id <= 0) return;
-    PlaySound(SOUND_WOOD_BUTTON_DOWN, kButtonVolume, 0, 1);
-    ButtonReleased(id);
-}
-
-void HighScoresBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(mButtons); }
-
 void HighScoresBoard::ButtonReleased(int id)
 {
+    PlaySound(SOUND_WOOD_BUTTON_DOWN, kButtonVolume, 0, 1);
     char url[kHighScoreURLSize];
     switch (id) {
     case kNameField:
         // No second request can start while the dialog is open.
-        mButtons->SetDisabled(true);
+        mButtons.SetDisabled(true);
         ShowInputDialog(this, kNameInputID, "Enter your name", mName);
         break;
     case kViewButton:
@@ -180,21 +156,21 @@ void HighScoresBoard::ButtonReleased(int id)
 
 void HighScoresBoard::Leave()
 {
-    mButtons->SetDisabled(true);
+    mButtons.SetDisabled(true);
     if (GetTransition()) GetTransition()->FadeOut(this, kLeaveMessage, 0);
     mHeaderState = 2;
 }
 
 void HighScoresBoard::BackButtonPressed()
 {
-    if (mButtons->IsEnabled()) Leave();
+    if (mButtons.IsEnabled()) Leave();
 }
 
 void HighScoresBoard::MenuButtonPressed() {}
 
 void HighScoresBoard::InputEnded(int, const char* text)
 {
-    mButtons->SetDisabled(false);
+    mButtons.SetDisabled(false);
     if (!text) return;  // cancelled: the old name stays
     CopyHighScoreName(mName, text);
     SaveHighScoreName(mName);
@@ -212,6 +188,6 @@ void HighScoresBoard::Popped(int)
     if (!OtherResourcesLoaded()) LoadOtherResources(false);
     if (!HighScoresResourcesLoaded()) LoadHighScoresResources(false);
     if (GetTransition()) GetTransition()->FadeIn(this, 0);
-    mButtons->SetDisabled(false);
+    mButtons.SetDisabled(false);
     mHeaderState = 1;
 }

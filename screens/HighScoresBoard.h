@@ -1,15 +1,14 @@
 #pragma once
 
-#include "framework/Board.h"
+#include "framework/ButtonScreen.h"
 #include "services/HighScores.h"
 
-class AlphaButtonManager;
 
 // The online high scores: the player's total score counting up, the name
 // it goes under, and two buttons that open the service's pages in the
 // browser (submitting the score, and the list). Pushed by the options
 // screen; it fades out and pops itself with the back button.
-class HighScoresBoard : public Board {
+class HighScoresBoard : public ButtonScreen {
 public:
     enum ButtonID { kSubmitButton = 1, kViewButton = 2, kNameField = 3, kBackButton = 4 };
     // The fade-out message of the back button.
@@ -21,17 +20,12 @@ public:
 
     Board* UpdateF(float step) override;
     void Draw(Graphics* g) override;
-    void TouchBegan(int x, int y, unsigned int count) override;
-    void TouchMoved(int x, int y, unsigned int count) override;
-    void TouchEnded(int x, int y, unsigned int count) override;
-    void KeyTargets(KeyTargetList& targets) override;
     void BackButtonPressed() override;
     void MenuButtonPressed() override;
     void InputEnded(int id, const char* text) override;
     void FadeOutCompleted(int message) override;
     void Popped(int message) override;
 
-    AlphaButtonManager* mButtons;
     int mScore;
     int mShownScore;
     float mFlipTimer;
@@ -41,7 +35,7 @@ public:
 
 private:
     void CreateButtons();
-    void ButtonReleased(int id);
+    void ButtonReleased(int id) override;
     void Leave();
     void DrawHeader(Graphics* g);
     void DrawName(Graphics* g);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/ButtonScreen.h"
+#include "framework/ButtonScreen.h"
 #include "widgets/KVAnimation.h"
 #include "widgets/ParticleManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/ButtonScreen.h"
+#include "framework/ButtonScreen.h"
 #include "screens/ScreenSlide.h"
 
 // The options hub, pushed over the main menu or the in-game menu: settings,

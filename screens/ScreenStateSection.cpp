@@ -62,7 +62,7 @@ std::string TopBoardFields(const Board* top)
     if (auto* b = dynamic_cast<const HelpBoard*>(top)) return Field("buttons_enabled", Flag(b->mButtons.IsEnabled()));
     if (auto* b = dynamic_cast<const HighScoresBoard*>(top))
         return Field("score", Number(b->mScore)) + Field("shown_score", Number(b->mShownScore)) +
-               Field("name", JsonString(b->mName)) + Field("buttons_enabled", Flag(b->mButtons->IsEnabled()));
+               Field("name", JsonString(b->mName)) + Field("buttons_enabled", Flag(b->mButtons.IsEnabled()));
     return "";
 }
 

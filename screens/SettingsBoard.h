@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/ButtonScreen.h"
+#include "framework/ButtonScreen.h"
 #include "framework/TwoButtonDialog.h"
 #include "screens/ScreenSlide.h"
 

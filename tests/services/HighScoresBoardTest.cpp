@@ -41,7 +41,7 @@ protected:
     // The middle of a button of the screen.
     void TapButton(HighScoresBoard* b, int id)
     {
-        AlphaButton* button = b->mButtons->GetButton(id);
+        AlphaButton* button = b->mButtons.GetButton(id);
         ASSERT_NE(button, nullptr);
         ASSERT_GT(button->width(), 0) << "the button's picture did not load";
         Tap(b, button->x() + button->width() / 2, button->y() + button->height() / 2);
@@ -91,10 +91,10 @@ TEST_F(HighScoresBoardTest, NameEntryKeepsTheFirstFifteenBytes)
     EXPECT_STREQ(b->mName, "");
     TapButton(b, HighScoresBoard::kNameField);
     ASSERT_TRUE(host.inputPending());
-    EXPECT_FALSE(b->mButtons->IsEnabled());
+    EXPECT_FALSE(b->mButtons.IsEnabled());
 
     ASSERT_TRUE(host.answerInput("ABCDEFGHIJKLMNOPQRST"));
-    EXPECT_TRUE(b->mButtons->IsEnabled());
+    EXPECT_TRUE(b->mButtons.IsEnabled());
     EXPECT_STREQ(b->mName, "ABCDEFGHIJKLMNO");
     char name[kHighScoreNameSize];
     LoadHighScoreName(name);
@@ -104,7 +104,7 @@ TEST_F(HighScoresBoardTest, NameEntryKeepsTheFirstFifteenBytes)
     TapButton(b, HighScoresBoard::kNameField);
     ASSERT_TRUE(host.answerInputCancel());
     EXPECT_STREQ(b->mName, "ABCDEFGHIJKLMNO");
-    EXPECT_TRUE(b->mButtons->IsEnabled());
+    EXPECT_TRUE(b->mButtons.IsEnabled());
 
     // The next visit starts with the stored name.
     HighScoresBoard* again = Push(new HighScoresBoard());
@@ -169,7 +169,7 @@ TEST_F(HighScoresBoardTest, NameIsWrittenInTheFieldAndClippedBeforeItsEnd)
 {
     HighScoresBoard* b = Push(new HighScoresBoard());
     Frames(40);  // faded in
-    AlphaButton* field = b->mButtons->GetButton(HighScoresBoard::kNameField);
+    AlphaButton* field = b->mButtons.GetButton(HighScoresBoard::kNameField);
     ASSERT_GT(field->width(), 64);
     const std::vector<unsigned char> empty = Frame();
 
@@ -198,7 +198,7 @@ TEST_F(HighScoresBoardTest, BackFadesOutAndPopsWithTheSetsReleased)
     ASSERT_TRUE(HighScoresResourcesLoaded());
     Frames(40);
     TapButton(b, HighScoresBoard::kBackButton);
-    EXPECT_FALSE(b->mButtons->IsEnabled());
+    EXPECT_FALSE(b->mButtons.IsEnabled());
     EXPECT_EQ(b->mHeaderState, 2);
     EXPECT_EQ(fade->GetState(), Transition::kFadingOut);
     EXPECT_EQ(fade->GetMessage(), HighScoresBoard::kLeaveMessage);
@@ -226,11 +226,11 @@ TEST_F(HighScoresBoardTest, PoppedBackReloadsAndFadesIn)
 {
     HighScoresBoard* b = Push(new HighScoresBoard());
     DeleteHighScoresResources(false);
-    b->mButtons->SetDisabled(true);
+    b->mButtons.SetDisabled(true);
     b->mHeaderState = 0;
     b->Popped(0);
     EXPECT_TRUE(HighScoresResourcesLoaded());
-    EXPECT_TRUE(b->mButtons->IsEnabled());
+    EXPECT_TRUE(b->mButtons.IsEnabled());
     EXPECT_EQ(b->mHeaderState, 1);
     EXPECT_EQ(fade->GetState(), Transition::kFadingIn);
 }

@@ -1,4 +1,4 @@
-#include "screens/ButtonScreen.h"
+#include "framework/ButtonScreen.h"
 
 #include "framework/KeyFocus.h"
 
