@@ -1,13 +1,14 @@
 #include "platform/cpphost/HelperHost.h"
 
 #include "platform/Automation.h"
+#include "platform/cpphost/HostId.h"
 #include "platform/Log.h"
 #include "platform/Md5.h"
 
 namespace platform {
 
-HelperHost::HelperHost(bool scriptedAnswers, std::string hostId)
-    : mScriptedAnswers(scriptedAnswers), mHostId(std::move(hostId))
+HelperHost::HelperHost(const HelperHostSettings& settings)
+    : mScriptedAnswers(settings.scriptedAnswers), mHostId(LoadOrCreateHostId(settings.folder))
 {
     addSinkMethods();
     addConsentMethods();

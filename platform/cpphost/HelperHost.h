@@ -6,6 +6,16 @@
 
 namespace platform {
 
+// How a C++ host is set up.
+struct HelperHostSettings {
+    // The boxes are not shown (no player is there to answer them): the
+    // answers come from the automation script.
+    bool scriptedAnswers = false;
+    // Where the host keeps its own file (the installation's identifier);
+    // ends in "/". Empty keeps nothing.
+    std::string folder;
+};
+
 // The game's two helper classes written in C++, the half the desktop and
 // the page share: "com/kelvane/KVKSink" (device facts, message boxes, text
 // entry) and "com/kelvane/KVUMP" (consent, which neither needs to ask for,
@@ -17,8 +27,7 @@ public:
     static constexpr const char* kSinkClass = "com/kelvane/KVKSink";
     static constexpr const char* kConsentClass = "com/kelvane/KVUMP";
 
-    // scriptedAnswers: the boxes are not shown; they wait for the script.
-    HelperHost(bool scriptedAnswers, std::string hostId);
+    explicit HelperHost(const HelperHostSettings& settings);
     ~HelperHost() override;
 
     // The answer to the box that waits, given to the game; false when no box

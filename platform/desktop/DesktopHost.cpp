@@ -33,7 +33,7 @@ std::string DialogTextFor(const std::string& text)
 }
 
 DesktopHost::DesktopHost(const DesktopHostSettings& settings)
-    : HelperHost(settings.scriptedAnswers, LoadOrCreateHostId(settings.folder))
+    : HelperHost(settings)
 {
 }
 

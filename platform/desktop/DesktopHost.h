@@ -6,14 +6,9 @@
 
 namespace platform {
 
-struct DesktopHostSettings {
-    // Native message boxes and a native text entry (a window is open), or
-    // answers that come from the automation script (headless runs).
-    bool scriptedAnswers = false;
-    // Where the host keeps its own file (the installation's identifier);
-    // ends in "/". Empty keeps nothing.
-    std::string folder;
-};
+// Native message boxes and a native text entry (a window is open), or
+// answers that come from the automation script (headless runs).
+using DesktopHostSettings = HelperHostSettings;
 
 // The host application on the desktop: the game's helper classes with the
 // machine's facts, SDL's message boxes and the desktop's entry dialog. It

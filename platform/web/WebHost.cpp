@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/cpphost/HostId.h"
 #include "platform/web/PageFacts.h"
 
 namespace {
@@ -146,7 +145,7 @@ std::string BrowserLanguageTag()
 }  // namespace
 
 WebHost::WebHost(const WebHostSettings& settings)
-    : HelperHost(settings.scriptedAnswers, LoadOrCreateHostId(settings.folder))
+    : HelperHost(settings)
 {
     sHost = this;
 }

@@ -6,13 +6,9 @@
 
 namespace platform {
 
-struct WebHostSettings {
-    // The answers come from the automation script instead of the page's
-    // boxes (a scripted run), as in the desktop's headless runs.
-    bool scriptedAnswers = false;
-    // Where the host keeps the installation's identifier; ends in "/".
-    std::string folder;
-};
+// The page's boxes, or (a scripted run) answers from the automation script,
+// as in the desktop's headless runs.
+using WebHostSettings = HelperHostSettings;
 
 // The host application on a page: the game's helper classes
 // "com/kelvane/KVKSink" and "com/kelvane/KVUMP" in C++, their message
