@@ -4,6 +4,7 @@
 #include "framework/ResourceSets.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
+#include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
 #include "screens/CreditsBoard.h"
 #include "screens/FunStatsBoard.h"
@@ -14,16 +15,34 @@
 #include "screens/SettingsBoard.h"
 #include "widgets/AlphaButton.h"
 
+namespace {
+
+// The layout, in virtual units. Three rows of buttons: the inner pair and the
+// outer pair each symmetric about the screen's middle, and Back below.
+constexpr int kButtonWidth = 314;  // a cel of buttons1.png
+constexpr int kFirstRowY = 122, kRowGap = 114;
+constexpr int kInnerLeftX = 154, kInnerRightX = kVirtualWidth - kInnerLeftX - kButtonWidth;
+constexpr int kOuterLeftX = 84, kOuterRightX = kVirtualWidth - kOuterLeftX - kButtonWidth;
+constexpr int kBackX = 317, kBackY = 476;
+constexpr int kHeaderX = 101, kHeaderY = 45;
+// How far the buttons are slid away when the screen is out: the rows to
+// the sides, Back down.
+constexpr float kSlideAside = 450, kSlideDown = 420;
+
+constexpr int RowY(int row) { return kFirstRowY + row * kRowGap; }
+
+}  // namespace
+
 OptionsBoard::OptionsBoard(bool fromMainMenu) : mFromMainMenu(fromMainMenu), mScoresReset(false)
 {
     LoadOtherResources(false);
-    mButtons.AddButton(MakeSheetButton(kSettingsButton, &IMAGE_BUTTONS_1, 1, 0, 154, 122));
-    mButtons.AddButton(MakeSheetButton(kHelpButton, &IMAGE_BUTTONS_1, 1, 1, 492, 122));
-    mButtons.AddButton(MakeSheetButton(kStatisticsButton, &IMAGE_BUTTONS_1, 0, 0, 84, 236));
-    mButtons.AddButton(MakeSheetButton(kCreditsButton, &IMAGE_BUTTONS_1, 2, 0, 562, 236));
-    mButtons.AddButton(MakePictureButton(kHighScoresButton, &IMAGE_HIGH_SCORES_BUTTON, 154, 350));
-    mButtons.AddButton(MakePictureButton(kNewsButton, &IMAGE_KELVANE_NEWS_BUTTON, 492, 350));
-    mButtons.AddButton(MakeSheetButton(kBackButton, &IMAGE_BUTTONS_1, 0, 2, 317, 476));
+    mButtons.AddButton(MakeSheetButton(kSettingsButton, &IMAGE_BUTTONS_1, 1, 0, kInnerLeftX, RowY(0)));
+    mButtons.AddButton(MakeSheetButton(kHelpButton, &IMAGE_BUTTONS_1, 1, 1, kInnerRightX, RowY(0)));
+    mButtons.AddButton(MakeSheetButton(kStatisticsButton, &IMAGE_BUTTONS_1, 0, 0, kOuterLeftX, RowY(1)));
+    mButtons.AddButton(MakeSheetButton(kCreditsButton, &IMAGE_BUTTONS_1, 2, 0, kOuterRightX, RowY(1)));
+    mButtons.AddButton(MakePictureButton(kHighScoresButton, &IMAGE_HIGH_SCORES_BUTTON, kInnerLeftX, RowY(2)));
+    mButtons.AddButton(MakePictureButton(kNewsButton, &IMAGE_KELVANE_NEWS_BUTTON, kInnerRightX, RowY(2)));
+    mButtons.AddButton(MakeSheetButton(kBackButton, &IMAGE_BUTTONS_1, 0, 2, kBackX, kBackY));
     if (Transition* t = GetTransition()) t->FadeIn(this, 0);
 }
 
@@ -34,7 +53,7 @@ Board* OptionsBoard::UpdateF(float step)
     mSlide.Update(step);
     const float c = mSlide.Distance();
     ForEachButton(mButtons, [c](AlphaButton* b) {
-        const int side = static_cast<int>(450 * c);
+        const int side = static_cast<int>(kSlideAside * c);
         switch (b->id()) {
         case kSettingsButton:
         case kStatisticsButton:
@@ -42,7 +61,7 @@ Board* OptionsBoard::UpdateF(float step)
             b->setOffset(-side, 0);
             break;
         case kBackButton:
-            b->setOffset(0, static_cast<int>(420 * c));
+            b->setOffset(0, static_cast<int>(kSlideDown * c));
             break;
         default:
             b->setOffset(side, 0);
@@ -56,7 +75,7 @@ Board* OptionsBoard::UpdateF(float step)
 void OptionsBoard::Draw(Graphics* g)
 {
     g->DrawImage(IMAGE_BG, 0, 0);
-    DrawSlidingHeader(g, mSlide, IMAGE_OPTIONS_HEADER, 101, 45);
+    DrawSlidingHeader(g, mSlide, IMAGE_OPTIONS_HEADER, kHeaderX, kHeaderY);
     g->ResetDraw();
     mButtons.Draw(g);
 }
