@@ -1,12 +1,11 @@
 #include "framework/Loader.h"
 
 #include "framework/ResourceSets.h"
+#include "framework/ScreenLinks.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
 #include "platform/StartupTimeline.h"
 #include "platform/TextureCache.h"
-#include "screens/MainMenu.h"
-#include "screens/NewConsentBoard.h"
 #include "services/UMPManager.h"
 #include "storage/PlayerProfile.h"
 
@@ -63,9 +62,9 @@ void Loader::HandOver()
 {
     // SetBoard defers this loader's deletion to the end of the frame, so it
     // may go on to push the menu and open the terms screen over it.
-    SetBoard(new MainMenu(), true);
+    SetBoard(NewMainMenu(), true);
     PushBoard();
-    SetBoard(new NewConsentBoard(), false);
+    SetBoard(NewConsentScreen(), false);
 }
 
 void Loader::Draw(Graphics* g)

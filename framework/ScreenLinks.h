@@ -4,7 +4,8 @@ class Board;
 
 // The screens that lead to each other across folders, made where each one
 // lives, so that the puzzle board (puzzle/) and the screens around it
-// (screens/) never include each other.
+// (screens/) never include each other, and the framework's start-up
+// includes neither.
 
 // The puzzle board: a level of the current difficulty (replay: its record
 // and stars are shown as earned before), the game board.bin keeps (resume),
@@ -18,3 +19,8 @@ Board* NewGameMenu(bool canRestart, bool canSolve);
 
 // The level selection.
 Board* NewLevelBoard();
+
+// The first screens after the splash: the main menu, and the terms and age
+// question a first start shows over it.
+Board* NewMainMenu();
+Board* NewConsentScreen();

@@ -9,6 +9,8 @@
 #   - a lower layer (graphics, widgets, motion, storage, sound, services)
 #     includes a framework header other than framework/Board.h;
 #   - storage/ includes puzzle/;
+#   - framework/ includes puzzle/ or screens/: it reaches the screens it
+#     starts through framework/ScreenLinks.h;
 #   - puzzle/ and screens/ include each other: they reach each other
 #     through framework/ScreenLinks.h.
 cmake_minimum_required(VERSION 3.25)
@@ -60,6 +62,8 @@ foreach(file ${_sources})
       _forbidden("${file}" ${number} "${line}" "base/ includes nothing of the game")
     elseif(from IN_LIST _lower_folders AND to STREQUAL "framework" AND NOT header STREQUAL "framework/Board.h")
       _forbidden("${file}" ${number} "${line}" "lower layers include framework/Board.h alone")
+    elseif(from STREQUAL "framework" AND (to STREQUAL "puzzle" OR to STREQUAL "screens"))
+      _forbidden("${file}" ${number} "${line}" "framework/ reaches the screens through framework/ScreenLinks.h")
     elseif(from STREQUAL "storage" AND to STREQUAL "puzzle")
       _forbidden("${file}" ${number} "${line}" "storage/ does not include puzzle/")
     elseif((from STREQUAL "puzzle" AND to STREQUAL "screens") OR (from STREQUAL "screens" AND to STREQUAL "puzzle"))
