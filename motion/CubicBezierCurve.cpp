@@ -8,6 +8,14 @@ float Clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
 
 bool InRange(int i) { return i >= 0 && i < 4; }
 
+// Puts end point `end` of one coordinate on v; with moveControl its control
+// point `control` moves along by as much.
+void MoveEnd(float p[4], int end, int control, float v, bool moveControl)
+{
+    if (moveControl) p[control] += v - p[end];
+    p[end] = v;
+}
+
 float Weighted(const float p[4], const float w[4]) { return w[0] * p[0] + w[1] * p[1] + w[2] * p[2] + w[3] * p[3]; }
 
 // Scales the vector to length 1 unless it is zero.
@@ -51,22 +59,14 @@ void CubicBezierCurve::setPoint(int i, float x, float y)
 
 void CubicBezierCurve::setStartPoint(float x, float y, bool moveControl)
 {
-    if (moveControl) {
-        mX[1] += x - mX[0];
-        mY[1] += y - mY[0];
-    }
-    mX[0] = x;
-    mY[0] = y;
+    MoveEnd(mX, 0, 1, x, moveControl);
+    MoveEnd(mY, 0, 1, y, moveControl);
 }
 
 void CubicBezierCurve::setEndPoint(float x, float y, bool moveControl)
 {
-    if (moveControl) {
-        mX[2] += x - mX[3];
-        mY[2] += y - mY[3];
-    }
-    mX[3] = x;
-    mY[3] = y;
+    MoveEnd(mX, 3, 2, x, moveControl);
+    MoveEnd(mY, 3, 2, y, moveControl);
 }
 
 void CubicBezierCurve::setStartDirection(float dx, float dy)
@@ -160,26 +160,16 @@ void CubicBezierCurve3D::setPoint(int i, float x, float y, float z)
 
 void CubicBezierCurve3D::setStartPoint(float x, float y, float z, bool moveControl)
 {
-    if (moveControl) {
-        mX[1] += x - mX[0];
-        mY[1] += y - mY[0];
-        mZ[1] += z - mZ[0];
-    }
-    mX[0] = x;
-    mY[0] = y;
-    mZ[0] = z;
+    MoveEnd(mX, 0, 1, x, moveControl);
+    MoveEnd(mY, 0, 1, y, moveControl);
+    MoveEnd(mZ, 0, 1, z, moveControl);
 }
 
 void CubicBezierCurve3D::setEndPoint(float x, float y, float z, bool moveControl)
 {
-    if (moveControl) {
-        mX[2] += x - mX[3];
-        mY[2] += y - mY[3];
-        mZ[2] += z - mZ[3];
-    }
-    mX[3] = x;
-    mY[3] = y;
-    mZ[3] = z;
+    MoveEnd(mX, 3, 2, x, moveControl);
+    MoveEnd(mY, 3, 2, y, moveControl);
+    MoveEnd(mZ, 3, 2, z, moveControl);
 }
 
 void CubicBezierCurve3D::setStartDirection(float dx, float dy, float dz)
