@@ -5,6 +5,7 @@
 #include "framework/ResourceSets.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
+#include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
 #include "widgets/ButtonMakers.h"
@@ -16,9 +17,22 @@
 
 namespace {
 
-// The labels' place beside the boxes, and where they slide in from.
-constexpr int kLabelX = 231;
+// The layout, in virtual units. The two check boxes one above the other,
+// their labels beside them and a little higher; Reset left of the middle,
+// the privacy options and Back below.
+constexpr int kBoxX = 180, kSoundsBoxY = 199, kBoxGap = 70;
+constexpr int kLabelX = 231, kSoundsLabelY = 196, kShadowsLabelY = 264;
+constexpr int kResetLeftOfMiddle = 196, kResetY = 352;
+constexpr int kPrivacyX = 145, kPrivacyY = 481;
+constexpr int kBackX = 521, kBackY = 473;
+constexpr int kHeaderX = 231, kHeaderY = 69;
+// Where the labels slide in from, and how far each button is slid away
+// (x, y) when the screen is out.
 constexpr int kLabelSlide = 724;
+constexpr float kBoxesSlideX = -300;
+constexpr float kResetSlideX = -500, kResetSlideY = 200;
+constexpr float kPrivacySlideX = -200, kPrivacySlideY = 300;
+constexpr float kBackSlideX = 200, kBackSlideY = 300;
 // The reset question's answer button, "Reset", in IMAGE_BUTTONS_2.
 constexpr int kDialogResetCel = 4;
 
@@ -27,12 +41,13 @@ constexpr int kDialogResetCel = 4;
 SettingsBoard::SettingsBoard() : mSoundsBox(nullptr), mShadowsBox(nullptr), mScoresReset(false)
 {
     LoadOtherResources(false);
-    mSoundsBox = MakeCheckbox(kSoundsButton, gPlayerProfile.SoundsOn(), 180, 199);
-    mShadowsBox = MakeCheckbox(kShadowsButton, gPlayerProfile.ShowShadows(), 180, 269);
+    mSoundsBox = MakeCheckbox(kSoundsButton, gPlayerProfile.SoundsOn(), kBoxX, kSoundsBoxY);
+    mShadowsBox = MakeCheckbox(kShadowsButton, gPlayerProfile.ShowShadows(), kBoxX, kSoundsBoxY + kBoxGap);
     const int celWidth = IMAGE_BUTTONS_1 ? IMAGE_BUTTONS_1->GetCelWidth(0) : 0;
-    mButtons.AddButton(MakeSheetButton(kResetButton, &IMAGE_BUTTONS_1, 2, 2, 480 - celWidth / 2 - 196, 352));
-    mButtons.AddButton(MakePictureButton(kPrivacyButton, &IMAGE_PRIVACY_BUTTON, 145, 481));
-    mButtons.AddButton(MakeSheetButton(kBackButton, &IMAGE_BUTTONS_1, 0, 2, 521, 473));
+    const int resetX = kVirtualWidth / 2 - celWidth / 2 - kResetLeftOfMiddle;
+    mButtons.AddButton(MakeSheetButton(kResetButton, &IMAGE_BUTTONS_1, 2, 2, resetX, kResetY));
+    mButtons.AddButton(MakePictureButton(kPrivacyButton, &IMAGE_PRIVACY_BUTTON, kPrivacyX, kPrivacyY));
+    mButtons.AddButton(MakeSheetButton(kBackButton, &IMAGE_BUTTONS_1, 0, 2, kBackX, kBackY));
     if (Transition* t = GetTransition()) t->FadeIn(this, 0);
 }
 
@@ -55,16 +70,16 @@ Board* SettingsBoard::UpdateF(float step)
         switch (b->id()) {
         case kSoundsButton:
         case kShadowsButton:
-            b->setOffset(-static_cast<int>(300 * c), 0);
+            b->setOffset(static_cast<int>(kBoxesSlideX * c), 0);
             break;
         case kResetButton:
-            b->setOffset(-static_cast<int>(500 * c), static_cast<int>(200 * c));
+            b->setOffset(static_cast<int>(kResetSlideX * c), static_cast<int>(kResetSlideY * c));
             break;
         case kPrivacyButton:
-            b->setOffset(-static_cast<int>(200 * c), static_cast<int>(300 * c));
+            b->setOffset(static_cast<int>(kPrivacySlideX * c), static_cast<int>(kPrivacySlideY * c));
             break;
         default:
-            b->setOffset(static_cast<int>(200 * c), static_cast<int>(300 * c));
+            b->setOffset(static_cast<int>(kBackSlideX * c), static_cast<int>(kBackSlideY * c));
             break;
         }
     });
@@ -75,10 +90,10 @@ Board* SettingsBoard::UpdateF(float step)
 void SettingsBoard::Draw(Graphics* g)
 {
     g->DrawImage(IMAGE_BG, 0, 0);
-    DrawSlidingHeader(g, mSlide, IMAGE_SETTINGS_HEADER, 231, 69);
+    DrawSlidingHeader(g, mSlide, IMAGE_SETTINGS_HEADER, kHeaderX, kHeaderY);
     const int x = mSlide.Still() ? kLabelX : kLabelX + static_cast<int>(kLabelSlide * mSlide.Distance());
-    g->DrawImage(IMAGE_SOUNDS_TEXT, x, 196);
-    g->DrawImage(IMAGE_SHADOWS_TEXT, x, 264);
+    g->DrawImage(IMAGE_SOUNDS_TEXT, x, kSoundsLabelY);
+    g->DrawImage(IMAGE_SHADOWS_TEXT, x, kShadowsLabelY);
     mButtons.Draw(g);
 }
 
