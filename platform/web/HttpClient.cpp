@@ -7,6 +7,14 @@
 // a server that does not allow it answers as a failed connection. Nor does
 // it tell when the connection is made, so the connect timeout here covers
 // the wait for the answer's first line and headers.
+//
+// A request's record (its emscripten_fetch_t) and our Transfer live until
+// the browser is done with the request. Closing a fetch does not stop the
+// browser's request: its later events would still write into the freed
+// record and call back with it. So a request given up before its end (a
+// body over the limit, no answer within the connect timeout, cancelAll) is
+// answered at once, stopped (StopRequest), and closed only once the
+// browser will call no more.
 #include "platform/HttpClient.h"
 
 #include <emscripten/emscripten.h>
@@ -21,6 +29,20 @@ namespace {
 
 constexpr unsigned short kHeadersReceived = 2;
 
+// clang-format off
+// Stops the browser's request behind a fetch: aborting it ends it at once,
+// firing no load, error or timeout event afterwards. False when the request
+// cannot be reached; it then runs to its own end (the total timeout at most).
+EM_JS(int, ff_http_stop_request, (unsigned id), {
+    var requests = typeof Fetch === "object" ? Fetch.xhrs : null;
+    if (!requests) return 0;
+    var request = typeof requests.get === "function" ? requests.get(id) : requests[id - 1];
+    if (!request || typeof request.abort !== "function") return 0;
+    request.abort();
+    return 1;
+});
+// clang-format on
+
 }  // namespace
 
 struct HttpClient::Transfer {
@@ -30,26 +52,39 @@ struct HttpClient::Transfer {
     size_t maxBodyBytes = 0;
     double startedAt = 0;
     double connectTimeoutMs = 0;
-    bool done = false;       // the browser has finished with it, one way or the other
+    bool ended = false;      // the browser will call no more: answered, failed or stopped
     bool succeeded = false;
     bool bodyTooLarge = false;
     bool headersSeen = false;
+    bool answered = false;   // the handler has had its answer (or was dropped)
+
+    // Stops a request still in flight; marks it ended when the browser has
+    // let go of it.
+    void stop()
+    {
+        if (!ended && fetch && ff_http_stop_request(fetch->id)) ended = true;
+    }
 
     static void OnSuccess(emscripten_fetch_t* f)
     {
         auto* t = static_cast<Transfer*>(f->userData);
-        t->done = true;
+        t->ended = true;
         t->succeeded = true;
     }
     static void OnError(emscripten_fetch_t* f)
     {
         auto* t = static_cast<Transfer*>(f->userData);
-        t->done = true;
+        t->ended = true;
     }
     static void OnProgress(emscripten_fetch_t* f)
     {
         auto* t = static_cast<Transfer*>(f->userData);
-        if (f->totalBytes > t->maxBodyBytes || f->dataOffset + f->numBytes > t->maxBodyBytes) t->bodyTooLarge = true;
+        if (f->totalBytes > t->maxBodyBytes || f->dataOffset + f->numBytes > t->maxBodyBytes) {
+            t->bodyTooLarge = true;
+            // Stopped here, before the browser copies the whole body into
+            // the heap at its end.
+            t->stop();
+        }
     }
     static void OnReadyState(emscripten_fetch_t* f)
     {
@@ -70,7 +105,13 @@ HttpClient::HttpClient()
     mMulti = nullptr;
 }
 
-HttpClient::~HttpClient() { cancelAll(); }
+HttpClient::~HttpClient()
+{
+    cancelAll();
+    // A request the browser still runs keeps its record: it calls back into
+    // it when it ends.
+    for (auto& t : mTransfers) t.release();
+}
 
 void HttpClient::get(const std::string& url, const std::string& tag, HttpHandler handler)
 {
@@ -120,6 +161,25 @@ std::string HeadersOf(emscripten_fetch_t* f)
     return headers + lines;
 }
 
+// What the game hears of a request that has ended or is given up.
+void FillResponse(HttpClient::Transfer& t, bool connectTimedOut)
+{
+    HttpResponse& r = t.response;
+    emscripten_fetch_t* f = t.fetch;
+    const bool tooLarge = t.bodyTooLarge || f->numBytes > t.maxBodyBytes;
+    r.status = 0;
+    r.body.clear();
+    if (tooLarge) r.error = "the answer is larger than " + std::to_string(t.maxBodyBytes) + " bytes";
+    else if (connectTimedOut) r.error = "no answer within the connect timeout";
+    else if (f->status == 0) r.error = "the connection failed (or the server does not let this page read it)";
+    else {
+        // An HTTP error status is an answer like any other.
+        r.status = f->status;
+        r.headers = HeadersOf(f);
+        r.body.assign(f->data, f->data + f->numBytes);
+    }
+}
+
 }  // namespace
 
 void HttpClient::poll(int)
@@ -129,65 +189,56 @@ void HttpClient::poll(int)
 
 void HttpClient::deliverFinished()
 {
-    std::vector<std::unique_ptr<Transfer>> finished;
-    finished.swap(mRefused);
+    std::vector<std::pair<HttpHandler, HttpResponse>> answers;
+    for (auto& t : mRefused) answers.emplace_back(std::move(t->handler), std::move(t->response));
+    mRefused.clear();
 
     const double now = emscripten_get_now();
     for (auto it = mTransfers.begin(); it != mTransfers.end();) {
         Transfer& t = **it;
-        const bool connectTimedOut = !t.done && !t.headersSeen && now - t.startedAt > t.connectTimeoutMs;
-        if (!t.done && !t.bodyTooLarge && !connectTimedOut) {
-            ++it;
-            continue;
-        }
-        HttpResponse& r = t.response;
-        emscripten_fetch_t* f = t.fetch;
-        const bool tooLarge = t.bodyTooLarge || (t.succeeded && f->numBytes > t.maxBodyBytes);
-        if (t.succeeded && !tooLarge) {
-            r.status = f->status;
-            r.headers = HeadersOf(f);
-            r.body.assign(f->data, f->data + f->numBytes);
-        } else {
-            r.status = 0;
-            r.body.clear();
-            if (tooLarge) r.error = "the answer is larger than " + std::to_string(t.maxBodyBytes) + " bytes";
-            else if (connectTimedOut) r.error = "no answer within the connect timeout";
-            else if (f->status == 0) r.error = "the connection failed (or the server does not let this page read it)";
-            else {
-                // An HTTP error status is an answer like any other.
-                r.status = f->status;
-                r.headers = HeadersOf(f);
-                r.body.assign(f->data, f->data + f->numBytes);
-                if (r.body.size() > t.maxBodyBytes) {
-                    r.status = 0;
-                    r.body.clear();
-                    r.error = "the answer is larger than " + std::to_string(t.maxBodyBytes) + " bytes";
-                }
+        if (!t.answered) {
+            const bool connectTimedOut = !t.ended && !t.headersSeen && now - t.startedAt > t.connectTimeoutMs;
+            if (t.ended || t.bodyTooLarge || connectTimedOut) {
+                FillResponse(t, connectTimedOut);
+                t.stop();
+                t.answered = true;
+                answers.emplace_back(std::move(t.handler), std::move(t.response));
             }
         }
-        // Closing a request in flight reports it as failed; it is finished.
-        t.done = true;
-        emscripten_fetch_close(f);
-        t.fetch = nullptr;
-        finished.push_back(std::move(*it));
-        it = mTransfers.erase(it);
+        if (t.answered && t.ended) {
+            emscripten_fetch_close(t.fetch);
+            it = mTransfers.erase(it);
+        } else {
+            ++it;
+        }
     }
 
-    for (auto& t : finished) {
-        if (t->handler) t->handler(t->response);
+    for (auto& [handler, response] : answers) {
+        if (handler) handler(response);
     }
 }
 
-int HttpClient::pending() const { return static_cast<int>(mTransfers.size() + mRefused.size()); }
+int HttpClient::pending() const
+{
+    const auto waiting = std::count_if(mTransfers.begin(), mTransfers.end(), [](const auto& t) { return !t->answered; });
+    return static_cast<int>(waiting + mRefused.size());
+}
 
 void HttpClient::cancelAll()
 {
-    for (auto& t : mTransfers) {
-        if (t->fetch) emscripten_fetch_close(t->fetch);
-        t->fetch = nullptr;
-    }
-    mTransfers.clear();
     mRefused.clear();
+    for (auto it = mTransfers.begin(); it != mTransfers.end();) {
+        Transfer& t = **it;
+        t.answered = true;
+        t.handler = nullptr;
+        t.stop();
+        if (t.ended) {
+            emscripten_fetch_close(t.fetch);
+            it = mTransfers.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace platform

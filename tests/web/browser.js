@@ -21,8 +21,8 @@ const kTypes = {
 
 // Serves root on 127.0.0.1 at a free port. extra(url) may answer a path
 // itself (for test pages and scripts): a {type, body} (with a status and
-// headers when not 200), {hang: true} for an answer that never comes, or
-// null. served lists
+// headers when not 200), {hang: true} for an answer that never comes,
+// {respond(req, res)} for one the caller writes itself, or null. served lists
 // every answer sent: its path, its bytes (status and header lines and body)
 // and the machine's clock when it was sent, in milliseconds.
 function startServer(root, extra) {
@@ -36,6 +36,7 @@ function startServer(root, extra) {
     const own = extra ? extra(url) : null;
     if (own) {
       if (own.hang) return;  // an answer that never comes
+      if (own.respond) return own.respond(req, res);
       res.writeHead(own.status || 200, { "Content-Type": own.type, "Cache-Control": "no-store", ...(own.headers || {}) });
       res.bodyBytes = Buffer.byteLength(own.body);
       res.end(own.body);

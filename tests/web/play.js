@@ -13,9 +13,10 @@
 //      profile (with the stars) is as it was, and Play resumes the game left
 //      half-way.
 //   5. The page's HTTP client (a test page of its own) hears an answer, an
-//      error status, a body over its limit, a server that never answers, a
-//      redirect the browser follows and an address it refuses, as the
-//      desktop's client would.
+//      error status, a body over its limit (whole, or still arriving), a
+//      server that never answers, a redirect the browser follows and an
+//      address it refuses, as the desktop's client would. A request it gives
+//      up on or drops is stopped: the server sees the connection close.
 // Usage: node play.js --site DIR --game FACETFALL --driver DIR --out DIR --pages DIR
 "use strict";
 const fs = require("fs");
@@ -45,6 +46,10 @@ const kPlay = { x: 480, y: 309 };    // the main menu's Play
 const kNext = { x: 590, y: 493 };    // the results' next
 const kOptions = { x: 755, y: 434 }, kStatistics = { x: 240, y: 291 }, kBack = { x: 474, y: 531 };
 const kMatch = { tolerance: 24, offShare: 0.01, meanDifference: 1.5 };
+// How long the server holds the rest of a body over the limit, and how long
+// the test waits for the page to drop a request it no longer wants: well
+// under the page's own total timeout, far over what a loaded machine needs.
+const kHoldMs = 10000, kDropMs = 20000;
 
 fs.mkdirSync(args.out, { recursive: true });
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -86,6 +91,13 @@ function findPiece(grid, p) {
         if (gx < 0) { gx = x; gy = y; }
       }
   return cx < 8 ? { cx, cy, gx, gy } : null;
+}
+
+// Waits until test() holds, up to timeoutMs; whether it did.
+async function until(test, timeoutMs) {
+  const end = Date.now() + timeoutMs;
+  while (!test() && Date.now() < end) await sleep(50);
+  return test();
 }
 
 async function state(c) { return browser.evaluate(c, "Module.ffState()"); }
@@ -167,6 +179,19 @@ function desktopBoard() {
 
 async function main() {
   const boardScript = `at ${kBoardFrame} screenshot out/board.png\n`;
+  // How the server's held answers ended: "dropped" when the page closed the
+  // connection first, "sent" when the server finished the answer.
+  const held = {};
+  const hold = (tag, head, first, rest) => ({
+    respond: (req, res) => {
+      res.on("close", () => { held[tag] = held[tag] || "dropped"; });
+      if (!head) return;
+      res.writeHead(200, head);
+      res.flushHeaders();
+      if (first) res.write(first);
+      if (rest) setTimeout(() => { if (!held[tag]) { held[tag] = "sent"; res.end(rest); } }, kHoldMs).unref();
+    },
+  });
   const server = await browser.startServer(args.site, (url) => {
     if (url === "/test-board.txt") return { type: "text/plain", body: boardScript };
     if (url === "/test-http.html")
@@ -180,7 +205,13 @@ async function main() {
     if (url === "/http/ok") return { type: "text/plain", headers: marker, body: "x".repeat(600) };
     if (url === "/http/missing") return { status: 404, type: "text/plain", headers: marker, body: "no such file" };
     if (url === "/http/large") return { type: "text/plain", headers: marker, body: "x".repeat(5000) };
-    if (url === "/http/silent") return { hang: true };
+    if (url === "/http/cut")
+      return hold("cut", { "Content-Type": "text/plain", "Content-Length": 5000, ...marker }, "x".repeat(1500), "x".repeat(3500));
+    if (url === "/http/silent") return hold("silent", null);
+    // Part of a body, so that the browser has the headers (it would wait
+    // for more to guess the type of an empty one).
+    if (url === "/http/held")
+      return hold("held", { "Content-Type": "text/plain", "Content-Length": 100, "X-Content-Type-Options": "nosniff" }, "x".repeat(10));
     if (url === "/http/moved") return { status: 302, type: "text/plain", headers: { Location: "/http/ok" }, body: "" };
     return null;
   });
@@ -320,12 +351,27 @@ async function main() {
       ok: (r) => r.status === 200 && r.bytes === 600 && r.marker === "yes",
       missing: (r) => r.status === 404 && r.marker === "yes",
       large: (r) => r.status === 0 && r.bytes === 0 && /larger than 1000 bytes/.test(r.error),
+      cut: (r) => r.status === 0 && r.bytes === 0 && /larger than 1000 bytes/.test(r.error),
       silent: (r) => r.status === 0 && /timeout/.test(r.error),
       moved: (r) => r.status === 200 && r.bytes === 600,
       refused: (r) => r.status === 0 && /not an http or https address/.test(r.error),
     };
     for (const [tag, ok] of Object.entries(expect))
       check(heard[tag] && ok(heard[tag]), `HTTP ${tag}: ${JSON.stringify(heard[tag])}`);
+    // Given up on (the body over the limit, no answer in time), the
+    // requests are stopped, not left running in the browser.
+    for (const tag of ["cut", "silent"]) {
+      await until(() => held[tag], kDropMs);
+      check(held[tag] === "dropped", `HTTP ${tag}: the page stops the request it gave up (${held[tag] || "still open"})`);
+    }
+    // Dropped by cancelAll: stopped too, and its handler never called.
+    check(!held.held, "HTTP held: the request is still waiting before it is dropped");
+    await browser.evaluate(c, "Module._ff_http_cancel()");
+    await until(() => held.held, kDropMs);
+    await sleep(300);
+    const afterCancel = await browser.evaluate(c, "window.ffHttpResults");
+    check(held.held === "dropped" && !afterCancel.held,
+      `HTTP held: cancelAll stops the request and drops its answer (${held.held || "still open"}, ${JSON.stringify(afterCancel.held)})`);
   } finally {
     if (c) await c.close().catch(() => {});
     await chromium.stop();

@@ -1,6 +1,8 @@
 // A page of its own for the browser test: the web port's HTTP client asks
 // the test's server for answers of every kind and leaves what it heard in
-// window.ffHttpResults, one entry a request, for the test to judge.
+// window.ffHttpResults, one entry a request, for the test to judge (again
+// whenever more comes). One more request, "held", is never answered by the
+// server; the test drops it with ff_http_cancel() and expects no entry.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -18,7 +20,8 @@ struct Result {
 };
 
 std::vector<Result> sResults;
-int sExpected = 0;
+size_t sExpected = 0;
+size_t sPublished = 0;
 
 // clang-format off
 EM_JS(void, ff_http_publish, (const char* json), {
@@ -67,12 +70,24 @@ void Publish()
 EM_BOOL Poll(double, void*)
 {
     platform::HttpClient::getInstance().poll();
-    if (static_cast<int>(sResults.size()) < sExpected) return EM_TRUE;
-    Publish();
-    return EM_FALSE;
+    if (sResults.size() >= sExpected && sResults.size() != sPublished) {
+        Publish();
+        sPublished = sResults.size();
+    }
+    return EM_TRUE;
+}
+
+void Record(const platform::HttpResponse& r)
+{
+    sResults.push_back(Result{r.tag, r.error, Marker(r.headers), r.status, r.body.size()});
 }
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ff_http_cancel()
+{
+    platform::HttpClient::getInstance().cancelAll();
+}
 
 int main()
 {
@@ -80,19 +95,20 @@ int main()
     platform::HttpSettings settings;
     settings.maxBodyBytes = 1000;
     settings.connectTimeoutSeconds = 2;
-    settings.totalTimeoutSeconds = 10;
+    // Far beyond what the test waits for: a request given up earlier must
+    // be dropped by the client, not end by the browser's own timeout.
+    settings.totalTimeoutSeconds = 60;
     client.setSettings(settings);
     char origin[256] = "";
     ff_http_origin(origin, sizeof origin);
-    const char* const tags[] = {"ok", "missing", "large", "silent", "moved", "refused"};
+    const char* const tags[] = {"ok", "missing", "large", "cut", "silent", "moved", "refused"};
     for (const char* tag : tags) {
         const std::string url =
             std::string(tag) == "refused" ? "ftp://127.0.0.1/file" : std::string(origin) + "/http/" + tag;
-        client.get(url, tag, [](const platform::HttpResponse& r) {
-            sResults.push_back(Result{r.tag, r.error, Marker(r.headers), r.status, r.body.size()});
-        });
+        client.get(url, tag, &Record);
         ++sExpected;
     }
+    client.get(std::string(origin) + "/http/held", "held", &Record);
     emscripten_request_animation_frame_loop(&Poll, nullptr);
     return 0;
 }
