@@ -50,6 +50,11 @@ const kMatch = { tolerance: 24, offShare: 0.01, meanDifference: 1.5 };
 // the test waits for the page to drop a request it no longer wants: well
 // under the page's own total timeout, far over what a loaded machine needs.
 const kHoldMs = 10000, kDropMs = 20000;
+// The game's steps are counted in its frames, which a loaded machine draws
+// slowly: a wait fails when the game has run kWaitFrames frames (ten seconds
+// at full speed) without what it waits for, when the page has drawn no frame
+// for kStallMs, or when the run nears ctest's limit, each with a message.
+const kWaitFrames = 600, kStallMs = 60000, kRunMs = 570000;
 
 fs.mkdirSync(args.out, { recursive: true });
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -102,6 +107,28 @@ async function until(test, timeoutMs) {
 
 async function state(c) { return browser.evaluate(c, "Module.ffState()"); }
 
+// Waits until expression holds in the game's page; its value. With quiet,
+// frames run out give null instead of a failure (a stall still fails).
+async function waitGame(c, expression, what, budget = kWaitFrames, quiet = false) {
+  const probe = `(() => { const frame = window.Module && Module._ff_frame ? Module.ffFrame() : null;
+    let value; try { value = ${expression}; } catch (e) {} return { frame, value }; })()`;
+  let first = null, last = null, lastAt = Date.now();
+  for (;;) {
+    let now = { frame: last, value: undefined };
+    try { now = await browser.evaluate(c, probe); } catch (e) {}  // the page is being replaced
+    if (now.value) return now.value;
+    if (now.frame !== last) { last = now.frame; lastAt = Date.now(); }
+    if (first === null) first = now.frame;
+    if (last !== null && first !== null && last - first > budget) {
+      if (quiet) return null;
+      throw new Error(`${what}: not within ${budget} frames (frame ${last})`);
+    }
+    if (Date.now() - lastAt > kStallMs) throw new Error(`${what}: the page drew no frame for ${kStallMs / 1000} s (frame ${last})`);
+    if (Date.now() - started > kRunMs) throw new Error(`${what}: the run took over ${kRunMs / 1000} s (frame ${last})`);
+    await sleep(50);
+  }
+}
+
 async function touch(c, type, x, y) {
   await c.Input.dispatchTouchEvent({ type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
 }
@@ -112,25 +139,31 @@ async function tap(c, x, y) {
   await touch(c, "touchEnd", x, y);
 }
 
+// Taps point until the game takes the tap (taken, an expression, holds):
+// a tap the screen is not ready for is tapped again, a tap taken never.
+async function tapUntilTaken(c, point, taken, what) {
+  for (let i = 0; i < 20; ++i) {
+    await tap(c, point.x, point.y);
+    if (await waitGame(c, taken, what, 60, true)) return;
+  }
+  throw new Error(`${what}: 20 taps at (${point.x}, ${point.y}) were not taken`);
+}
+
 // Taps a button of the screen on top until the screen named comes up,
 // ready for touches.
 async function tapUntil(c, point, board) {
+  const from = (await state(c)).top_board;
+  const left = `(() => { const s = Module.ffState(); return s.top_board !== "${from}" || s.screen.transition !== 0; })()`;
+  await tapUntilTaken(c, point, left, `${board} from ${from}`);
   const ready = `(() => { const s = Module.ffState(); return s.top_board === "${board}" && s.screen.transition === 0 &&
     s.screen.buttons_enabled !== false; })()`;
-  for (let i = 0; i < 20; ++i) {
-    await tap(c, point.x, point.y);
-    try {
-      await browser.waitFor(c, ready, board, 3000);
-      return;
-    } catch (e) {}
-  }
-  throw new Error(`${board} does not come up`);
+  await waitGame(c, ready, `${board} comes up from ${from}`);
 }
 
 // Waits until the game has run `frames` more frames.
 async function frames(c, count) {
   const from = await browser.evaluate(c, "Module.ffFrame()");
-  await browser.waitFor(c, `Module.ffFrame() >= ${from + count}`, `${count} frames`, 20000);
+  await waitGame(c, `Module.ffFrame() >= ${from + count}`, `${count} frames`, count + kWaitFrames);
 }
 
 // Carries piece p's corner to cell by a finger: down on its first cell,
@@ -227,10 +260,10 @@ async function main() {
 
     // 1. The fresh profile's first start: splash, terms box, menu.
     await open(c, server, "");
-    await browser.waitFor(c, "window.Module && Module._ff_frame && Module.ffFrame() > 30", "the splash");
+    await waitGame(c, "Module.ffFrame() > 30", "the splash");
     await shot(c, "splash.png");
-    await browser.waitFor(c, "document.querySelector('.ff-box .ff-tick')", "the terms box", 30000);
-    await sleep(700);  // the menu behind it fades in
+    await waitGame(c, "document.querySelector('.ff-box .ff-tick')", "the terms box");
+    await frames(c, 45);  // the menu behind it fades in
     await shot(c, "terms.png");
     for (const selector of [".ff-box .ff-tick", ".ff-box .ff-button"]) {
       const r = await browser.evaluate(c, `(() => { const b = document.querySelector('${selector}').getBoundingClientRect();
@@ -238,8 +271,8 @@ async function main() {
       for (const type of ["mousePressed", "mouseReleased"])
         await c.Input.dispatchMouseEvent({ type, x: r.x, y: r.y, button: "left", clickCount: 1 });
     }
-    await browser.waitFor(c, `(() => { const s = Module.ffState(); return s.top_board === "MainMenu" &&
-      s.consent.finished && s.screen.buttons_enabled && !document.querySelector('.ff-box'); })()`, "the main menu", 30000);
+    await waitGame(c, `(() => { const s = Module.ffState(); return s.top_board === "MainMenu" &&
+      s.consent.finished && s.screen.buttons_enabled && !document.querySelector('.ff-box'); })()`, "the main menu");
     const first = await state(c);
     check(first.consent.age === 1, "the terms box's ticked age box reached the game");
     await shot(c, "menu.png");
@@ -247,7 +280,7 @@ async function main() {
     // 2. The board against the desktop's picture of the same frame.
     const desktop = desktopBoard();
     await open(c, server, `?level=e:${kLevel}&seed=${kSeed}&fixed-step&script=test-board.txt`);
-    await browser.waitFor(c, `window.Module && Module._ff_frame && Module.ffFrame() > ${kBoardFrame + 1}`, "the board's frame", 60000);
+    await waitGame(c, `Module.ffFrame() > ${kBoardFrame + 1}`, "the board's frame", kBoardFrame + kWaitFrames);
     const web = Buffer.from(await browser.evaluate(c,
       "btoa(Array.from(Module.FS.readFile('out/board.png'), (b) => String.fromCharCode(b)).join(''))"), "base64");
     fs.writeFileSync(path.join(args.out, "web-board.png"), web);
@@ -258,13 +291,12 @@ async function main() {
 
     // The browser takes the WebGL context away and gives it back: the
     // board comes back as it was.
-    await browser.waitFor(c, `Module.ffState().game.state === ${kPlaying}`, "the level to be playable", 30000);
+    await waitGame(c, `Module.ffState().game.state === ${kPlaying}`, "the level to be playable");
     const beforeLoss = await c.Page.captureScreenshot({ format: "png" });
     await browser.evaluate(c, "(window.__loseContext = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context')).loseContext()");
     await sleep(200);
     await browser.evaluate(c, "__loseContext.restoreContext()");
-    const lostAt = await browser.evaluate(c, "Module.ffFrame()");
-    await browser.waitFor(c, `Module.ffFrame() > ${lostAt + 10}`, "frames in the context given back", 20000);
+    await frames(c, 10);
     const afterLoss = await c.Page.captureScreenshot({ format: "png" });
     const lossDiff = comparePictures(decodePng(Buffer.from(beforeLoss.data, "base64")),
       decodePng(Buffer.from(afterLoss.data, "base64")), kMatch.tolerance);
@@ -274,32 +306,28 @@ async function main() {
     // 3. The level along its stored solution, by touches.
     const plan = readPlan(path.join(levelsDir, `e_level${kLevel - 1}.txt`));
     for (const [p, cell] of plan.steps) await carry(c, p, cell);
-    await browser.waitFor(c, `Module.ffState().game.state === ${kResults}`, "the results", 30000);
+    await waitGame(c, `Module.ffState().game.state === ${kResults}`, "the results");
     const results = await state(c);
     check(results.profile.total_solved === 1 && results.game.result >= 1,
       `the level is solved with ${results.game.result} star(s) in ${results.game.moves} moves`);
-    await sleep(1500);
+    await frames(c, 90);
     await shot(c, "results.png");
     const solvedLevel = results.game.level;
-    for (let i = 0; i < 40; ++i) {
-      const s = await state(c);
-      if (!s.game || s.game.level !== solvedLevel || s.game.state !== kResults) break;
-      await tap(c, kNext.x, kNext.y);
-      await sleep(250);
-    }
-    await browser.waitFor(c, `(() => { const g = Module.ffState().game; return g && g.level !== ${solvedLevel} && g.state === ${kPlaying}; })()`,
-      "the next level", 30000);
+    await tapUntilTaken(c, kNext, `(() => { const s = Module.ffState(), g = s.game; return s.screen.transition !== 0 || !g ||
+      g.level !== ${solvedLevel} || g.state !== ${kResults}; })()`, "the results' next");
+    await waitGame(c, `(() => { const g = Module.ffState().game; return g && g.level !== ${solvedLevel} && g.state === ${kPlaying}; })()`,
+      "the next level");
     const nextPlan = readPlan(path.join(levelsDir, `e_level${kLevel}.txt`));
     await carry(c, nextPlan.steps[0][0], nextPlan.steps[0][1]);
-    await browser.waitFor(c, "Module.ffState().game.moves === 1", "the next level's first move", 10000);
+    await waitGame(c, "Module.ffState().game.moves === 1", "the next level's first move");
     const halfWay = await state(c);
     await shot(c, "half-way.png");
 
     // 4. Leaving the page and coming back.
     await open(c, server, "");
-    await browser.waitFor(c, `(() => { const s = Module.ffState(); return s.top_board === "MainMenu" && s.screen.buttons_enabled; })()`,
-      "the main menu after the reload", 30000);
-    await sleep(300);
+    await waitGame(c, `(() => { const s = Module.ffState(); return s.top_board === "MainMenu" && s.screen.buttons_enabled; })()`,
+      "the main menu after the reload");
+    await frames(c, 20);
     check(!(await browser.evaluate(c, "!!document.querySelector('.ff-box')")), "the terms are not asked again");
     const again = await state(c);
     const profileOf = (s) => { const p = { ...s.profile }; delete p.total_time; return JSON.stringify(p); };
@@ -309,20 +337,20 @@ async function main() {
     // and Escape in the box closes it with no answer.
     for (const type of ["keyDown", "keyUp"])
       await c.Input.dispatchKeyEvent({ type, key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
-    const labels = await browser.waitFor(c, "(() => { const b = document.querySelectorAll('.ff-box .ff-button'); " +
-      "return b.length ? Array.from(b, (e) => e.textContent) : null; })()", "the quit box", 10000);
+    const labels = await waitGame(c, "(() => { const b = document.querySelectorAll('.ff-box .ff-button'); " +
+      "return b.length ? Array.from(b, (e) => e.textContent) : null; })()", "the quit box");
     await shot(c, "quit-box.png");
     check(JSON.stringify(labels) === JSON.stringify(["Quit", "Cancel"]), `the back key asks in a box (${labels})`);
     const cancel = await browser.evaluate(c, `(() => { const b = document.querySelectorAll('.ff-box .ff-button')[1].getBoundingClientRect();
       return {x: b.x + b.width / 2, y: b.y + b.height / 2}; })()`);
     for (const type of ["mousePressed", "mouseReleased"])
       await c.Input.dispatchMouseEvent({ type, x: cancel.x, y: cancel.y, button: "left", clickCount: 1 });
-    await browser.waitFor(c, "!document.querySelector('.ff-box') && !Module.ffState().has_dialog", "the box to close", 10000);
+    await waitGame(c, "!document.querySelector('.ff-box') && !Module.ffState().has_dialog", "the box to close");
     await browser.evaluate(c, "history.back()");
-    await browser.waitFor(c, "!!document.querySelector('.ff-box .ff-button')", "the quit box from the browser's back", 10000);
+    await waitGame(c, "!!document.querySelector('.ff-box .ff-button')", "the quit box from the browser's back");
     for (const type of ["keyDown", "keyUp"])
       await c.Input.dispatchKeyEvent({ type, key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
-    await browser.waitFor(c, "!document.querySelector('.ff-box') && !Module.ffState().has_dialog", "the box to close", 10000);
+    await waitGame(c, "!document.querySelector('.ff-box') && !Module.ffState().has_dialog", "the box to close");
     await frames(c, 30);
     const stayed = await state(c);
     check(stayed.top_board === "MainMenu" && !(await browser.evaluate(c, "!!Module.ffEndedAlready")),
@@ -338,7 +366,7 @@ async function main() {
     await tapUntil(c, kBack, "OptionsBoard");
     await tapUntil(c, kBack, "MainMenu");
     await tap(c, kPlay.x, kPlay.y);
-    await browser.waitFor(c, `(() => { const g = Module.ffState().game; return g && g.state === ${kPlaying}; })()`, "the resumed game", 30000);
+    await waitGame(c, `(() => { const g = Module.ffState().game; return g && g.state === ${kPlaying}; })()`, "the resumed game");
     const resumed = await state(c);
     check(resumed.game.level === halfWay.game.level && resumed.game.moves === 1 &&
       JSON.stringify(resumed.game.grid) === JSON.stringify(halfWay.game.grid),
@@ -346,7 +374,8 @@ async function main() {
 
     // 5. The HTTP client.
     await open(c, server, "test-http.html");
-    const heard = await browser.waitFor(c, "window.ffHttpResults", "the HTTP client's answers", 30000);
+    // The HTTP page draws no frames: its waits are the client's own timeouts.
+    const heard = await browser.waitFor(c, "window.ffHttpResults", "the HTTP client's answers", 60000);
     const expect = {
       ok: (r) => r.status === 200 && r.bytes === 600 && r.marker === "yes",
       missing: (r) => r.status === 404 && r.marker === "yes",
