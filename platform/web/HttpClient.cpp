@@ -180,6 +180,16 @@ void FillResponse(HttpClient::Transfer& t, bool connectTimedOut)
     }
 }
 
+// Closes the requests that are answered and that the browser is done with.
+void CloseEnded(std::vector<std::unique_ptr<HttpClient::Transfer>>& transfers)
+{
+    const auto closable = [](const std::unique_ptr<HttpClient::Transfer>& t) { return t->answered && t->ended; };
+    for (auto& t : transfers) {
+        if (closable(t)) emscripten_fetch_close(t->fetch);
+    }
+    transfers.erase(std::remove_if(transfers.begin(), transfers.end(), closable), transfers.end());
+}
+
 }  // namespace
 
 void HttpClient::poll(int)
@@ -194,8 +204,8 @@ void HttpClient::deliverFinished()
     mRefused.clear();
 
     const double now = emscripten_get_now();
-    for (auto it = mTransfers.begin(); it != mTransfers.end();) {
-        Transfer& t = **it;
+    for (auto& transfer : mTransfers) {
+        Transfer& t = *transfer;
         if (!t.answered) {
             const bool connectTimedOut = !t.ended && !t.headersSeen && now - t.startedAt > t.connectTimeoutMs;
             if (t.ended || t.bodyTooLarge || connectTimedOut) {
@@ -205,13 +215,8 @@ void HttpClient::deliverFinished()
                 answers.emplace_back(std::move(t.handler), std::move(t.response));
             }
         }
-        if (t.answered && t.ended) {
-            emscripten_fetch_close(t.fetch);
-            it = mTransfers.erase(it);
-        } else {
-            ++it;
-        }
     }
+    CloseEnded(mTransfers);
 
     for (auto& [handler, response] : answers) {
         if (handler) handler(response);
@@ -227,18 +232,12 @@ int HttpClient::pending() const
 void HttpClient::cancelAll()
 {
     mRefused.clear();
-    for (auto it = mTransfers.begin(); it != mTransfers.end();) {
-        Transfer& t = **it;
-        t.answered = true;
-        t.handler = nullptr;
-        t.stop();
-        if (t.ended) {
-            emscripten_fetch_close(t.fetch);
-            it = mTransfers.erase(it);
-        } else {
-            ++it;
-        }
+    for (auto& t : mTransfers) {
+        t->answered = true;
+        t->handler = nullptr;
+        t->stop();
     }
+    CloseEnded(mTransfers);
 }
 
 }  // namespace platform
