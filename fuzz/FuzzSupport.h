@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 // Scratch folders for the harnesses whose readers take a file: a data folder
 // and a resource folder of this process, in memory-backed /dev/shm when there
@@ -111,17 +112,19 @@ struct ParserPlan {
     const char* text;
     uint64_t length;
 
-    explicit ParserPlan(Choices& choices)
+    ParserPlan(const uint8_t* data, size_t size)
     {
+        Choices choices(data, size);
         for (uint8_t& step : plan) step = choices.Byte();
         text = reinterpret_cast<const char*>(choices.Rest());
         length = choices.RestSize();
         if (length == 0) text = "";
     }
 
-    // The call of a step, and the size of the buffer it copies into (1..40).
+    // The call of a step, and the buffer it copies into (1..40 bytes, exactly
+    // sized, so that an overrun is caught).
     uint8_t Call(int step) const { return plan[step % 8]; }
-    size_t BufferSize(int step) const { return 1 + plan[(step + 5) % 8] % 40; }
+    std::vector<char> Buffer(int step) const { return std::vector<char>(1 + plan[(step + 5) % 8] % 40, 'x'); }
 };
 
 // A promise of a reader that an input broke: reported like a crash, so that

@@ -9,8 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::Choices choices(data, size);
-    const fuzz::ParserPlan input(choices);
+    const fuzz::ParserPlan input(data, size);
     CP_InitWithChars(input.text, input.length);
     const uint64_t length = input.length;
 
@@ -18,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int stuck = 0;
     for (int step = 0; step < 1000 && stuck < 16; ++step) {
         const uint8_t op = input.Call(step);
-        const size_t bufferSize = input.BufferSize(step);
-        std::vector<char> line(bufferSize, 'x');
+        std::vector<char> line = input.Buffer(step);
         switch (op % 5) {
         case 0: {
             int value = -1;

@@ -9,16 +9,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::Choices choices(data, size);
-    const fuzz::ParserPlan input(choices);
+    const fuzz::ParserPlan input(data, size);
     CP_InitWithChars(input.text, input.length);
     const uint64_t length = input.length;
 
     uint64_t position = 0;
     for (int step = 0; step < 1000; ++step) {
         const uint8_t op = input.Call(step);
-        const size_t bufferSize = input.BufferSize(step);
-        std::vector<char> line(bufferSize, 'x');  // exactly sized: an overrun is caught
+        std::vector<char> line = input.Buffer(step);
         bool more = true;
         switch (op % 5) {
         case 0: {

@@ -8,29 +8,17 @@ namespace platform {
 struct Mat4 {
     float m[16];
 
-    static Mat4 Identity()
-    {
-        Mat4 r{};
-        r.m[0] = r.m[5] = r.m[10] = r.m[15] = 1.0f;
-        return r;
-    }
+    // The constructors below list the entries column by column.
+    static Mat4 Identity() { return Scaling(1, 1, 1); }
 
     static Mat4 Translation(float x, float y, float z)
     {
-        Mat4 r = Identity();
-        r.m[12] = x;
-        r.m[13] = y;
-        r.m[14] = z;
-        return r;
+        return Mat4{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1}};
     }
 
     static Mat4 Scaling(float x, float y, float z)
     {
-        Mat4 r = Identity();
-        r.m[0] = x;
-        r.m[5] = y;
-        r.m[10] = z;
-        return r;
+        return Mat4{{x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1}};
     }
 
     // Counter-clockwise rotation about the z axis, in radians.

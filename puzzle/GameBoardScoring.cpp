@@ -14,6 +14,31 @@ constexpr float kMergeSpacing = 25.0f;
 // Progress of a fading border or centre per step.
 constexpr float kMergeFadeSpeed = 0.01f;
 
+// Calls visit(cell, x, y, d) for every border a piece's cell shares with its
+// own piece, column by column.
+template <class Visit>
+void ForEachLink(Cell (&grid)[kGridWidth][kGridHeight], Visit visit)
+{
+    for (int x = 0; x < kGridWidth; ++x) {
+        for (int y = 0; y < kGridHeight; ++y) {
+            Cell& cell = grid[x][y];
+            if (cell.piece == 0) continue;
+            for (int d = 0; d < kDirections; ++d)
+                if (cell.link[d]) visit(cell, x, y, d);
+        }
+    }
+}
+
+// Whether the cell at (x, y) is the top left of a 2 x 2 block of one piece:
+// its four inner borders all joined.
+bool IsJoinedBlock(const Cell (&grid)[kGridWidth][kGridHeight], int x, int y)
+{
+    if (x >= kGridWidth - 1 || y >= kGridHeight - 1) return false;
+    const Cell& cell = grid[x][y];
+    return cell.piece != 0 && cell.link[kRight] && cell.link[kDown] && grid[x + 1][y].link[kDown] &&
+           grid[x][y + 1].link[kRight];
+}
+
 }  // namespace
 
 // Every cell the target map marks must hold a piece of the colour asked
@@ -115,39 +140,30 @@ bool GameBoard::UpdateMerging(float step)
 {
     SoundEffect* const glints[] = {SOUND_GLINT_1, SOUND_GLINT_2, SOUND_GLINT_4, SOUND_GLINT_6};
     bool changed = false;
-    for (int x = 0; x < kGridWidth; ++x) {
-        for (int y = 0; y < kGridHeight; ++y) {
-            Cell& cell = mGrid[x][y];
-            if (cell.piece == 0) continue;
-            for (int d = 0; d < kDirections; ++d) {
-                if (!cell.link[d]) continue;
-                if (cell.linkDelay[d] > 0) {
-                    changed = true;
-                    cell.linkDelay[d] = std::max(0.0f, cell.linkDelay[d] - step);
-                    if (cell.linkDelay[d] == 0) PlayEffect(glints[rand() % 4], 0.25f);
-                } else if (cell.linkFade[d] < 1) {
-                    changed = true;
-                    cell.linkFade[d] = std::min(1.0f, cell.linkFade[d] + kMergeFadeSpeed * step);
-                    cell.linkGlow[d] = std::min(1.0f, cell.linkGlow[d] + kMergeFadeSpeed * step);
-                    // Stars rise along the joining border, in screen units.
-                    if (d == kDown)
-                        MaybeAddStar(kCellSize * x + rand() % 96, kCellSize * y + 48 + rand() % 96, cell.colour);
-                    else if (d == kRight)
-                        MaybeAddStar(kCellSize * x + 48 + rand() % 96, kCellSize * y + rand() % 96, cell.colour);
-                }
-            }
+    ForEachLink(mGrid, [&](Cell& cell, int x, int y, int d) {
+        if (cell.linkDelay[d] > 0) {
+            changed = true;
+            cell.linkDelay[d] = std::max(0.0f, cell.linkDelay[d] - step);
+            if (cell.linkDelay[d] == 0) PlayEffect(glints[rand() % 4], 0.25f);
+        } else if (cell.linkFade[d] < 1) {
+            changed = true;
+            cell.linkFade[d] = std::min(1.0f, cell.linkFade[d] + kMergeFadeSpeed * step);
+            cell.linkGlow[d] = std::min(1.0f, cell.linkGlow[d] + kMergeFadeSpeed * step);
+            // Stars rise along the joining border, in screen units.
+            if (d == kDown)
+                MaybeAddStar(kCellSize * x + rand() % 96, kCellSize * y + 48 + rand() % 96, cell.colour);
+            else if (d == kRight)
+                MaybeAddStar(kCellSize * x + 48 + rand() % 96, kCellSize * y + rand() % 96, cell.colour);
         }
-    }
+    });
 
     // The centre of a 2 x 2 block appears once its four borders have joined.
     for (int x = 0; x < kGridWidth - 1; ++x) {
         for (int y = 0; y < kGridHeight - 1; ++y) {
             Cell& cell = mGrid[x][y];
+            if (!IsJoinedBlock(mGrid, x, y) || cell.centreFade >= 1) continue;
             const Cell& right = mGrid[x + 1][y];
             const Cell& below = mGrid[x][y + 1];
-            if (cell.piece == 0 || !cell.link[kRight] || !cell.link[kDown] || !right.link[kDown] ||
-                !below.link[kRight] || cell.centreFade >= 1)
-                continue;
             if (cell.linkFade[kRight] != 1 || cell.linkFade[kDown] != 1 || right.linkFade[kDown] != 1 ||
                 below.linkFade[kRight] != 1)
                 continue;
@@ -161,18 +177,11 @@ bool GameBoard::UpdateMerging(float step)
 
 void GameBoard::FinishMerging()
 {
-    for (int x = 0; x < kGridWidth; ++x) {
-        for (int y = 0; y < kGridHeight; ++y) {
-            Cell& cell = mGrid[x][y];
-            if (cell.piece == 0) continue;
-            for (int d = 0; d < kDirections; ++d) {
-                if (!cell.link[d]) continue;
-                cell.linkDelay[d] = 0;
-                cell.linkFade[d] = cell.linkGlow[d] = 1;
-            }
-            const bool block = x < kGridWidth - 1 && y < kGridHeight - 1 && cell.link[kRight] && cell.link[kDown] &&
-                               mGrid[x + 1][y].link[kDown] && mGrid[x][y + 1].link[kRight];
-            if (block) cell.centreFade = cell.centreGlow = 1;
-        }
-    }
+    ForEachLink(mGrid, [](Cell& cell, int, int, int d) {
+        cell.linkDelay[d] = 0;
+        cell.linkFade[d] = cell.linkGlow[d] = 1;
+    });
+    for (int x = 0; x < kGridWidth; ++x)
+        for (int y = 0; y < kGridHeight; ++y)
+            if (IsJoinedBlock(mGrid, x, y)) mGrid[x][y].centreFade = mGrid[x][y].centreGlow = 1;
 }

@@ -52,22 +52,12 @@ Board* OptionsBoard::UpdateF(float step)
 {
     mSlide.Update(step);
     const float c = mSlide.Distance();
-    ForEachButton(mButtons, [c](AlphaButton* b) {
-        const int side = static_cast<int>(kSlideAside * c);
-        switch (b->id()) {
-        case kSettingsButton:
-        case kStatisticsButton:
-        case kHighScoresButton:
-            b->setOffset(-side, 0);
-            break;
-        case kBackButton:
-            b->setOffset(0, static_cast<int>(kSlideDown * c));
-            break;
-        default:
-            b->setOffset(side, 0);
-            break;
-        }
-    });
+    SlideButtonsAway(mButtons, c,
+                     {{kSettingsButton, -kSlideAside, 0},
+                      {kStatisticsButton, -kSlideAside, 0},
+                      {kHighScoresButton, -kSlideAside, 0},
+                      {kBackButton, 0, kSlideDown}},
+                     {0, kSlideAside, 0});
     mButtons.UpdateF(step);
     return nullptr;
 }

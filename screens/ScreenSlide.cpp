@@ -5,6 +5,8 @@
 #include "base/Math.h"
 #include "graphics/Graphics.h"
 #include "motion/QuadraticBezierCurve.h"
+#include "widgets/AlphaButton.h"
+#include "widgets/AlphaButtonManager.h"
 
 namespace {
 
@@ -40,4 +42,15 @@ void DrawSlidingHeader(Graphics* g, const ScreenSlide& slide, PCImage* header, i
     g->ResetScale();
     g->SetColorizeImages(false);
     g->SetColor(255, 255, 255, 255);
+}
+
+void SlideButtonsAway(const AlphaButtonManager& buttons, float c, std::initializer_list<SlideAway> listed,
+                      SlideAway others)
+{
+    ForEachButton(buttons, [&](AlphaButton* b) {
+        SlideAway away = others;
+        for (const SlideAway& entry : listed)
+            if (entry.id == b->id()) away = entry;
+        b->setOffset(static_cast<int>(away.x * c), static_cast<int>(away.y * c));
+    });
 }

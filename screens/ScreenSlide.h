@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+
+class AlphaButtonManager;
 class Graphics;
 class PCImage;
 
@@ -25,3 +28,15 @@ struct ScreenSlide {
 // The header at (x, y): while the screen slides, zoomed by (2c + 1) about
 // the screen centre and faded, c being the slide's distance.
 void DrawSlidingHeader(Graphics* g, const ScreenSlide& slide, PCImage* header, int x, int y);
+
+// Where one button of a sliding screen goes when the screen is out: (x, y)
+// from its place at a distance of 1.
+struct SlideAway {
+    int id;
+    float x, y;
+};
+
+// Offsets every button by its entry's way out times the distance c; a button
+// not listed takes the way of others.
+void SlideButtonsAway(const AlphaButtonManager& buttons, float c, std::initializer_list<SlideAway> listed,
+                      SlideAway others);

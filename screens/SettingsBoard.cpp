@@ -66,23 +66,12 @@ Board* SettingsBoard::UpdateF(float step)
 {
     mSlide.Update(step);
     const float c = mSlide.Distance();
-    ForEachButton(mButtons, [c](AlphaButton* b) {
-        switch (b->id()) {
-        case kSoundsButton:
-        case kShadowsButton:
-            b->setOffset(static_cast<int>(kBoxesSlideX * c), 0);
-            break;
-        case kResetButton:
-            b->setOffset(static_cast<int>(kResetSlideX * c), static_cast<int>(kResetSlideY * c));
-            break;
-        case kPrivacyButton:
-            b->setOffset(static_cast<int>(kPrivacySlideX * c), static_cast<int>(kPrivacySlideY * c));
-            break;
-        default:
-            b->setOffset(static_cast<int>(kBackSlideX * c), static_cast<int>(kBackSlideY * c));
-            break;
-        }
-    });
+    SlideButtonsAway(mButtons, c,
+                     {{kSoundsButton, kBoxesSlideX, 0},
+                      {kShadowsButton, kBoxesSlideX, 0},
+                      {kResetButton, kResetSlideX, kResetSlideY},
+                      {kPrivacyButton, kPrivacySlideX, kPrivacySlideY}},
+                     {0, kBackSlideX, kBackSlideY});
     mButtons.UpdateF(step);
     return nullptr;
 }

@@ -28,18 +28,6 @@ CurvePoofParticle::CurvePoofParticle(int pointCount, ParticleManager* manager, P
 {
 }
 
-void CurvePoofParticle::setCurveScale(float start, float end)
-{
-    mCurveScaleStart = start;
-    mCurveScaleEnd = end;
-}
-
-void CurvePoofParticle::setParticleSpeed(float start, float end)
-{
-    mSpeedStart = start;
-    mSpeedEnd = end;
-}
-
 void CurvePoofParticle::setCurveRotationSpeed(float degreesPerStep)
 {
     mRotationSpeed = Radians(degreesPerStep);

@@ -95,31 +95,6 @@ void TailParticle::setPoint(int i, float x, float y)
 
 void TailParticle::setParticleDelay(float seconds) { mShedDelay = seconds * 100; }
 
-void TailParticle::setGravity(float gravity)
-{
-    mGravity = gravity;
-    mHasGravity = true;
-}
-
-void TailParticle::setDestinationVectorMultiply(float mx, float my)
-{
-    mMultiplyX = mx;
-    mMultiplyY = my;
-}
-
-void TailParticle::setAngleSpeed(float speed)
-{
-    mAngleSpeed = speed;
-    mRotating = true;
-}
-
-void TailParticle::setParticleScale(float start, float end)
-{
-    mScaleStart = start;
-    mScaleEnd = end;
-    mScaled = true;
-}
-
 void TailParticle::setColor(uint8_t r, uint8_t g, uint8_t b)
 {
     mColor[0] = r;

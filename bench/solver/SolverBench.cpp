@@ -59,19 +59,12 @@ Puzzle LargeLayout(int pieces, int freeCells, std::uint32_t seed) {
   std::mt19937 random(seed);
   int colours[kCells];
   std::vector<Piece> solved;
-  Puzzle puzzle;
   for (;;) {
     if (!RandomLayout(0, freeCells, 6, pieces > 8 ? 4 : 6, random, colours, &solved)) continue;
     if (static_cast<int>(solved.size()) != pieces) continue;
     break;
   }
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (colours[cell] >= 0) {
-      puzzle.target[cell] = colours[cell] + 1;
-      puzzle.targetMask[colours[cell]] |= Bit(cell);
-    }
-  }
-  puzzle.pieces = solved;
+  Puzzle puzzle = SolvedPuzzle(colours, solved);
   const StateSpace space(puzzle);
   // A walk that avoids where it has been, to get far from the goal.
   Key at = space.Encode(solved);

@@ -1,4 +1,5 @@
 #include "platform/HttpClient.h"
+#include "platform/HttpTransferStart.h"
 
 #include <curl/curl.h>
 
@@ -88,11 +89,7 @@ HttpClient::~HttpClient()
 
 void HttpClient::get(const std::string& url, const std::string& tag, HttpHandler handler)
 {
-    auto t = std::make_unique<Transfer>();
-    t->handler = std::move(handler);
-    t->response.tag = tag;
-    t->response.url = url;
-    t->maxBodyBytes = mSettings.maxBodyBytes;
+    auto t = NewHttpTransfer<Transfer>(url, tag, std::move(handler), mSettings);
 
     if (IsHttpAddress(url) && !mMulti) mMulti = StartCurl();
     if (!mMulti || !IsHttpAddress(url) || !(t->easy = curl_easy_init())) {

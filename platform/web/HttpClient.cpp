@@ -16,6 +16,7 @@
 // answered at once, stopped (StopRequest), and closed only once the
 // browser will call no more.
 #include "platform/HttpClient.h"
+#include "platform/HttpTransferStart.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
@@ -115,11 +116,7 @@ HttpClient::~HttpClient()
 
 void HttpClient::get(const std::string& url, const std::string& tag, HttpHandler handler)
 {
-    auto t = std::make_unique<Transfer>();
-    t->handler = std::move(handler);
-    t->response.tag = tag;
-    t->response.url = url;
-    t->maxBodyBytes = mSettings.maxBodyBytes;
+    auto t = NewHttpTransfer<Transfer>(url, tag, std::move(handler), mSettings);
     if (!IsHttpAddress(url)) {
         t->response.error = "not an http or https address";
         mRefused.push_back(std::move(t));

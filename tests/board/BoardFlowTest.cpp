@@ -173,17 +173,25 @@ TEST_F(BoardTest, TheMoveIndicatorRollsToSilverAndItsThreshold)
     Start(0);
     board->mState = GameBoard::Playing;
     EXPECT_EQ(board->mShownThreshold, 2);
-    board->mMoves = 4;
-    Frames(120);
-    EXPECT_EQ(board->mShownMoves, 4);
-    EXPECT_FLOAT_EQ(board->mGoldAlpha, 0);
-    EXPECT_FLOAT_EQ(board->mSilverAlpha, 1);
-    EXPECT_EQ(board->mShownThreshold, 6);
-    board->mMoves = 7;
-    Frames(120);
-    EXPECT_FLOAT_EQ(board->mSilverAlpha, 0);
-    EXPECT_FLOAT_EQ(board->mBronzeAlpha, 1);
-    EXPECT_FLOAT_EQ(board->mThresholdAlpha, 0);
+    // Past gold the silver threshold shows; past silver there is none left.
+    const struct {
+        int moves;
+        float gold, silver, bronze, threshold;
+        int shownThreshold;
+    } steps[] = {
+        {4, 0, 1, 0, 1, 6},
+        {7, 0, 0, 1, 0, 6},
+    };
+    for (const auto& step : steps) {
+        board->mMoves = step.moves;
+        Frames(120);
+        EXPECT_EQ(board->mShownMoves, step.moves);
+        EXPECT_FLOAT_EQ(board->mGoldAlpha, step.gold) << step.moves;
+        EXPECT_FLOAT_EQ(board->mSilverAlpha, step.silver) << step.moves;
+        EXPECT_FLOAT_EQ(board->mBronzeAlpha, step.bronze) << step.moves;
+        EXPECT_FLOAT_EQ(board->mThresholdAlpha, step.threshold) << step.moves;
+        EXPECT_EQ(board->mShownThreshold, step.shownThreshold) << step.moves;
+    }
 }
 
 TEST_F(BoardTest, TheShadowPulsesPerFrameWhateverTheStep)

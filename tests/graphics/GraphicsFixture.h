@@ -4,6 +4,7 @@
 // of the window's size, y down from the top left, coordinate and display
 // scale 1, and the resources looked up in a temporary folder the test fills.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,16 @@ protected:
     std::unique_ptr<PCImage> SolidImage(const std::string& name, int w, int h, Rgba c)
     {
         return MakeImage(name, w, h, [c](int, int) { return c; });
+    }
+
+    // Pixels of the picture and the colours they must have.
+    struct Probe {
+        int x, y;
+        Rgba want;
+    };
+    void ExpectPixels(std::initializer_list<Probe> probes)
+    {
+        for (const Probe& p : probes) EXPECT_TRUE(Near(Pixel(p.x, p.y), p.want)) << "pixel (" << p.x << ", " << p.y << ")";
     }
 
     TempFolder folder;

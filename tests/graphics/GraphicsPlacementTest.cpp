@@ -32,43 +32,29 @@ protected:
 TEST_F(GraphicsPlacement, TopLeftOfImageAndRectangleIsTheTopLeftOfTheCanvas)
 {
     g->DrawImage(quad.get(), 0, 0);
-    EXPECT_TRUE(Near(Pixel(0, 0), kRed));
-    EXPECT_TRUE(Near(Pixel(3, 0), kGreen));
-    EXPECT_TRUE(Near(Pixel(0, 3), kBlue));
-    EXPECT_TRUE(Near(Pixel(3, 3), kWhite));
-    EXPECT_TRUE(Near(Pixel(4, 4), kBlack));
+    ExpectPixels({{0, 0, kRed}, {3, 0, kGreen}, {0, 3, kBlue}, {3, 3, kWhite}, {4, 4, kBlack}});
 
     g->SetColor(0, 255, 0, 255);
     g->FillRect(10, 20, 10, 5);
-    EXPECT_TRUE(Near(Pixel(10, 20), kGreen));
-    EXPECT_TRUE(Near(Pixel(19, 24), kGreen));
-    EXPECT_TRUE(Near(Pixel(20, 24), kBlack));
-    EXPECT_TRUE(Near(Pixel(19, 25), kBlack));
-    EXPECT_TRUE(Near(Pixel(9, 19), kBlack));
+    ExpectPixels({{10, 20, kGreen}, {19, 24, kGreen}, {20, 24, kBlack}, {19, 25, kBlack}, {9, 19, kBlack}});
 }
 
 TEST_F(GraphicsPlacement, TranslationAndCoordinateScaleMovePositionsNotSizes)
 {
     g->Translate(5, 7);
     g->DrawImage(quad.get(), 0, 0);
-    EXPECT_TRUE(Near(Pixel(5, 7), kRed));
-    EXPECT_TRUE(Near(Pixel(8, 10), kWhite));
-    EXPECT_TRUE(Near(Pixel(9, 11), kBlack));
+    ExpectPixels({{5, 7, kRed}, {8, 10, kWhite}, {9, 11, kBlack}});
 
     g->Translate(-5, -7);
     g->SetCoordinateScale(2, 2);
     g->DrawImage(quad.get(), 10, 12);  // at (20, 24), still 4 x 4
-    EXPECT_TRUE(Near(Pixel(20, 24), kRed));
-    EXPECT_TRUE(Near(Pixel(23, 27), kWhite));
-    EXPECT_TRUE(Near(Pixel(24, 28), kBlack));
+    ExpectPixels({{20, 24, kRed}, {23, 27, kWhite}, {24, 28, kBlack}});
 }
 
 TEST_F(GraphicsPlacement, PieceIsRelativeToTheImageAndCentredFormsLandOnWholeUnits)
 {
     g->DrawImage(quad.get(), 10, 10, Rect{2, 2, 2, 2});  // the white quarter only
-    EXPECT_TRUE(Near(Pixel(10, 10), kWhite));
-    EXPECT_TRUE(Near(Pixel(11, 11), kWhite));
-    EXPECT_TRUE(Near(Pixel(12, 12), kBlack));
+    ExpectPixels({{10, 10, kWhite}, {11, 11, kWhite}, {12, 12, kBlack}});
 
     // (int)(20.9 - 1) = 19 whatever the fraction: whole texels, no blending.
     g->DrawImageCenteredF(quad.get(), 20.9f, 20.9f, Rect{0, 0, 2, 2});
@@ -122,64 +108,43 @@ TEST_F(GraphicsPlacement, CelBorderDrawsTheInnerTexelsAtThePosition)
     EXPECT_EQ(cels->GetCelWidth(0), 4);
 
     g->DrawImageCel(cels.get(), 10, 10, 1, 0);
-    EXPECT_TRUE(Near(Pixel(10, 10), kBlue));
-    EXPECT_TRUE(Near(Pixel(13, 13), kBlue));
-    EXPECT_TRUE(Near(Pixel(14, 14), kBlack));
-    EXPECT_TRUE(Near(Pixel(9, 9), kBlack));
+    ExpectPixels({{10, 10, kBlue}, {13, 13, kBlue}, {14, 14, kBlack}, {9, 9, kBlack}});
 }
 
 TEST_F(GraphicsPlacement, PivotFamilyTurnsScalesAndShearsAboutThePivot)
 {
     // 90 degrees counter-clockwise: the blue right half points up.
     g->DrawImageRotated(bar.get(), 16, 16, 90, 0, 0);
-    EXPECT_TRUE(Near(Pixel(16, 13), kBlue));
-    EXPECT_TRUE(Near(Pixel(16, 18), kRed));
-    EXPECT_TRUE(Near(Pixel(19, 16), kBlack));
+    ExpectPixels({{16, 13, kBlue}, {16, 18, kRed}, {19, 16, kBlack}});
 
     // The centre sits at pivot - offset, and the scale doubles the offset too:
     // 16 x 8 spanning x 32..47 (red left half) around the pivot (56, 16).
     g->DrawImageScaledF(bar.get(), 56, 16, 2, 2, 8, 0);
-    EXPECT_TRUE(Near(Pixel(33, 13), kRed));
-    EXPECT_TRUE(Near(Pixel(46, 18), kBlue));
-    EXPECT_TRUE(Near(Pixel(48, 16), kBlack));
-    EXPECT_TRUE(Near(Pixel(31, 16), kBlack));
+    ExpectPixels({{33, 13, kRed}, {46, 18, kBlue}, {48, 16, kBlack}, {31, 16, kBlack}});
 
     // Shear x by y (y up): the top row moves right by 2, the bottom row left.
     g->DrawImageShearedF(bar.get(), 16, 48, 1, 0, 0, 0);
-    EXPECT_TRUE(Near(Pixel(20, 46), kBlue));
-    EXPECT_TRUE(Near(Pixel(20, 49), kBlack));
-    EXPECT_TRUE(Near(Pixel(11, 49), kRed));
-    EXPECT_TRUE(Near(Pixel(11, 46), kBlack));
+    ExpectPixels({{20, 46, kBlue}, {20, 49, kBlack}, {11, 49, kRed}, {11, 46, kBlack}});
 
     // Rotated and scaled: half size, turned 180 degrees: blue on the left.
     g->DrawImageRotatedAndScaledF(bar.get(), 48, 48, 180, 0.5f, 0.5f, 0, 0);
-    EXPECT_TRUE(Near(Pixel(46, 47), kBlue));
-    EXPECT_TRUE(Near(Pixel(49, 47), kRed));
-    EXPECT_TRUE(Near(Pixel(51, 47), kBlack));
+    ExpectPixels({{46, 47, kBlue}, {49, 47, kRed}, {51, 47, kBlack}});
 }
 
 TEST_F(GraphicsPlacement, ScaledTopLeftFormsPutTheScaledCornerAtThePosition)
 {
     g->DrawImageScaledTL(quad.get(), 10, 10, 2, 2, Rect{0, 0, 2, 2});
-    EXPECT_TRUE(Near(Pixel(10, 10), kRed));
-    EXPECT_TRUE(Near(Pixel(13, 13), kRed));
-    EXPECT_TRUE(Near(Pixel(14, 13), kBlack));
-    EXPECT_TRUE(Near(Pixel(13, 14), kBlack));
+    ExpectPixels({{10, 10, kRed}, {13, 13, kRed}, {14, 13, kBlack}, {13, 14, kBlack}});
 
     g->DrawImageScaledTLF(quad.get(), 40, 40, 2, 2);
-    EXPECT_TRUE(Near(Pixel(40, 40), kRed));
-    EXPECT_TRUE(Near(Pixel(47, 47), kWhite));
-    EXPECT_TRUE(Near(Pixel(48, 48), kBlack));
+    ExpectPixels({{40, 40, kRed}, {47, 47, kWhite}, {48, 48, kBlack}});
 }
 
 TEST_F(GraphicsPlacement, DrawScreenStretchesOverTheWholeCanvas)
 {
     g->Translate(20, 20);  // plays no part
     g->DrawScreen(quad.get());
-    EXPECT_TRUE(Near(Pixel(1, 1), kRed));
-    EXPECT_TRUE(Near(Pixel(62, 1), kGreen));
-    EXPECT_TRUE(Near(Pixel(1, 62), kBlue));
-    EXPECT_TRUE(Near(Pixel(62, 62), kWhite));
+    ExpectPixels({{1, 1, kRed}, {62, 1, kGreen}, {1, 62, kBlue}, {62, 62, kWhite}});
 }
 
 TEST_F(GraphicsPlacement, GaugeShowsTheSecondImageFromTheBottom)
@@ -187,11 +152,7 @@ TEST_F(GraphicsPlacement, GaugeShowsTheSecondImageFromTheBottom)
     auto empty = SolidImage("empty.png", 8, 8, kRed);
     auto full = SolidImage("full.png", 8, 8, kBlue);
     g->DrawPercentFromBottom(empty.get(), full.get(), 4, 4, 0.25f);  // 6 rows red, 2 blue
-    EXPECT_TRUE(Near(Pixel(5, 4), kRed));
-    EXPECT_TRUE(Near(Pixel(5, 9), kRed));
-    EXPECT_TRUE(Near(Pixel(5, 10), kBlue));
-    EXPECT_TRUE(Near(Pixel(11, 11), kBlue));
-    EXPECT_TRUE(Near(Pixel(5, 12), kBlack));
+    ExpectPixels({{5, 4, kRed}, {5, 9, kRed}, {5, 10, kBlue}, {11, 11, kBlue}, {5, 12, kBlack}});
 }
 
 TEST_F(GraphicsPlacement, PieSlicesCoverTheirSectorAsSeenOnScreen)

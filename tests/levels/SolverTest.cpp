@@ -158,13 +158,7 @@ TEST(Solver, TheAnswerDependsNeitherOnThreadsNorOnBatches) {
   std::vector<Piece> solved;
   while (!RandomLayout(0, 24, 6, 6, random, colours, &solved) || solved.size() != 6) {
   }
-  Puzzle puzzle;
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (colours[cell] < 0) continue;
-    puzzle.target[cell] = colours[cell] + 1;
-    puzzle.targetMask[colours[cell]] |= Bit(cell);
-  }
-  puzzle.pieces = solved;
+  const Puzzle puzzle = SolvedPuzzle(colours, solved);
   const StateSpace space(puzzle);
   // A walk that keeps away from where it has been, to get far from the goal.
   Key start = space.Encode(solved);

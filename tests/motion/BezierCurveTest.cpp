@@ -5,6 +5,31 @@
 
 #include <cmath>
 
+namespace {
+
+// A two-dimensional curve from its start, middle and end points.
+template <class Curve>
+Curve ThroughThree(float x0, float y0, float x1, float y1, float x2, float y2)
+{
+    Curve c;
+    c.setStartPoint(x0, y0);
+    c.setMidPoint(x1, y1);
+    c.setEndPoint(x2, y2);
+    return c;
+}
+
+// The point evaluate() gives at t.
+template <class Curve>
+void ExpectPointAt(const Curve& c, float t, float wantX, float wantY)
+{
+    float x, y;
+    c.evaluate(&x, &y, t);
+    EXPECT_FLOAT_EQ(x, wantX) << "t " << t;
+    EXPECT_FLOAT_EQ(y, wantY) << "t " << t;
+}
+
+}  // namespace
+
 TEST(Easing, ClampedValuesAtTheKeyPoints)
 {
     struct Case {
@@ -46,21 +71,12 @@ TEST(QuadraticBezierCurve1D, EvaluateClampsAndDIsHalfTheDerivative)
 
 TEST(QuadraticBezierCurve, EvaluateExtrapolatesWhileXAndYClamp)
 {
-    QuadraticBezierCurve c;
-    c.setStartPoint(0, 0);
-    c.setMidPoint(10, 20);
-    c.setEndPoint(20, 0);
-    float x, y;
-    c.evaluate(&x, &y, 0.5f);
-    EXPECT_FLOAT_EQ(x, 10);
-    EXPECT_FLOAT_EQ(y, 10);
-    c.evaluate(&x, &y, 2);
-    EXPECT_FLOAT_EQ(x, 40);
-    EXPECT_FLOAT_EQ(y, -80);
+    auto c = ThroughThree<QuadraticBezierCurve>(0, 0, 10, 20, 20, 0);
+    ExpectPointAt(c, 0.5f, 10, 10);
+    ExpectPointAt(c, 2, 40, -80);
     EXPECT_FLOAT_EQ(c.x(2), 20);
     EXPECT_FLOAT_EQ(c.y(2), 0);
-    c.evaluate(&x, &y, -1);
-    EXPECT_FLOAT_EQ(x, 0) << "negative t is raised to 0";
+    ExpectPointAt(c, -1, 0, 0);  // negative t is raised to 0
     EXPECT_FLOAT_EQ(c.dx(0.5f), 10);
     EXPECT_FLOAT_EQ(c.dy(0), 20);
 
@@ -70,10 +86,7 @@ TEST(QuadraticBezierCurve, EvaluateExtrapolatesWhileXAndYClamp)
 
 TEST(HalfQuadraticBezierCurve, XIsLinearAndYQuadratic)
 {
-    HalfQuadraticBezierCurve c;
-    c.setStartPoint(0, 0);
-    c.setMidPoint(90, 8);
-    c.setEndPoint(10, 0);
+    auto c = ThroughThree<HalfQuadraticBezierCurve>(0, 0, 90, 8, 10, 0);
     EXPECT_FLOAT_EQ(c.x(0.25f), 2.5f) << "the middle x is not used";
     EXPECT_FLOAT_EQ(c.y(0.5f), 4);
     EXPECT_FLOAT_EQ(c.x(5), 10);
@@ -103,10 +116,7 @@ TEST(CubicBezierCurve, EvaluatesTheStandardCubic)
     c.setPoint(1, 0, 10);
     c.setPoint(2, 10, 10);
     c.setPoint(3, 10, 0);
-    float x, y;
-    c.evaluate(&x, &y, 0.5f);
-    EXPECT_FLOAT_EQ(x, 5);
-    EXPECT_FLOAT_EQ(y, 7.5f);
+    ExpectPointAt(c, 0.5f, 5, 7.5f);
     EXPECT_FLOAT_EQ(c.x(-1), 0);
     EXPECT_FLOAT_EQ(c.y(2), 0);
 

@@ -1,4 +1,5 @@
 #include "platform/Mat4.h"
+#include "tests/common/ClipSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,5 @@ TEST(Mat4, RotationZIsCounterClockwise)
 
 TEST(Mat4, OrthoMapsTheWindowToClipSpace)
 {
-    Mat4 p = Mat4::Ortho(0, 960, 0, 640, -1, 1);
-    float x, y;
-    p.TransformPoint(0, 0, &x, &y);
-    EXPECT_FLOAT_EQ(x, -1);
-    EXPECT_FLOAT_EQ(y, -1);
-    p.TransformPoint(960, 640, &x, &y);
-    EXPECT_FLOAT_EQ(x, 1);
-    EXPECT_FLOAT_EQ(y, 1);
+    ExpectBoxFillsClipSpace(Mat4::Ortho(0, 960, 0, 640, -1, 1), 960, 640);
 }

@@ -8,6 +8,17 @@ using DamagedFiles = PuzzleTest;
 
 namespace {
 
+// The level both tests damage: pieces of several shapes and colours, an
+// obstacle in the bottom left corner, and targets for two of the pieces.
+LevelSketch DamagedLevel()
+{
+    LevelSketch level;
+    level.pieces = {"AA.B", "A...", "", "..CC", "..CC", "E......F"};
+    level.defs = {{'A', 1, 5}, {'B', 2, 0}, {'C', 3, 7}, {'E', 6, 0}, {'F', 4, 0}};
+    level.targets = {"....11", "....1.", "", "33", "33"};
+    return level;
+}
+
 // A good file with a few bytes changed, cut short or lengthened.
 std::string Damaged(const std::string& good, std::mt19937& random)
 {
@@ -32,11 +43,8 @@ std::string Damaged(const std::string& good, std::mt19937& random)
 // the catalogue, and can be played, undone and saved again.
 TEST_F(DamagedFiles, DamagedSavedGamesResumeIntoAPlayableBoard)
 {
-    LevelSketch level;
-    level.pieces = {"AA.B", "A...", "", "..CC", "..CC", "E......F"};
-    level.defs = {{'A', 1, 5}, {'B', 2, 0}, {'C', 3, 7}, {'E', 6, 0}, {'F', 4, 0}};
+    LevelSketch level = DamagedLevel();
     level.solution = {"....GG", "....G.", "", "HH", "HH"};
-    level.targets = {"....11", "....1.", "", "33", "33"};
     auto board = Play(sketches::Locked(level, sketches::Corner::kTopRight));
     Drag(*board, 3, 0, 3, 2);
     Drag(*board, 0, 0, 0, 2);
@@ -96,11 +104,8 @@ TEST_F(DamagedFiles, DamagedSavedGamesResumeIntoAPlayableBoard)
 // keeps to the grid and the catalogue, and the solver's replay of it ends.
 TEST_F(DamagedFiles, DamagedLevelFilesLoadIntoAPlayableBoard)
 {
-    LevelSketch level;
-    level.pieces = {"AA.B", "A...", "", "..CC", "..CC", "E......F"};
-    level.defs = {{'A', 1, 5}, {'B', 2, 0}, {'C', 3, 7}, {'E', 6, 0}, {'F', 4, 0}};
+    LevelSketch level = DamagedLevel();
     level.solution = {"AA", "A", "", "..CC", "..CC"};
-    level.targets = {"....11", "....1.", "", "33", "33"};
     level.revealed = {"r"};
     level.steps = {{1, 2}, {1, 18}, {3, 36}, {6, 5}};
     level.notes = {{1, 4}, {3, 9}};

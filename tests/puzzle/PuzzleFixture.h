@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 // One frame at 60 frames a second, in steps of a hundredth of a second.
@@ -93,6 +94,17 @@ inline void Drag(GameBoard& b, int fromX, int fromY, int toX, int toY)
     UntilRest(b);
     Release(b, toX, toY);
     UntilPlaced(b);
+}
+
+// One drag of a piece, from one cell to another.
+struct Slide {
+    int fromX, fromY, toX, toY;
+};
+
+// The drags one after another, each to its rest.
+inline void DragAll(GameBoard& b, std::initializer_list<Slide> slides)
+{
+    for (const Slide& s : slides) Drag(b, s.fromX, s.fromY, s.toX, s.toY);
 }
 
 inline int PieceAt(const GameBoard& b, int x, int y) { return b.mGrid[x][y].piece; }

@@ -34,9 +34,7 @@ LevelSketch SaveLevel()
 TEST_F(SavedGame, RoundTripInTheFileLayout)
 {
     auto board = Play(SaveLevel());
-    Drag(*board, 0, 0, 0, 3);
-    Drag(*board, 3, 2, 5, 2);
-    Drag(*board, 5, 2, 5, 4);
+    DragAll(*board, {{0, 0, 0, 3}, {3, 2, 5, 2}, {5, 2, 5, 4}});
     board->ShowHint();
     board->SaveBoard();
 
@@ -183,9 +181,7 @@ TEST_F(SavedGame, APiecePutBackByASaveTakesItsDragsMoveWithIt)
 TEST_F(SavedGame, SavingDuringAnAnimatedUndoCompletesIt)
 {
     auto board = Play(SaveLevel());
-    Drag(*board, 3, 2, 3, 4);
-    Drag(*board, 0, 0, 0, 3);
-    Drag(*board, 0, 3, 4, 3);
+    DragAll(*board, {{3, 2, 3, 4}, {0, 0, 0, 3}, {0, 3, 4, 3}});
     board->Undo();
     Frames(*board, 2);
     ASSERT_EQ(board->mState, GameBoard::Undoing);

@@ -1,6 +1,19 @@
 #include "tests/puzzle/PuzzleFixture.h"
 
-using Scoring = PuzzleTest;
+// The merge after a completed level: a board of the pieces given, with the
+// borders between same-coloured neighbours made.
+class Scoring : public PuzzleTest {
+protected:
+    std::unique_ptr<GameBoard> Merged(std::vector<std::string> pieces, std::vector<PieceDef> defs)
+    {
+        LevelSketch level;
+        level.pieces = std::move(pieces);
+        level.defs = std::move(defs);
+        auto board = Play(level);
+        board->MakeGridCompleteConnections();
+        return board;
+    }
+};
 
 namespace {
 
@@ -109,11 +122,8 @@ TEST_F(Scoring, AReplayThatIsNoBetterKeepsRecordAndStars)
 
 TEST_F(Scoring, NewBordersJoinInReadingOrder)
 {
-    LevelSketch level;
-    level.pieces = {"AB", "CD", "", "EF"};
-    level.defs = {{'A', 1, 0}, {'B', 1, 0}, {'C', 1, 0}, {'D', 2, 0}, {'E', 3, 0}, {'F', 3, 0}};
-    auto board = Play(level);
-    board->MakeGridCompleteConnections();
+    auto board = Merged({"AB", "CD", "", "EF"},
+                        {{'A', 1, 0}, {'B', 1, 0}, {'C', 1, 0}, {'D', 2, 0}, {'E', 3, 0}, {'F', 3, 0}});
     const Cell& a = board->mGrid[0][0];
     EXPECT_FLOAT_EQ(a.linkDelay[kRight], 25);
     EXPECT_FLOAT_EQ(board->mGrid[1][0].linkDelay[kLeft], 25);
@@ -128,11 +138,7 @@ TEST_F(Scoring, NewBordersJoinInReadingOrder)
 
 TEST_F(Scoring, AVerticalBorderBesideANewOneJoinsWithIt)
 {
-    LevelSketch level;
-    level.pieces = {".B", "AC"};
-    level.defs = {{'A', 1, 0}, {'B', 1, 0}, {'C', 1, 0}};
-    auto board = Play(level);
-    board->MakeGridCompleteConnections();
+    auto board = Merged({".B", "AC"}, {{'A', 1, 0}, {'B', 1, 0}, {'C', 1, 0}});
     // A's right border is the first new one; C's up border gets its delay.
     EXPECT_FLOAT_EQ(board->mGrid[0][1].linkDelay[kRight], 25);
     EXPECT_FLOAT_EQ(board->mGrid[1][1].linkDelay[kUp], 25);
@@ -141,11 +147,7 @@ TEST_F(Scoring, AVerticalBorderBesideANewOneJoinsWithIt)
 
 TEST_F(Scoring, MergeAnimationRunsUntilEveryBorderHasJoined)
 {
-    LevelSketch level;
-    level.pieces = {"AABB", "AABB"};
-    level.defs = {{'A', 4, 7}, {'B', 4, 7}};
-    auto board = Play(level);
-    board->MakeGridCompleteConnections();
+    auto board = Merged({"AABB", "AABB"}, {{'A', 4, 7}, {'B', 4, 7}});
     int frames = 0;
     while (board->UpdateMerging(kFrame) && frames < 1000) ++frames;
     EXPECT_GT(frames, 60);
@@ -161,10 +163,6 @@ TEST_F(Scoring, MergeAnimationRunsUntilEveryBorderHasJoined)
 
 TEST_F(Scoring, ABoardWithoutSameColouredNeighboursHasNothingToMerge)
 {
-    LevelSketch level;
-    level.pieces = {"AB", "CC"};
-    level.defs = {{'A', 1, 0}, {'B', 2, 0}, {'C', 3, 1}};
-    auto board = Play(level);
-    board->MakeGridCompleteConnections();
+    auto board = Merged({"AB", "CC"}, {{'A', 1, 0}, {'B', 2, 0}, {'C', 3, 1}});
     EXPECT_FALSE(board->UpdateMerging(kFrame));
 }

@@ -122,14 +122,10 @@ extern "C" int open(const char* path, int flags, ...)
     return OpenTemporary("open", path, flags, mode);
 }
 
-extern "C" int open64(const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    return OpenTemporary("open64", path, flags, mode);
-}
+// With 64-bit file offsets open64 is the same call as open, so one
+// interposer answers to both names.
+static_assert(sizeof(off_t) == 8, "open64 differs from open where offsets are 32-bit");
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 extern "C" std::FILE* fdopen(int fd, const char* mode)
 {

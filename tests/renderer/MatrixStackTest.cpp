@@ -1,4 +1,5 @@
 #include "platform/MatrixStack.h"
+#include "tests/common/ClipSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,7 @@ TEST(MatrixStack, PushPopAndMultiplyComposeInOrder)
 
 TEST(MatrixStack, PixelProjectionHasTheOriginBottomLeftAndYUp)
 {
-    const Mat4 p = MatrixStack::PixelProjection(200, 100);
-    float x, y;
-    p.TransformPoint(0, 0, &x, &y);
-    EXPECT_FLOAT_EQ(x, -1);
-    EXPECT_FLOAT_EQ(y, -1);
-    p.TransformPoint(200, 100, &x, &y);
-    EXPECT_FLOAT_EQ(x, 1);
-    EXPECT_FLOAT_EQ(y, 1);
+    ExpectBoxFillsClipSpace(MatrixStack::PixelProjection(200, 100), 200, 100);
 }
 
 TEST(MatrixStack, EveryChangeMovesTheVersion)

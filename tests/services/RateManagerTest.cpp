@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/Board.h"
@@ -21,6 +23,18 @@ struct RateFile {
     bool done;
     int32_t counter, activations, launchesToday, lastDate, laterCount;
 };
+
+bool operator==(const RateFile& a, const RateFile& b)
+{
+    return std::tie(a.done, a.counter, a.activations, a.launchesToday, a.lastDate, a.laterCount) ==
+           std::tie(b.done, b.counter, b.activations, b.launchesToday, b.lastDate, b.laterCount);
+}
+
+void PrintTo(const RateFile& r, std::ostream* out)
+{
+    *out << "{done " << r.done << ", counter " << r.counter << ", activations " << r.activations
+         << ", launches today " << r.launchesToday << ", last date " << r.lastDate << ", later " << r.laterCount << "}";
+}
 
 std::string Encode(const RateFile& r)
 {
@@ -95,23 +109,14 @@ TEST_F(RateManagerTest, FourStartsOnOneDayCountThreeActivations)
         RateManager::Unload();  // a new run of the game
         RateManager::OnResume();
     }
-    const RateFile r = Stored();
-    EXPECT_EQ(r.activations, 3);
-    EXPECT_EQ(r.launchesToday, 4);
-    EXPECT_EQ(r.lastDate, today);
-    EXPECT_EQ(r.counter, 0);
-    EXPECT_FALSE(r.done);
+    EXPECT_EQ(Stored(), (RateFile{false, 0, 3, 4, today, 0}));
 }
 
 TEST_F(RateManagerTest, AStartOnAnotherDayCountsAgain)
 {
     Store({false, 5, 3, 7, DayBefore(today), 0});
     RateManager::OnResume();
-    const RateFile r = Stored();
-    EXPECT_EQ(r.activations, 4);
-    EXPECT_EQ(r.launchesToday, 1);
-    EXPECT_EQ(r.lastDate, today);
-    EXPECT_EQ(r.counter, 5);
+    EXPECT_EQ(Stored(), (RateFile{false, 5, 4, 1, today, 0}));
 }
 
 TEST_F(RateManagerTest, AsksOnceTwentyLevelsAndEightActivationsAreCounted)

@@ -6,6 +6,15 @@ namespace {
 
 PCImage* gNoImage = nullptr;
 
+// Two frames of 10 steps each, in the columns given, played over and over.
+void LoopTwoFrames(KVAnimation& a, int firstCol, int secondCol)
+{
+    a.addFrame(firstCol, 10, 0, 0);
+    a.addFrame(secondCol, 10, 0, 0);
+    a.setLooped(true);
+    a.init();
+}
+
 TEST(KVAnimation, ExcessTimeCarriesIntoTheNextFrame)
 {
     KVAnimation a(&gNoImage);
@@ -40,10 +49,7 @@ TEST(KVAnimation, OneFrameChangePerUpdateHoweverLargeTheStep)
 TEST(KVAnimation, LoopedCounterRestartsAndGetFrameReportsOncePerPass)
 {
     KVAnimation a(&gNoImage);
-    a.addFrame(0, 10, 0, 0);
-    a.addFrame(1, 10, 0, 0);
-    a.setLooped(true);
-    a.init();
+    LoopTwoFrames(a, 0, 1);
 
     const int counters[] = {1, 0, 1, 0, 1};
     int reportsOfOne = 0;
@@ -75,10 +81,7 @@ TEST(KVAnimation, GetFrameReportsEachFrameReached)
 TEST(KVAnimation, NewColumnIsReportedOncePerChange)
 {
     KVAnimation a(&gNoImage);
-    a.addFrame(5, 10, 0, 0);
-    a.addFrame(6, 10, 0, 0);
-    a.setLooped(true);
-    a.init();
+    LoopTwoFrames(a, 5, 6);
     EXPECT_EQ(a.getNewCol(), 5);
     EXPECT_EQ(a.getNewCol(), -1);
     a.updateF(4);

@@ -157,6 +157,14 @@ TEST(ParticleManager, CurveLayoutPlacesParticlesAlongTheCurve)
     EXPECT_FLOAT_EQ(r->fadeSpeed(), 5.1f);
 }
 
+// Steps p one at a time while it lives, up to `limit` steps in all, the
+// first `lived` of them already taken; the steps it lived.
+int StepsLived(PCParticle* p, int lived, int limit)
+{
+    while (p->update(1) && lived < limit) ++lived;
+    return lived;
+}
+
 // The trail sheds into its own manager; the frame rate comes from a scene
 // that has counted frames at a chosen pace.
 class Trail : public ::testing::Test {
@@ -242,8 +250,7 @@ TEST_F(Trail, ShedParticlesLeaveBackwardsAndTheTrailDiesPastItsEnd)
     EXPECT_NEAR(last->motion().speed * 255, last->fadeSpeed(), 1e-3);
 
     // Ten seconds are 1000 steps.
-    int alive = 500;
-    while (trail->update(1) && alive < 2000) ++alive;
+    const int alive = StepsLived(trail, 500, 2000);
     EXPECT_GE(alive, 999);
     EXPECT_LE(alive, 1000);
     delete trail;
@@ -287,8 +294,7 @@ TEST_F(Trail, CurveBurstGrowsTurnsAndEnds)
         EXPECT_GE(distance, 9.5f);
         EXPECT_LE(distance, 10.2f);
     }
-    int alive = 50;
-    while (poof->update(1) && alive < 1000) ++alive;
+    const int alive = StepsLived(poof, 50, 1000);
     EXPECT_GE(alive, 99);
     EXPECT_LE(alive, 100);
     delete poof;
@@ -307,8 +313,7 @@ TEST_F(Trail, EmittersEmitEveryDelayAndTheSpiralEnds)
     delete fountain;
 
     SpiroEmitter* spiral = new SpiroEmitter(&shed, &gNoImage, 0, 0);
-    int lived = 0;
-    while (spiral->update(1) && lived < 1000) ++lived;
+    const int lived = StepsLived(spiral, 0, 1000);
     EXPECT_GE(lived, 399);
     EXPECT_LE(lived, 401);
     EXPECT_NEAR(std::hypot(spiral->x(), spiral->y()), lived + 1, 1e-2);

@@ -60,15 +60,7 @@ struct Raster {
 Raster rasterise(const FontDesign& d, int code, Face face) {
   // The number fonts write star counts as "X3": their X is the times sign.
   if (d.tabularDigits && code == 'X') code = 0xD7;
-  cairo_matrix_t m, id;
-  cairo_matrix_init_scale(&m, d.size, d.size);
-  cairo_matrix_init_identity(&id);
-  cairo_font_options_t* o = cairo_font_options_create();
-  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
-  cairo_scaled_font_t* sf = cairo_scaled_font_create(fontlib::cairoFace(face), &m, &id, o);
-  cairo_font_options_destroy(o);
+  cairo_scaled_font_t* sf = fontlib::scaledFont(face, d.size);
   std::string text = utf8Of(code);
   cairo_glyph_t* glyphs = nullptr;
   int n = 0;

@@ -75,5 +75,18 @@ void shutdown() {
 
 FT_Face ftFace(Face f) { return gFaces[static_cast<int>(f)].ft; }
 cairo_font_face_t* cairoFace(Face f) { return gFaces[static_cast<int>(f)].cairo; }
+
+cairo_scaled_font_t* scaledFont(Face f, double size) {
+  cairo_matrix_t m, id;
+  cairo_matrix_init_scale(&m, size, size);
+  cairo_matrix_init_identity(&id);
+  cairo_font_options_t* o = cairo_font_options_create();
+  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+  cairo_scaled_font_t* sf = cairo_scaled_font_create(cairoFace(f), &m, &id, o);
+  cairo_font_options_destroy(o);
+  return sf;
+}
 const char* fileOf(Face f) { return gFaces[static_cast<int>(f)].file.c_str(); }
 }  // namespace fontlib

@@ -20,5 +20,8 @@ bool init();  // false (with a message) when a typeface cannot be found
 void shutdown();
 FT_Face ftFace(Face f);
 cairo_font_face_t* cairoFace(Face f);
+// The face at size pixels, unhinted and grey-antialiased, as every picture
+// and bitmap font draws its letters; the caller destroys it.
+cairo_scaled_font_t* scaledFont(Face f, double size);
 const char* fileOf(Face f);
 }  // namespace fontlib

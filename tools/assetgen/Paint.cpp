@@ -68,18 +68,7 @@ TextStyle buttonStyle(double size) {
 }
 
 namespace {
-cairo_scaled_font_t* scaledFont(const TextStyle& s) {
-  cairo_matrix_t m, id;
-  cairo_matrix_init_scale(&m, s.size, s.size);
-  cairo_matrix_init_identity(&id);
-  cairo_font_options_t* o = cairo_font_options_create();
-  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
-  cairo_scaled_font_t* f = cairo_scaled_font_create(fontlib::cairoFace(s.face), &m, &id, o);
-  cairo_font_options_destroy(o);
-  return f;
-}
+cairo_scaled_font_t* scaledFont(const TextStyle& s) { return fontlib::scaledFont(s.face, s.size); }
 
 struct Layout {
   std::vector<cairo_glyph_t> glyphs;

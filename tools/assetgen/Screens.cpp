@@ -39,6 +39,16 @@ void drawGroundGlow(Canvas& c, double cy, double rx, Rgba col) {
   cairo_restore(cr);
 }
 
+// A rounded box, filled, with a rim 2 wide.
+void rimmedBox(cairo_t* cr, double x, double y, double w, double h, double r, Rgba fill, Rgba rim) {
+  roundedRect(cr, x, y, w, h, r);
+  setSource(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 2);
+  setSource(cr, rim);
+  cairo_stroke(cr);
+}
+
 constexpr double kLogoWidth = 790, kLogoBaseline = 232;
 }  // namespace
 
@@ -51,12 +61,7 @@ void drawLevelBackground(Canvas& c) {
   drawNightBackground(c, 23);
   cairo_t* cr = c.cr();
   // A band behind the difficulty buttons.
-  roundedRect(cr, 170, 8, 620, 94, 20);
-  cairo_set_source_rgba(cr, 0.05, 0.03, 0.16, 0.55);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 2);
-  cairo_set_source_rgba(cr, 0.9, 0.72, 0.35, 0.5);
-  cairo_stroke(cr);
+  rimmedBox(cr, 170, 8, 620, 94, 20, {0.05, 0.03, 0.16, 0.55}, {0.9, 0.72, 0.35, 0.5});
   drawGroundGlow(c, 640, 480, rgb(0x3563d6, 0.3));
 }
 
@@ -99,12 +104,7 @@ void drawGameBackground(Canvas& c) {
   cairo_stroke(cr);
   // The map's frame around (818, 77)-(946, 173), kept above the "Moves"
   // label whose letters start at y 178.
-  roundedRect(cr, 815.5, 74.5, 133, 101, 4);
-  cairo_set_source_rgba(cr, 0.02, 0.01, 0.08, 0.85);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 2);
-  cairo_set_source_rgba(cr, 0.9, 0.72, 0.35, 0.8);
-  cairo_stroke(cr);
+  rimmedBox(cr, 815.5, 74.5, 133, 101, 4, {0.02, 0.01, 0.08, 0.85}, {0.9, 0.72, 0.35, 0.8});
   // Behind the three buttons.
   roundedRect(cr, 816, 338, 140, 294, 16);
   cairo_set_source_rgba(cr, 0.04, 0.02, 0.12, 0.45);

@@ -150,10 +150,10 @@ void RevealLargestHint(LevelFile* level) {
   for (CellRecord& c : level->cells) c.revealed = best > 0 && c.solution == best;
 }
 
-bool GenerateLevel(const GenerateRequest& request, Generated* out, std::string* error) {
+Puzzle SolvedPuzzle(const int colours[kCells], const std::vector<Piece>& pieces) {
   Puzzle solved;
   for (int cell = 0; cell < kCells; ++cell) {
-    const int colour = request.colours[cell];
+    const int colour = colours[cell];
     if (colour == kObstacleColour) {
       solved.obstacles |= Bit(cell);
       solved.target[cell] = 7;
@@ -162,7 +162,12 @@ bool GenerateLevel(const GenerateRequest& request, Generated* out, std::string* 
       solved.targetMask[colour] |= Bit(cell);
     }
   }
-  solved.pieces = request.solved;
+  solved.pieces = pieces;
+  return solved;
+}
+
+bool GenerateLevel(const GenerateRequest& request, Generated* out, std::string* error) {
+  const Puzzle solved = SolvedPuzzle(request.colours, request.solved);
   const StateSpace space(solved);
   if (!space.Valid()) return *error = "too many pieces", false;
   bool complete = false;

@@ -20,6 +20,11 @@ namespace levels {
 bool TilePicture(const int colours[kCells], int maxSize, bool preferLarge, std::mt19937& random,
                  std::vector<Piece>* pieces);
 
+// The solved puzzle of a picture and its pieces in place: the cells of
+// `colours` that are kObstacleColour become obstacles, the others of a
+// colour its target.
+Puzzle SolvedPuzzle(const int colours[kCells], const std::vector<Piece>& pieces);
+
 // A dense random solved position: `obstacles` obstacle cells, pieces of
 // `colourCount` colours and up to `maxSize` cells filling all but `freeCells`.
 bool RandomLayout(int obstacles, int freeCells, int colourCount, int maxSize,
