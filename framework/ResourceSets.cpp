@@ -48,10 +48,10 @@ struct ResourceSet {
 };
 
 const FontFile kFonts[] = {
-    {&FONT_BIG, "GameResources/fonts/bank42.fnt", -42, true, -7, -34, 0},
-    {&FONT_SMALL, "GameResources/fonts/bank34.fnt", -43, true, -10, -26, 0},
-    {&FONT_FULL, "GameResources/fonts/bank_full_34.fnt", -24, false, 0, 0, 28},
-    {&FONT_HEADER, "GameResources/fonts/ff_head.fnt", -4, false, 0, 0, 0},
+#define FONT(global, file, spacing, offset, offsetX, offsetY, height) \
+    {&global, file, spacing, offset, offsetX, offsetY, height},
+#include "framework/Fonts.def"
+#undef FONT
 };
 
 struct SoundFile {
@@ -59,39 +59,10 @@ struct SoundFile {
     const char* name;
 };
 
-// The checkbox sounds take each other's files: checking a box plays
-// "checkbox_off".
 const SoundFile kSounds[] = {
-    {&SOUND_BUTTON_DOWN, "button_down"},
-    {&SOUND_NEW_RECORD_1, "new_record"},
-    {&SOUND_NEW_RECORD_2, "new_record2"},
-    {&SOUND_GLINT_1, "glint1"},
-    {&SOUND_GLINT_2, "glint2"},
-    {&SOUND_GLINT_3, "glint3"},
-    {&SOUND_GLINT_4, "glint4"},
-    {&SOUND_GLINT_5, "glint5"},
-    {&SOUND_GLINT_6, "glint6"},
-    {&SOUND_CHECKBOX_ON, "checkbox_off"},
-    {&SOUND_CHECKBOX_OFF, "checkbox_on"},
-    {&SOUND_DIALOG_ASK, "dialog_ask"},
-    {&SOUND_FLYING_PIECES, "flying_pieces"},
-    {&SOUND_FLYING_PIECES_GLINT, "flying_pieces_glint"},
-    {&SOUND_FLYING_PIECES_SWOOSH, "flying_pieces_swoosh"},
-    {&SOUND_HINT_1, "hint"},
-    {&SOUND_HINT_2, "hint2"},
-    {&SOUND_HINT_3, "hint3"},
-    {&SOUND_LEVEL_COMPLETE, "level_complete"},
-    {&SOUND_PICK_UP_PIECE_1, "pick_up_piece1"},
-    {&SOUND_PICK_UP_PIECE_2, "pick_up_piece2"},
-    {&SOUND_PIECE_MOVE_1, "piece_move"},
-    {&SOUND_PIECE_MOVE_2, "piece_move2"},
-    {&SOUND_PUT_PIECE_1, "put_piece"},
-    {&SOUND_PUT_PIECE_2, "put_piece2"},
-    {&SOUND_PUT_PIECE_3, "put_piece3"},
-    {&SOUND_PUT_PIECE_4, "put_piece4"},
-    {&SOUND_RADIO_BUTTON, "radio_button"},
-    {&SOUND_TUTORIAL, "tutorial"},
-    {&SOUND_WOOD_BUTTON_DOWN, "wood_button_down"},
+#define SOUND(global, name) {&global, name},
+#include "framework/Sounds.def"
+#undef SOUND
 };
 
 ResourceSet sBase{PictureSet::Base, 0};

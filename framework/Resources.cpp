@@ -1,41 +1,14 @@
 #include "framework/Resources.h"
 
 // Every global starts null; the resource sets fill and empty them.
-ImageFont* FONT_BIG = nullptr;
-ImageFont* FONT_SMALL = nullptr;
-ImageFont* FONT_FULL = nullptr;
-ImageFont* FONT_HEADER = nullptr;
+#define FONT(global, file, spacing, offset, offsetX, offsetY, height) ImageFont* global = nullptr;
+#include "framework/Fonts.def"
+#undef FONT
 ImageFont* FONT_NORMAL = nullptr;
-SoundEffect* SOUND_BUTTON_DOWN = nullptr;
-SoundEffect* SOUND_NEW_RECORD_1 = nullptr;
-SoundEffect* SOUND_NEW_RECORD_2 = nullptr;
-SoundEffect* SOUND_GLINT_1 = nullptr;
-SoundEffect* SOUND_GLINT_2 = nullptr;
-SoundEffect* SOUND_GLINT_3 = nullptr;
-SoundEffect* SOUND_GLINT_4 = nullptr;
-SoundEffect* SOUND_GLINT_5 = nullptr;
-SoundEffect* SOUND_GLINT_6 = nullptr;
-SoundEffect* SOUND_CHECKBOX_ON = nullptr;
-SoundEffect* SOUND_CHECKBOX_OFF = nullptr;
-SoundEffect* SOUND_DIALOG_ASK = nullptr;
-SoundEffect* SOUND_FLYING_PIECES = nullptr;
-SoundEffect* SOUND_FLYING_PIECES_GLINT = nullptr;
-SoundEffect* SOUND_FLYING_PIECES_SWOOSH = nullptr;
-SoundEffect* SOUND_HINT_1 = nullptr;
-SoundEffect* SOUND_HINT_2 = nullptr;
-SoundEffect* SOUND_HINT_3 = nullptr;
-SoundEffect* SOUND_LEVEL_COMPLETE = nullptr;
-SoundEffect* SOUND_PICK_UP_PIECE_1 = nullptr;
-SoundEffect* SOUND_PICK_UP_PIECE_2 = nullptr;
-SoundEffect* SOUND_PIECE_MOVE_1 = nullptr;
-SoundEffect* SOUND_PIECE_MOVE_2 = nullptr;
-SoundEffect* SOUND_PUT_PIECE_1 = nullptr;
-SoundEffect* SOUND_PUT_PIECE_2 = nullptr;
-SoundEffect* SOUND_PUT_PIECE_3 = nullptr;
-SoundEffect* SOUND_PUT_PIECE_4 = nullptr;
-SoundEffect* SOUND_RADIO_BUTTON = nullptr;
-SoundEffect* SOUND_TUTORIAL = nullptr;
-SoundEffect* SOUND_WOOD_BUTTON_DOWN = nullptr;
+
+#define SOUND(global, name) SoundEffect* global = nullptr;
+#include "framework/Sounds.def"
+#undef SOUND
 
 #define PICTURE(set, global, file, columns, rows, cut) PCImage* global = nullptr;
 #include "framework/Pictures.def"

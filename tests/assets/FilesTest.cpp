@@ -35,20 +35,30 @@ const GamePicture kGamePictures[] = {
 // and the news screen's close button.
 const char* kOtherPictures[] = {"Default.png", "GameResources/images/dialog_go_premium_button_close.png"};
 
+// Every sound the game loads, by its name in GameResources/soundfx/.
 const char* kSounds[] = {
-    "button_down", "new_record", "new_record2", "glint1", "glint2", "glint3", "glint4", "glint5", "glint6",
-    "checkbox_off", "checkbox_on", "dialog_ask", "flying_pieces", "flying_pieces_glint", "flying_pieces_swoosh",
-    "hint", "hint2", "hint3", "level_complete", "pick_up_piece1", "pick_up_piece2", "piece_move", "piece_move2",
-    "put_piece", "put_piece2", "put_piece3", "put_piece4", "radio_button", "tutorial", "wood_button_down",
+#define SOUND(global, name) name,
+#include "framework/Sounds.def"
+#undef SOUND
 };
 
-// The set-up the game applies to each font after loading it.
+// Every font the game loads, with the set-up it applies after loading it.
 struct FontSetup {
-  const char* name;
+  const char* file;  // the glyph table, "GameResources/fonts/NAME.fnt"
   int spacing, offsetX, offsetY;
 };
-const FontSetup kFonts[] = {{"bank42", -42, -7, -34}, {"bank34", -43, -10, -26}, {"bank_full_34", -24, 0, 0},
-                            {"ff_head", -4, 0, 0}};
+const FontSetup kFonts[] = {
+#define FONT(global, file, spacing, offset, offsetX, offsetY, height) {file, spacing, offsetX, offsetY},
+#include "framework/Fonts.def"
+#undef FONT
+};
+
+// The font's files without the ".fnt": the glyph table, its sheet (".png")
+// and its set-up (".txt") share it.
+std::string fontBase(const FontSetup& f) {
+  const std::string file = f.file;
+  return kDir + "/" + file.substr(0, file.size() - 4);
+}
 
 std::vector<ManifestLine> linesOf(const std::string& kind) {
   std::vector<ManifestLine> out;
@@ -74,8 +84,7 @@ TEST(Manifest, ListsEveryFileTheGameLoads) {
   for (const GamePicture& p : kGamePictures) EXPECT_TRUE(listed("image", p.file)) << p.global << " " << p.file;
   for (const char* p : kOtherPictures) EXPECT_TRUE(listed("image", p)) << p;
   for (const char* s : kSounds) EXPECT_TRUE(listed("sound", std::string("GameResources/soundfx/") + s + ".wav")) << s;
-  for (const FontSetup& f : kFonts)
-    EXPECT_TRUE(listed("font", std::string("GameResources/fonts/") + f.name + ".fnt")) << f.name;
+  for (const FontSetup& f : kFonts) EXPECT_TRUE(listed("font", f.file)) << f.file;
 }
 
 // The generator draws each picture on the grid the game cuts it into, so a
@@ -146,30 +155,30 @@ TEST(Sounds, EverySoundIsCleanPcm) {
 
 TEST_F(Images, EveryFontCoversLatin1AndStaysOnItsSheet) {
   for (const FontSetup& f : kFonts) {
-    std::string base = kDir + "/GameResources/fonts/" + f.name;
+    const std::string base = fontBase(f);
     std::map<int, GlyphLine> glyphs = readGlyphs(base + ".fnt");
     Picture sheet = loadPicture(base + ".png");
-    ASSERT_TRUE(sheet.ok()) << f.name;
+    ASSERT_TRUE(sheet.ok()) << f.file;
     for (int code = 32; code <= 255; ++code) {
       if (code >= 127 && code < 160) continue;
       auto it = glyphs.find(code);
-      ASSERT_NE(it, glyphs.end()) << f.name << " lacks " << code;
+      ASSERT_NE(it, glyphs.end()) << f.file << " lacks " << code;
       const GlyphLine& g = it->second;
       // With the set-up's spacing the pen still moves forward.
-      EXPECT_GT(g.xadvance + f.spacing, 0) << f.name << " " << code;
+      EXPECT_GT(g.xadvance + f.spacing, 0) << f.file << " " << code;
       EXPECT_GE(g.x, 0);
       EXPECT_GE(g.y, 0);
-      EXPECT_LE(g.x + g.width, sheet.width) << f.name << " " << code;
-      EXPECT_LE(g.y + g.height, sheet.height) << f.name << " " << code;
+      EXPECT_LE(g.x + g.width, sheet.width) << f.file << " " << code;
+      EXPECT_LE(g.y + g.height, sheet.height) << f.file << " " << code;
     }
     std::ifstream txt(base + ".txt");
     std::string word;
     int value = 0;
     std::map<std::string, int> settings;
     while (txt >> word >> value) settings[word] = value;
-    EXPECT_EQ(settings["charspacing"], f.spacing) << f.name;
-    EXPECT_EQ(settings["offsetx"], f.offsetX) << f.name;
-    EXPECT_EQ(settings["offsety"], f.offsetY) << f.name;
+    EXPECT_EQ(settings["charspacing"], f.spacing) << f.file;
+    EXPECT_EQ(settings["offsetx"], f.offsetX) << f.file;
+    EXPECT_EQ(settings["offsety"], f.offsetY) << f.file;
   }
 }
 
@@ -197,16 +206,16 @@ TEST_F(Images, NumberFontsSitOnTheirLineAndKeepDigitsEven) {
   } cases[] = {{0, -30, -8, 0}, {1, -22, -6, 0}};
   for (const Case& c : cases) {
     const FontSetup& f = kFonts[c.font];
-    std::string base = kDir + "/GameResources/fonts/" + f.name;
+    const std::string base = fontBase(f);
     std::map<int, GlyphLine> glyphs = readGlyphs(base + ".fnt");
     Picture sheet = loadPicture(base + ".png");
     ASSERT_TRUE(sheet.ok());
     for (int d = '0'; d <= '9'; ++d) {
       ASSERT_TRUE(glyphs.count(d));
       auto [top, bottom] = inkRows(sheet, glyphs[d], f.offsetY);
-      EXPECT_LE(top, c.maxTop) << f.name << " digit " << char(d);
-      EXPECT_GE(bottom, c.minBottom) << f.name << " digit " << char(d);
-      EXPECT_LE(bottom, c.maxBottom) << f.name << " digit " << char(d);
+      EXPECT_LE(top, c.maxTop) << f.file << " digit " << char(d);
+      EXPECT_GE(bottom, c.minBottom) << f.file << " digit " << char(d);
+      EXPECT_LE(bottom, c.maxBottom) << f.file << " digit " << char(d);
       EXPECT_EQ(glyphs[d].xadvance, glyphs['0'].xadvance) << "rolling counters would wobble";
     }
   }

@@ -14,11 +14,10 @@ namespace {
 TEST(GameSounds, EveryEffectOfTheBaseSetLoadsAndPlays)
 {
     static const char* const kNames[] = {
-        "button_down", "new_record", "new_record2", "glint1", "glint2", "glint3", "glint4", "glint5",
-        "glint6", "checkbox_off", "checkbox_on", "dialog_ask", "flying_pieces", "flying_pieces_glint",
-        "flying_pieces_swoosh", "hint", "hint2", "hint3", "level_complete", "pick_up_piece1",
-        "pick_up_piece2", "piece_move", "piece_move2", "put_piece", "put_piece2", "put_piece3",
-        "put_piece4", "radio_button", "tutorial", "wood_button_down"};
+#define SOUND(global, name) name,
+#include "framework/Sounds.def"
+#undef SOUND
+    };
     platform::FileUtils::SetSearchPath(FACETFALL_RESOURCE_DIR);
     Board::SetResourceFolder("");
     ASSERT_TRUE(platform::AudioEngine::Init());
