@@ -1,7 +1,9 @@
 #pragma once
 // The one table of every file the generator writes: path under the resource
 // folder, pixel size, cel grid, what each cel shows, and how it is drawn.
-// Sizes and grids live only here; the drawing code reads them from its canvas.
+// Sizes live only here, and the grids of the pictures the game does not list;
+// the files and grids of the ones it loads come from framework/Pictures.def.
+// The drawing code reads them from its canvas.
 #include <functional>
 #include <string>
 #include <vector>
