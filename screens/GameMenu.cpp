@@ -4,6 +4,7 @@
 #include "framework/ResourceSets.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
+#include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
 #include "motion/QuadraticBezierCurve.h"
 #include "framework/ScreenLinks.h"
@@ -16,9 +17,19 @@
 
 namespace {
 
-// Far enough to start each button off the screen.
+// The layout, in virtual units. Three columns of buttons 303 apart: Options,
+// Restart and Solve down the middle one, Levels and Resume beside Restart;
+// the header above, zoomed about the screen's centre while the menu moves.
+constexpr int kLeftX = 27, kColumnGap = 303;
+constexpr int kMiddleX = kLeftX + kColumnGap, kRightX = kMiddleX + kColumnGap;
+constexpr int kTopY = 178, kMiddleY = 300, kBottomY = 424;
+constexpr int kHeaderX = 181, kHeaderY = 69;
+// Far enough to start each button off the screen: the side ones sideways,
+// the middle column from below.
 constexpr float kSlideSideways = 300;
 constexpr float kSlideUp = 420;
+// How much of the way the menu opens or closes per step.
+constexpr float kOpenPerStep = 0.04f;
 
 struct MenuButton {
     int id;
@@ -30,11 +41,11 @@ struct MenuButton {
 };
 
 const MenuButton kMenuButtons[] = {
-    {GameMenu::kOptions, &IMAGE_BUTTONS_2, 0, 0, 330, 178, nullptr, 0, 0},
-    {GameMenu::kLevels, &IMAGE_BUTTONS_1, 0, 3, 27, 300, nullptr, 0, 0},
-    {GameMenu::kRestart, &IMAGE_BUTTONS_1, 2, 3, 330, 300, &IMAGE_BUTTONS_2, 2, 0},
-    {GameMenu::kResume, &IMAGE_BUTTONS_2, 1, 0, 633, 300, nullptr, 0, 0},
-    {GameMenu::kSolve, &IMAGE_BUTTONS_1, 1, 3, 330, 424, &IMAGE_BUTTONS_2, 0, 1},
+    {GameMenu::kOptions, &IMAGE_BUTTONS_2, 0, 0, kMiddleX, kTopY, nullptr, 0, 0},
+    {GameMenu::kLevels, &IMAGE_BUTTONS_1, 0, 3, kLeftX, kMiddleY, nullptr, 0, 0},
+    {GameMenu::kRestart, &IMAGE_BUTTONS_1, 2, 3, kMiddleX, kMiddleY, &IMAGE_BUTTONS_2, 2, 0},
+    {GameMenu::kResume, &IMAGE_BUTTONS_2, 1, 0, kRightX, kMiddleY, nullptr, 0, 0},
+    {GameMenu::kSolve, &IMAGE_BUTTONS_1, 1, 3, kMiddleX, kBottomY, &IMAGE_BUTTONS_2, 0, 1},
 };
 
 }  // namespace
@@ -78,9 +89,9 @@ Board* GameMenu::UpdateF(float step)
 {
     mButtons.UpdateF(step);
     if (mMenuState == kOpen) {
-        mMenuProgress = Raise(mMenuProgress, 0.04f * step);
+        mMenuProgress = Raise(mMenuProgress, kOpenPerStep * step);
     } else {
-        mMenuProgress = Lower(mMenuProgress, 0.04f * step);
+        mMenuProgress = Lower(mMenuProgress, kOpenPerStep * step);
         if (mMenuProgress == 0) {
             PopBoard(mCloseMessage, true);
             return nullptr;
@@ -101,8 +112,8 @@ void GameMenu::Draw(Graphics* g)
     float c = QuadraticBezierCurve1D::oneToZero(mMenuProgress);
     g->SetColorizeImages(true);
     g->SetColor(255, 255, 255, static_cast<uint8_t>(b));
-    g->SetScale(2 * c + 1, 2 * c + 1, 480, 320);
-    if (IMAGE_GAME_MENU_HEADER) g->DrawImage(IMAGE_GAME_MENU_HEADER, 181, 69);
+    g->SetScale(2 * c + 1, 2 * c + 1, kVirtualWidth / 2, kVirtualHeight / 2);
+    if (IMAGE_GAME_MENU_HEADER) g->DrawImage(IMAGE_GAME_MENU_HEADER, kHeaderX, kHeaderY);
     g->SetColorizeImages(false);
     g->ResetScale();
     g->SetColor(255, 255, 255, 255);

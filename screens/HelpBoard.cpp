@@ -4,18 +4,36 @@
 #include "framework/ScreenLinks.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
+#include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
 #include "widgets/ButtonMakers.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
 
+namespace {
+
+// The layout, in virtual units. The help picture centred a little above the
+// screen's middle, its header centred above it, and Tutorial and Back in a
+// row below, symmetric about the middle.
+constexpr int kButtonWidth = 314;  // a cel of buttons1.png
+constexpr int kTutorialX = 154, kBackX = kVirtualWidth - kTutorialX - kButtonWidth;
+constexpr int kButtonsY = 474;
+constexpr int kPictureAboveMiddle = 16;
+constexpr int kHeaderY = 53;
+// While the screen slides: the buttons come in from 450 to the sides, the
+// picture grows from a quarter of its size about the screen's centre.
+constexpr float kSlideAside = 450;
+constexpr float kPictureShrink = 0.75f;
+
+}  // namespace
+
 HelpBoard::HelpBoard() : mDifficulty(gPlayerProfile.Difficulty()), mLevel(gPlayerProfile.Level())
 {
     LoadOtherResources(false);
     LoadHelpResources(false);
-    mButtons.AddButton(MakeSheetButton(kBackButton, &IMAGE_BUTTONS_1, 0, 2, 492, 474));
-    mButtons.AddButton(MakeSheetButton(kTutorialButton, &IMAGE_BUTTONS_1, 2, 1, 154, 474));
+    mButtons.AddButton(MakeSheetButton(kBackButton, &IMAGE_BUTTONS_1, 0, 2, kBackX, kButtonsY));
+    mButtons.AddButton(MakeSheetButton(kTutorialButton, &IMAGE_BUTTONS_1, 2, 1, kTutorialX, kButtonsY));
     if (Transition* t = GetTransition()) t->FadeIn(this, 0);
 }
 
@@ -24,7 +42,7 @@ HelpBoard::~HelpBoard() = default;
 Board* HelpBoard::UpdateF(float step)
 {
     mSlide.Update(step);
-    const int side = static_cast<int>(450 * mSlide.Distance());
+    const int side = static_cast<int>(kSlideAside * mSlide.Distance());
     if (AlphaButton* back = mButtons.GetButton(kBackButton)) back->setOffset(side, 0);
     if (AlphaButton* tutorial = mButtons.GetButton(kTutorialButton)) tutorial->setOffset(-side, 0);
     mButtons.UpdateF(step);
@@ -35,22 +53,23 @@ void HelpBoard::Draw(Graphics* g)
 {
     g->DrawImage(IMAGE_BG, 0, 0);
     if (IMAGE_HELP) {
-        const int x = (960 - IMAGE_HELP->GetWidth()) / 2;
-        const int y = (640 - IMAGE_HELP->GetHeight()) / 2 - 16;
+        const int x = (kVirtualWidth - IMAGE_HELP->GetWidth()) / 2;
+        const int y = (kVirtualHeight - IMAGE_HELP->GetHeight()) / 2 - kPictureAboveMiddle;
         if (mSlide.Still()) {
             g->DrawImage(IMAGE_HELP, x, y);
         } else {
-            const float scale = 1 - 0.75f * mSlide.Distance();
+            const float scale = 1 - kPictureShrink * mSlide.Distance();
             g->SetColorizeImages(true);
             g->SetColor(255, 255, 255, static_cast<uint8_t>(mSlide.Alpha()));
-            g->SetScale(scale, scale, 480, 320);
+            g->SetScale(scale, scale, kVirtualWidth / 2, kVirtualHeight / 2);
             g->DrawImage(IMAGE_HELP, x, y);
             g->ResetScale();
             g->SetColorizeImages(false);
             g->SetColor(255, 255, 255, 255);
         }
     }
-    if (IMAGE_HELP_HEADER) DrawSlidingHeader(g, mSlide, IMAGE_HELP_HEADER, (960 - IMAGE_HELP_HEADER->GetWidth()) / 2, 53);
+    if (IMAGE_HELP_HEADER)
+        DrawSlidingHeader(g, mSlide, IMAGE_HELP_HEADER, (kVirtualWidth - IMAGE_HELP_HEADER->GetWidth()) / 2, kHeaderY);
     mButtons.Draw(g);
 }
 

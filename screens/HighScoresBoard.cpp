@@ -16,6 +16,20 @@
 
 namespace {
 
+// The layout, in virtual units. The header on top; "Your high score" with
+// the score beside it, the player's name label and its field below; View
+// and Submit side by side under them, Back at the foot.
+constexpr int kHeaderX = 83, kHeaderY = 69;
+constexpr int kScoreLabelX = 63, kScoreLabelY = 176;
+constexpr int kScoreX = 456, kScoreY = 214;
+constexpr int kNameLabelX = 152, kNameLabelY = 252;
+constexpr int kFieldX = 434, kFieldY = 245;
+constexpr int kViewX = 130, kSubmitX = 506, kLinkButtonsY = 330;
+constexpr int kBackX = 317, kBackY = 480;
+// The name within its field: 24 in from the left and 10 down, clipped 32
+// before the field's right edge.
+constexpr int kNameInsetX = 24, kNameInsetY = 10, kNameClipRight = 32;
+
 // One step of the rolling score every this many update steps.
 constexpr float kFlipInterval = 10;
 constexpr float kHeaderSpeed = 0.03f;
@@ -51,10 +65,10 @@ HighScoresBoard::~HighScoresBoard() = default;
 
 void HighScoresBoard::CreateButtons()
 {
-    mButtons.AddButton(MakePictureButton(kSubmitButton, &IMAGE_HS_SUBMIT_BUTTON, 506, 330));
-    mButtons.AddButton(MakePictureButton(kViewButton, &IMAGE_HS_VIEW_BUTTON, 130, 330));
-    mButtons.AddButton(MakeField(kNameField, &IMAGE_HS_TEXTBOX, 434, 245));
-    AlphaButton* back = MakePictureButton(kBackButton, &IMAGE_BUTTONS_1, 317, 480);
+    mButtons.AddButton(MakePictureButton(kSubmitButton, &IMAGE_HS_SUBMIT_BUTTON, kSubmitX, kLinkButtonsY));
+    mButtons.AddButton(MakePictureButton(kViewButton, &IMAGE_HS_VIEW_BUTTON, kViewX, kLinkButtonsY));
+    mButtons.AddButton(MakeField(kNameField, &IMAGE_HS_TEXTBOX, kFieldX, kFieldY));
+    AlphaButton* back = MakePictureButton(kBackButton, &IMAGE_BUTTONS_1, kBackX, kBackY);
     back->setCel(AlphaButton::kNormal, 0, 2, true);
     mButtons.AddButton(back);
 }
@@ -86,15 +100,15 @@ void HighScoresBoard::Draw(Graphics* g)
 {
     g->DrawImage(IMAGE_BG, 0, 0);
     DrawHeader(g);
-    g->DrawImage(IMAGE_HS_YOUR_HIGH_SCORE, 63, 176);
+    g->DrawImage(IMAGE_HS_YOUR_HIGH_SCORE, kScoreLabelX, kScoreLabelY);
 
     char score[kTsPrintSize];
     tsPrint(score, mShownScore, ',');
     g->SetColor(255, 255, 255, 255);
     g->SetFont(FONT_BIG);
-    g->WriteString(score, 456, 214, 0, -1);
+    g->WriteString(score, kScoreX, kScoreY, 0, -1);
 
-    g->DrawImage(IMAGE_HS_PLAYER_NAME, 152, 252);
+    g->DrawImage(IMAGE_HS_PLAYER_NAME, kNameLabelX, kNameLabelY);
     mButtons.Draw(g);
     DrawName(g);
 }
@@ -102,7 +116,7 @@ void HighScoresBoard::Draw(Graphics* g)
 void HighScoresBoard::DrawHeader(Graphics* g)
 {
     if (mHeaderState == 0) {
-        g->DrawImage(IMAGE_HS_HEADER, 83, 69);
+        g->DrawImage(IMAGE_HS_HEADER, kHeaderX, kHeaderY);
         return;
     }
     const float alpha = QuadraticBezierCurve1D::zeroToOne(mHeaderLevel) * 255;
@@ -110,7 +124,7 @@ void HighScoresBoard::DrawHeader(Graphics* g)
     g->SetColorizeImages(true);
     g->SetColor(255, 255, 255, static_cast<uint8_t>(alpha));
     g->SetScale(scale, scale, GetWidth() / 2.0f, GetHeight() / 2.0f);
-    g->DrawImage(IMAGE_HS_HEADER, 83, 69);
+    g->DrawImage(IMAGE_HS_HEADER, kHeaderX, kHeaderY);
     g->ResetScale();
     g->SetColorizeImages(false);
     g->SetColor(255, 255, 255, 255);
@@ -124,8 +138,8 @@ void HighScoresBoard::DrawName(Graphics* g)
     UTF8ToExtendedASCII(mName, shown, sizeof shown);
     g->SetColor(255, 255, 255, 255);
     g->SetFont(FONT_FULL);
-    g->SetClipRect(field->x(), 0, field->width() - 32, GetHeight());
-    g->WriteString(shown, field->x() + 24, field->y() + 10, 0, -1);
+    g->SetClipRect(field->x(), 0, field->width() - kNameClipRight, GetHeight());
+    g->WriteString(shown, field->x() + kNameInsetX, field->y() + kNameInsetY, 0, -1);
     g->ClearClipRect();
 }
 

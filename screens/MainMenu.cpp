@@ -9,6 +9,7 @@
 #include "framework/ScreenLinks.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
+#include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
 #include "platform/Log.h"
 #include "screens/LevelBoard.h"
@@ -21,6 +22,19 @@
 #include "widgets/AnimationParticle.h"
 
 namespace {
+
+// The layout, in virtual units. Play in the middle under the logo, More
+// games and Options below it on either side, symmetric about the middle; the
+// logo's glow laid over the title picture.
+constexpr int kPlayX = 301, kPlayY = 251;
+constexpr int kSideButtonWidth = 280;  // main_menu_more_games.png and main_menu_options.png
+constexpr int kMoreGamesX = 65, kOptionsX = kVirtualWidth - kMoreGamesX - kSideButtonWidth;
+constexpr int kSideButtonsY = 384;
+constexpr int kGlowX = 48, kGlowY = 47;
+// The glow pulses by this many radians a step; a sparkle appears on one
+// frame in this many.
+constexpr float kGlowPerStep = 0.025f;
+constexpr int kSparkleOneIn = 20;
 
 constexpr int kGlintFrames = 9;
 constexpr int kGlintFrameSteps = 6;
@@ -46,11 +60,11 @@ const int MainMenu::sGlints[kGlintCount][2] = {
 MainMenu::MainMenu() : mGlint(&IMAGE_GLINT), mSmallGlint(&IMAGE_SMALL_GLINT), mGlowAngle(0)
 {
     LoadMainMenuResources(false);
-    mButtons.AddButton(MakeSwapButton(kPlayButton, &IMAGE_MM_PLAY_BUTTON, &IMAGE_MM_PLAY_BUTTON_PRESSED, 301, 251));
+    mButtons.AddButton(MakeSwapButton(kPlayButton, &IMAGE_MM_PLAY_BUTTON, &IMAGE_MM_PLAY_BUTTON_PRESSED, kPlayX, kPlayY));
     mButtons.AddButton(
-        MakeSwapButton(kMoreGamesButton, &IMAGE_MM_MORE_GAMES_BUTTON, &IMAGE_MM_MORE_GAMES_BUTTON_PRESSED, 65, 384));
+        MakeSwapButton(kMoreGamesButton, &IMAGE_MM_MORE_GAMES_BUTTON, &IMAGE_MM_MORE_GAMES_BUTTON_PRESSED, kMoreGamesX, kSideButtonsY));
     mButtons.AddButton(
-        MakeSwapButton(kOptionsButton, &IMAGE_MM_OPTIONS_BUTTON, &IMAGE_MM_OPTIONS_BUTTON_PRESSED, 615, 384));
+        MakeSwapButton(kOptionsButton, &IMAGE_MM_OPTIONS_BUTTON, &IMAGE_MM_OPTIONS_BUTTON_PRESSED, kOptionsX, kSideButtonsY));
     AddGlintFrames(&mGlint);
     AddGlintFrames(&mSmallGlint);
     // No target: the menu hears nothing when the picture is clear.
@@ -64,7 +78,7 @@ Board* MainMenu::UpdateF(float step)
 {
     mButtons.UpdateF(step);
     mParticles.update(step);
-    mGlowAngle = std::fmod(mGlowAngle + 0.025f * step, kTwoPi);
+    mGlowAngle = std::fmod(mGlowAngle + kGlowPerStep * step, kTwoPi);
     MaybeAddSparkle();
     return nullptr;
 }
@@ -73,7 +87,7 @@ Board* MainMenu::UpdateF(float step)
 // logo.
 void MainMenu::MaybeAddSparkle()
 {
-    if (std::rand() % 20 != 0) return;
+    if (std::rand() % kSparkleOneIn != 0) return;
     const int a = std::rand();
     const int b = std::rand();
     const int index = a % 3 != 0 ? b % 16 + kFirstOffLogoGlint : b % kFirstOffLogoGlint;
@@ -91,7 +105,7 @@ void MainMenu::Draw(Graphics* g)
     g->SetColorizeImages(true);
     g->SetDrawMode(Graphics::kDrawAdditive);
     g->SetColor(255, 255, 255, static_cast<uint8_t>(static_cast<int>(std::sin(mGlowAngle) * 127) + 127));
-    g->DrawImage(IMAGE_MM_FACETFALL_GLOW, 48, 47);
+    g->DrawImage(IMAGE_MM_FACETFALL_GLOW, kGlowX, kGlowY);
     g->SetDrawMode(Graphics::kDrawNormal);
     g->SetColorizeImages(false);
     g->SetColor(255, 255, 255, 255);
