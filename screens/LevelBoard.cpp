@@ -8,6 +8,7 @@
 #include "framework/ScreenLinks.h"
 #include "framework/Resources.h"
 #include "framework/Transition.h"
+#include "framework/VirtualScreen.h"
 #include "graphics/BufferedGraphics.h"
 #include "graphics/Graphics.h"
 #include "graphics/ImageFont.h"
@@ -20,11 +21,35 @@
 
 namespace {
 
-constexpr int kRowOffset = 170;
-constexpr float kSweepSpeed = 0.075f;
-// Level buttons take touches only between the scroll buttons.
+// The layout, in virtual units. The three difficulty buttons in a row at the
+// top, the scroll buttons at the screen's edges half-way down, Main menu at
+// the foot and the page dots above it, centred. Between the scroll buttons,
+// two rows of four level buttons a page, each with its level's picture
+// inset.
+constexpr int kDifficultyX[3] = {192, 400, 606};
+constexpr int kDifficultyY = 19;
+constexpr int kScrollButtonWidth = 52;  // a cel of choose_level_scroll_buttons.png
+constexpr int kScrollLeftX = 0, kScrollRightX = kVirtualWidth - kScrollButtonWidth, kScrollY = 278;
+constexpr int kMainMenuX = 364, kMainMenuY = 550;
+constexpr int kDotGap = 32, kDotsY = 474;
+// Level buttons take touches only between the scroll buttons, and the first
+// column starts where they do.
 constexpr int kLevelTouchLeft = 70;
-constexpr int kLevelTouchRight = 890;
+constexpr int kLevelTouchRight = kVirtualWidth - kLevelTouchLeft;
+constexpr int kColumnGap = 200, kRowOffset = 170;
+// The rows' top; the rows of a single full page sit a little lower.
+constexpr int kRowsY = 135, kSinglePageRowsY = 147;
+constexpr int kPictureInset = 29;
+constexpr int kLockedAlpha = 80;
+// Within a level's picture: the map's first cell and the cells' pitch, the
+// shadows' shift up and left (less on the easy levels' thin shadows), the
+// number's baseline and, with no mark, its x; a star's or the bulb's top.
+constexpr int kMapX = 81, kMapY = 50, kMapCell = 14;
+constexpr int kShadowShift = 4, kEasyShadowShift = 2;
+constexpr int kNumberX = 89, kNumberY = 117;
+constexpr int kStarY = 82, kBulbY = 95;
+
+constexpr float kSweepSpeed = 0.075f;
 
 PCImage** LevelButtonImage(int difficulty)
 {
@@ -77,20 +102,19 @@ LevelBoard::~LevelBoard()
 
 void LevelBoard::CreateFixedButtons()
 {
-    const int difficultyX[3] = {192, 400, 606};
     const int difficultyID[3] = {kEasyButton, kNormalButton, kHardButton};
     for (int d = 0; d < 3; ++d) {
-        AlphaButton* b = MakeCelButton(difficultyID[d], &IMAGE_LB_DIFFICULTY_BUTTONS, d, false, difficultyX[d], 19);
+        AlphaButton* b = MakeCelButton(difficultyID[d], &IMAGE_LB_DIFFICULTY_BUTTONS, d, false, kDifficultyX[d], kDifficultyY);
         b->setIsCheckbox(true);
         mDifficultyButtons[d] = b;
         mFixedButtons.AddButton(b);
     }
-    mScrollLeft = MakeCelButton(kScrollLeftButton, &IMAGE_LB_SCROLL_BUTTONS, 0, true, 0, 278);
-    mScrollRight = MakeCelButton(kScrollRightButton, &IMAGE_LB_SCROLL_BUTTONS, 1, true, 908, 278);
+    mScrollLeft = MakeCelButton(kScrollLeftButton, &IMAGE_LB_SCROLL_BUTTONS, 0, true, kScrollLeftX, kScrollY);
+    mScrollRight = MakeCelButton(kScrollRightButton, &IMAGE_LB_SCROLL_BUTTONS, 1, true, kScrollRightX, kScrollY);
     mFixedButtons.AddButton(mScrollLeft);
     mFixedButtons.AddButton(mScrollRight);
     mMainMenuButton =
-        MakeSwapButton(kMainMenuButton, &IMAGE_LB_MAIN_MENU_BUTTON, &IMAGE_LB_MAIN_MENU_BUTTON_PRESSED, 364, 550);
+        MakeSwapButton(kMainMenuButton, &IMAGE_LB_MAIN_MENU_BUTTON, &IMAGE_LB_MAIN_MENU_BUTTON_PRESSED, kMainMenuX, kMainMenuY);
     mFixedButtons.AddButton(mMainMenuButton);
 }
 
@@ -118,17 +142,18 @@ void LevelBoard::InitLevelButtons()
         mLevelImages.push_back(new PCImage(kPictureWidth, kPictureHeight));
 
     // Rows of a single full page (8 to 15 levels) sit a little lower.
-    const int baseY = count / kLevelsPerPage * kLevelsPerPage == kLevelsPerPage ? 147 : 135;
+    const int baseY = count / kLevelsPerPage * kLevelsPerPage == kLevelsPerPage ? kSinglePageRowsY : kRowsY;
     const int unlocked = gPlayerProfile.LevelsUnlocked(-1);
     PCImage** buttonImage = LevelButtonImage(gPlayerProfile.Difficulty());
     for (int j = 0; j < count; ++j) {
         const int page = j / kLevelsPerPage;
         const int row = j % kLevelsPerPage / kButtonsPerRow;
         const int slot = j % kButtonsPerRow;
-        AlphaButton* b = MakePictureButton(j + 1, buttonImage, 70 + 200 * slot + kPageWidth * page, baseY + row * kRowOffset);
-        if (j >= unlocked) b->setDisabled(true, 80);
+        AlphaButton* b = MakePictureButton(j + 1, buttonImage, kLevelTouchLeft + kColumnGap * slot + kPageWidth * page,
+                                           baseY + row * kRowOffset);
+        if (j >= unlocked) b->setDisabled(true, kLockedAlpha);
         DrawLevelPicture(j);
-        b->SetOverLayImage(mLevelImages[j], 29, 29, true);
+        b->SetOverLayImage(mLevelImages[j], kPictureInset, kPictureInset, true);
         mLevelButtons.AddButton(b);
     }
     SetSweepEnabled(true, true, false);
@@ -148,9 +173,10 @@ void LevelBoard::DrawLevelPicture(int j)
             for (int r = 0; r < 6; ++r) {
                 const int v = info->mCells[6 * c + r];
                 if (v <= 0) continue;
-                if (easy) g->DrawImage(IMAGE_LB_EASY_PIECE_SHADOW, ox + 79 + 14 * c, oy + 48 + 14 * r);
-                else g->DrawImage(IMAGE_LB_PIECE_SHADOW, ox + 77 + 14 * c, oy + 46 + 14 * r);
-                g->DrawImageCel(IMAGE_LB_PIECE, ox + 81 + 14 * c, oy + 50 + 14 * r, v == 7 ? 8 : v);
+                const int x = ox + kMapX + kMapCell * c, y = oy + kMapY + kMapCell * r;
+                if (easy) g->DrawImage(IMAGE_LB_EASY_PIECE_SHADOW, x - kEasyShadowShift, y - kEasyShadowShift);
+                else g->DrawImage(IMAGE_LB_PIECE_SHADOW, x - kShadowShift, y - kShadowShift);
+                g->DrawImageCel(IMAGE_LB_PIECE, x, y, v == 7 ? 8 : v);
             }
     }
 
@@ -159,7 +185,7 @@ void LevelBoard::DrawLevelPicture(int j)
     g->SetFont(FONT_SMALL);
     const int stars = gPlayerProfile.Stars(j);
     PCImage* mark = nullptr;
-    int adjust = 0, markY = 82;
+    int adjust = 0, markY = kStarY;
     if (stars == 1) {
         mark = IMAGE_LB_BRONZE_STAR;
         adjust = -15;
@@ -172,16 +198,16 @@ void LevelBoard::DrawLevelPicture(int j)
     } else if (stars == -1) {
         mark = IMAGE_LB_BULB;
         adjust = -3;
-        markY = 95;
+        markY = kBulbY;
     }
     if (!mark || !FONT_SMALL) {
-        g->WriteString(number, 89, 117, -1, 0);
+        g->WriteString(number, kNumberX, kNumberY, -1, 0);
     } else {
         // The number and its mark together, centred under the picture.
         const int w = FONT_SMALL->StringWidth(number, false);
         const int m = mark->GetWidth();
         const int e = 81 - (w + m - 28) / 2;
-        g->WriteString(number, e, 117, -1, -1);
+        g->WriteString(number, e, kNumberY, -1, -1);
         g->DrawImage(mark, e + w + adjust, markY);
     }
     g->EndDraw();
@@ -217,18 +243,18 @@ void LevelBoard::Draw(Graphics* g)
 void LevelBoard::DrawPageDots(Graphics* g)
 {
     const int pages = SweepHPages();
-    const int x0 = (960 - 32 * pages) / 2 - 1;
-    const int y = 474;
-    for (int k = 0; k < pages; ++k) g->DrawImage(IMAGE_SWEEP_PLUPP, x0 + 32 * k, y);
+    const int x0 = (kVirtualWidth - kDotGap * pages) / 2 - 1;
+    const int y = kDotsY;
+    for (int k = 0; k < pages; ++k) g->DrawImage(IMAGE_SWEEP_PLUPP, x0 + kDotGap * k, y);
     const float p = SweepHPageF();
     const int page = static_cast<int>(std::floor(p));
     const float part = p - page;
     g->SetColorizeImages(true);
     g->SetColor(255, 255, 255, static_cast<uint8_t>((1 - part) * 255));
-    g->DrawImage(IMAGE_SWEEP_PLUPP_FILLED, x0 + 32 * page, y);
+    g->DrawImage(IMAGE_SWEEP_PLUPP_FILLED, x0 + kDotGap * page, y);
     if (page + 1 < pages) {
         g->SetColor(255, 255, 255, static_cast<uint8_t>(part * 255));
-        g->DrawImage(IMAGE_SWEEP_PLUPP_FILLED, x0 + 32 * (page + 1), y);
+        g->DrawImage(IMAGE_SWEEP_PLUPP_FILLED, x0 + kDotGap * (page + 1), y);
     }
     g->SetColorizeImages(false);
     g->SetColor(255, 255, 255, 255);
