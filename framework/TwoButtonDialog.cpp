@@ -16,6 +16,10 @@ int ImageHeight(PCImage** slot) { return slot && *slot ? (*slot)->GetHeight() : 
 
 // The dialog opens and closes in about 33 steps.
 constexpr float kOpenSpeed = 0.03f;
+// While it does, the screen behind darkens up to this alpha and the dialog
+// grows from a fifth of its size about the screen's centre.
+constexpr int kShadeAlpha = 96;
+constexpr float kOpeningShrink = 0.8f;
 
 }  // namespace
 
@@ -108,14 +112,14 @@ Board* TwoButtonDialog::UpdateF(float step)
 void TwoButtonDialog::Draw(Graphics* g)
 {
     float eased = QuadraticBezierCurve1D::zeroToOne(mDialogProgress);
-    g->SetColor(0, 0, 0, static_cast<uint8_t>(static_cast<int>(eased * 96)));
+    g->SetColor(0, 0, 0, static_cast<uint8_t>(static_cast<int>(eased * kShadeAlpha)));
     g->FillRect(0, 0, GetWidth(), GetHeight());
 
     bool moving = mDialogState != kOpen;
     if (moving) {
         g->SetColorizeImages(true);
         g->SetColor(255, 255, 255, static_cast<uint8_t>(static_cast<int>(eased * 255)));
-        float s = 1 - 0.8f * QuadraticBezierCurve1D::oneToZero(mDialogProgress);
+        float s = 1 - kOpeningShrink * QuadraticBezierCurve1D::oneToZero(mDialogProgress);
         g->SetScale(s, s, GetWidth() / 2, GetHeight() / 2);
     }
 
