@@ -6,6 +6,7 @@
 #include "framework/Transition.h"
 #include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
+#include "screens/MenuButtonSize.h"
 #include "graphics/PCImage.h"
 #include "widgets/ButtonMakers.h"
 #include "storage/PlayerProfile.h"
@@ -16,8 +17,7 @@ namespace {
 // The layout, in virtual units. The help picture centred a little above the
 // screen's middle, its header centred above it, and Tutorial and Back in a
 // row below, symmetric about the middle.
-constexpr int kButtonWidth = 314;  // a cel of buttons1.png
-constexpr int kTutorialX = 154, kBackX = kVirtualWidth - kTutorialX - kButtonWidth;
+constexpr int kTutorialX = 154, kBackX = kVirtualWidth - kTutorialX - kMenuButtonWidth;
 constexpr int kButtonsY = 474;
 constexpr int kPictureAboveMiddle = 16;
 constexpr int kHeaderY = 53;

@@ -6,6 +6,7 @@
 #include "framework/Transition.h"
 #include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
+#include "screens/MenuButtonSize.h"
 #include "screens/CreditsBoard.h"
 #include "screens/FunStatsBoard.h"
 #include "screens/HelpBoard.h"
@@ -19,10 +20,9 @@ namespace {
 
 // The layout, in virtual units. Three rows of buttons: the inner pair and the
 // outer pair each symmetric about the screen's middle, and Back below.
-constexpr int kButtonWidth = 314;  // a cel of buttons1.png
 constexpr int kFirstRowY = 122, kRowGap = 114;
-constexpr int kInnerLeftX = 154, kInnerRightX = kVirtualWidth - kInnerLeftX - kButtonWidth;
-constexpr int kOuterLeftX = 84, kOuterRightX = kVirtualWidth - kOuterLeftX - kButtonWidth;
+constexpr int kInnerLeftX = 154, kInnerRightX = kVirtualWidth - kInnerLeftX - kMenuButtonWidth;
+constexpr int kOuterLeftX = 84, kOuterRightX = kVirtualWidth - kOuterLeftX - kMenuButtonWidth;
 constexpr int kBackX = 317, kBackY = 476;
 constexpr int kHeaderX = 101, kHeaderY = 45;
 // How far the buttons are slid away when the screen is out: the rows to
