@@ -27,7 +27,10 @@ public:
     static bool IsAvailable();
 
     // Effects. Preload loads the file into the cache (false when it cannot be
-    // loaded); Uncache drops it, stopping any play of it first.
+    // loaded); a port may decode it away from the main thread, and then
+    // answers false only for a file it cannot find, and a play or IsCached
+    // that comes before the decoding has ended waits for it. Uncache drops
+    // it, stopping any play of it first.
     static bool Preload(const std::string& name);
     static void Uncache(const std::string& name);
     static void UncacheAll();

@@ -8,7 +8,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
-#include "platform/desktop/SoundFile.h"
+#include "platform/desktop/SoundDecoder.h"
 
 namespace platform {
 
@@ -19,11 +19,18 @@ constexpr int kChunkSize = 1024;
 // Effects are kept in the device's format: mono, as the files are.
 constexpr int kChannelsOut = 1;
 
+// An effect of the cache: decoded, on its way (job), or neither, which marks
+// a name that could not be loaded, so that a missing file is not searched
+// for (and logged) on every play.
+struct CachedSound {
+    Mix_Chunk* chunk = nullptr;
+    SoundDecoder::Handle job;
+};
+
 struct AudioState {
     bool available = false;
-    // A null chunk marks a name that could not be loaded, so that a missing
-    // file is not searched for (and logged) on every play.
-    std::map<std::string, Mix_Chunk*> cache;
+    std::map<std::string, CachedSound> cache;
+    SoundDecoder decoder;
     // The id of the play on each channel; ids grow and are never reused.
     int channelPlay[AudioEngine::kChannels] = {};
     int nextPlayID = 1;
@@ -49,26 +56,38 @@ int MixerVolume(float volume)
     return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
 }
 
-Mix_Chunk* LoadChunk(const std::string& name)
-{
-    std::vector<unsigned char> bytes;
-    const std::string path = FileUtils::FullPathForFilename(name);
-    Mix_Chunk* chunk = !path.empty() && FileUtils::GetFileData(path, bytes)
-                           ? DecodeWavSound(bytes.data(), bytes.size())
-                           : nullptr;
-    if (!chunk) Log("AUDIO: cannot load the sound %s", name.c_str());
-    return chunk;
-}
-
-// The cached chunk of name, loaded on first use; null when it cannot be.
-Mix_Chunk* CachedChunk(const std::string& name)
+// The cache's entry of name, its decoding queued when it is new.
+CachedSound& Entry(const std::string& name)
 {
     AudioState& s = State();
     auto found = s.cache.find(name);
     if (found != s.cache.end()) return found->second;
-    Mix_Chunk* chunk = LoadChunk(name);
-    s.cache[name] = chunk;
-    return chunk;
+    CachedSound& sound = s.cache[name];
+    const std::string path = FileUtils::FullPathForFilename(name);
+    if (path.empty())
+        Log("AUDIO: cannot load the sound %s", name.c_str());
+    else
+        sound.job = s.decoder.Add(path, name);
+    return sound;
+}
+
+// The chunk of the entry, waiting for its decoding; null when it cannot be
+// loaded.
+Mix_Chunk* Decoded(CachedSound& sound)
+{
+    if (sound.job) {
+        sound.chunk = State().decoder.Take(sound.job);
+        sound.job.reset();
+    }
+    return sound.chunk;
+}
+
+// The chunk goes, or its decoding is not wanted.
+void Release(CachedSound& sound)
+{
+    if (sound.job) State().decoder.Drop(sound.job);
+    if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    sound = CachedSound();
 }
 
 void HaltChannelsPlaying(Mix_Chunk* chunk)
@@ -126,6 +145,8 @@ void AudioEngine::End()
     if (!s.available) return;
     Mix_HaltChannel(-1);
     FreeMusic();
+    // Decoding uses the mixer's format: it ends before the mixer closes.
+    s.decoder.Stop();
     UncacheAll();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -138,7 +159,8 @@ bool AudioEngine::IsAvailable() { return State().available; }
 bool AudioEngine::Preload(const std::string& name)
 {
     if (!IsAvailable()) return false;
-    return CachedChunk(name) != nullptr;
+    const CachedSound& sound = Entry(name);
+    return sound.job || sound.chunk;
 }
 
 void AudioEngine::Uncache(const std::string& name)
@@ -146,11 +168,9 @@ void AudioEngine::Uncache(const std::string& name)
     AudioState& s = State();
     auto found = s.cache.find(name);
     if (found == s.cache.end()) return;
-    if (found->second) {
-        // A chunk must not be freed while a channel still mixes it.
-        HaltChannelsPlaying(found->second);
-        Mix_FreeChunk(found->second);
-    }
+    // A chunk must not be freed while a channel still mixes it.
+    if (found->second.chunk) HaltChannelsPlaying(found->second.chunk);
+    Release(found->second);
     s.cache.erase(found);
 }
 
@@ -158,22 +178,23 @@ void AudioEngine::UncacheAll()
 {
     AudioState& s = State();
     if (s.available) Mix_HaltChannel(-1);
-    for (auto& entry : s.cache)
-        if (entry.second) Mix_FreeChunk(entry.second);
+    for (auto& entry : s.cache) Release(entry.second);
     s.cache.clear();
 }
 
 bool AudioEngine::IsCached(const std::string& name)
 {
     auto found = State().cache.find(name);
-    return found != State().cache.end() && found->second != nullptr;
+    return found != State().cache.end() && Decoded(found->second) != nullptr;
 }
 
 int AudioEngine::PlayEffect(const std::string& name, float volume)
 {
     AudioState& s = State();
     if (!s.available) return kInvalidID;
-    Mix_Chunk* chunk = CachedChunk(name);
+    // An effect still being decoded is waited for: it is heard late rather
+    // than lost.
+    Mix_Chunk* chunk = Decoded(Entry(name));
     if (!chunk) return kInvalidID;
 
     int channel = Mix_PlayChannel(-1, chunk, 0);

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/AudioEngine.h"
 #include "tests/common/AudioFiles.h"
@@ -78,6 +80,44 @@ TEST_F(AudioDisk, PausedAudioIsNotHeardUntilResumed)
     SDL_Delay(350);
     EXPECT_TRUE(AudioEngine::IsEffectPlaying(id)) << "a paused play waits, it does not run out";
     AudioEngine::ResumeAll();
+    EXPECT_NEAR(PeakAfterPlaying(), kLevel, 2);
+}
+
+// Sounds asked for together, as the game asks for its own at start-up, each
+// longer than a moment to decode.
+std::vector<std::string> WriteSounds(const TempFolder& dir, int count, double seconds)
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i) {
+        paths.push_back(dir.File("effect" + std::to_string(i) + ".wav"));
+        EXPECT_TRUE(testing_audio::WriteFlatWav(paths.back(), seconds, kLevel));
+    }
+    return paths;
+}
+
+TEST_F(AudioDisk, EffectsPlayedWhileBeingDecodedAreHeardWhole)
+{
+    const std::vector<std::string> sounds = WriteSounds(dir, 8, 1.0);
+    for (const std::string& sound : sounds) ASSERT_TRUE(AudioEngine::Preload(sound));
+    // The first is the worker's at once; the last is still queued.
+    EXPECT_NE(AudioEngine::PlayEffect(sounds.front(), 1.0f), AudioEngine::kInvalidID);
+    EXPECT_NE(AudioEngine::PlayEffect(sounds.back(), 1.0f), AudioEngine::kInvalidID);
+    EXPECT_NEAR(PeakAfterPlaying(), 2 * kLevel, 4);
+}
+
+TEST_F(AudioDisk, DecodingCutShortByUncacheOrQuitting)
+{
+    const std::vector<std::string> sounds = WriteSounds(dir, 8, 2.0);
+    for (const std::string& sound : sounds) ASSERT_TRUE(AudioEngine::Preload(sound));
+    AudioEngine::Uncache(sounds[1]);
+    EXPECT_FALSE(AudioEngine::IsCached(sounds[1]));
+    AudioEngine::End();  // with most of the sounds still queued
+
+    ASSERT_TRUE(AudioEngine::Init());
+    for (const std::string& sound : sounds) EXPECT_FALSE(AudioEngine::IsCached(sound)) << sound;
+    ASSERT_TRUE(AudioEngine::Preload(sounds[1]));
+    EXPECT_TRUE(AudioEngine::IsCached(sounds[1]));
+    EXPECT_NE(AudioEngine::PlayEffect(sounds.back(), 1.0f), AudioEngine::kInvalidID);
     EXPECT_NEAR(PeakAfterPlaying(), kLevel, 2);
 }
 
