@@ -15,7 +15,9 @@ namespace platform {
 namespace {
 
 // The reader's 16-bit stereo frames in the mixer's own format, in a buffer
-// of SDL's allocator; null when they cannot be converted.
+// of SDL's allocator that holds them and no more; null when they cannot be
+// converted. The conversion needs room for len_mult times the input (four
+// times what a mono device keeps), so it works in a buffer of its own.
 Uint8* ConvertedSamples(const std::vector<int16_t>& stereo, int frequency, Uint16 format, int channels,
                         Uint32* convertedLength)
 {
@@ -24,19 +26,22 @@ Uint8* ConvertedSamples(const std::vector<int16_t>& stereo, int frequency, Uint1
     const int needed =
         SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, frequency, format, static_cast<Uint8>(channels), frequency);
     if (needed < 0 || cvt.len_mult <= 0 || bytes > static_cast<size_t>(INT_MAX / cvt.len_mult)) return nullptr;
-    Uint8* buffer = static_cast<Uint8*>(SDL_malloc(bytes * cvt.len_mult));
-    if (!buffer) return nullptr;
-    std::memcpy(buffer, stereo.data(), bytes);
-    *convertedLength = static_cast<Uint32>(bytes);
+    const Uint8* converted = reinterpret_cast<const Uint8*>(stereo.data());
+    size_t length = bytes;
+    std::vector<Uint8> work;
     if (needed > 0) {
-        cvt.buf = buffer;
+        work.resize(bytes * cvt.len_mult);
+        std::memcpy(work.data(), stereo.data(), bytes);
+        cvt.buf = work.data();
         cvt.len = static_cast<int>(bytes);
-        if (SDL_ConvertAudio(&cvt) != 0) {
-            SDL_free(buffer);
-            return nullptr;
-        }
-        *convertedLength = static_cast<Uint32>(cvt.len_cvt);
+        if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
+        converted = work.data();
+        length = static_cast<size_t>(cvt.len_cvt);
     }
+    Uint8* buffer = static_cast<Uint8*>(SDL_malloc(length > 0 ? length : 1));
+    if (!buffer) return nullptr;
+    std::memcpy(buffer, converted, length);
+    *convertedLength = static_cast<Uint32>(length);
     return buffer;
 }
 

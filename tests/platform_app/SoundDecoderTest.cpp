@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <string>
 #include <vector>
 
@@ -34,12 +36,14 @@ protected:
     }
     void TearDown() override { AudioEngine::End(); }
 
-    // A chunk is whole or null, never cut short; Take frees what it answers.
+    // A chunk is whole or null, never cut short, and its samples' buffer is
+    // no larger than they are (the conversion's room is not kept); Take
+    // frees what it answers.
     static bool TakesWholeOrNothing(SoundDecoder& decoder, const SoundDecoder::Handle& job, bool* whole)
     {
         Mix_Chunk* chunk = decoder.Take(job);
         *whole = chunk != nullptr;
-        const bool ok = !chunk || chunk->alen == kWholeLength;
+        const bool ok = !chunk || (chunk->alen == kWholeLength && malloc_usable_size(chunk->abuf) < kWholeLength + 64);
         Mix_FreeChunk(chunk);
         return ok;
     }
