@@ -558,15 +558,17 @@ def write_closing_note(out, startup, own_mb, instructions):
         out(f"- First frame: {BEFORE_FIRST_FRAME_MS} ms before, {startup['first_ms']:.0f} ms now. Pictures are "
             "decoded on worker threads while the start-up goes on, and only their files are read and their headers checked on its path; "
             "the splash gets a page of its own, so the first frame writes only the splash into a texture; "
-            "libcurl and the libraries it brings are loaded with the first request instead of before main. "
-            "The steps left are in the timeline above: the window and GL context, the renderer's shaders and "
-            "the sounds' loading are the largest.")
+            "libcurl and the libraries it brings are loaded with the first request instead of before main; "
+            "the sounds are only found on its path and decoded on a worker thread (a play that comes before "
+            "its sound's decoding waits for it). The steps left are in the timeline above: the window and GL "
+            "context, the first frame's drawing (the driver compiling the shaders of its states) and the "
+            "libraries loaded before main (SDL's and its mixer's decoders) are the largest.")
     if own_mb is not None:
         out(f"- The game's own memory: {BEFORE_PEAK_MB - BEFORE_GL_MB} MB before ({BEFORE_PEAK_MB} MB at the "
             f"peak less {BEFORE_GL_MB} MB for the GL stack), {own_mb:.0f} MB now. Decoded pixels are kept only "
             "until they reach their texture (a lost context reads the file again); pages are as large as the "
             "pictures packed into them and pages drawn into grow with their pictures; the effects are mixed "
-            "in one channel at their own size; libcurl is not mapped until a request; the C library gives large "
+            "in one channel at their own size and kept without the room their conversion needed; libcurl is not mapped until a request; the C library gives large "
             "freed blocks back to the system.")
     if instructions:
         out(f"- Instructions: counted before over the first {BEFORE_COUNTED_FRAMES} frames of each moment, now "
