@@ -17,7 +17,10 @@ namespace {
 constexpr double kFrameInterval = 1.0 / 60.0;
 constexpr const char* kViewName = "kvframework";
 
-platform::Scene* RunningScene() { return platform::Director::Get().GetRunningScene(); }
+platform::Scene* RunningScene()
+{
+    return platform::Director::Get().GetRunningScene();
+}
 
 }  // namespace
 

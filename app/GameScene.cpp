@@ -27,6 +27,9 @@ Board* FirstBoard()
 }  // namespace
 
 // The screens' scene host.
-platform::Scene* CreateGameScene() { return new BoardScene(&FirstBoard); }
+platform::Scene* CreateGameScene()
+{
+    return new BoardScene(&FirstBoard);
+}
 
 }  // namespace app

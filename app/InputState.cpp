@@ -29,10 +29,11 @@ void AddInputStateSections()
         const platform::Surface* surface = app ? app->GetSurface() : nullptr;
         if (!surface) return "";
         const platform::Viewport& v = app->GetViewport();
-        return "{\"width\": " + std::to_string(surface->PixelWidth()) + ", \"height\": " +
-               std::to_string(surface->PixelHeight()) + ", \"fullscreen\": " +
-               (surface->IsFullscreen() ? "true" : "false") + ", \"viewport\": [" + std::to_string(v.x) + ", " +
-               std::to_string(v.y) + ", " + std::to_string(v.width) + ", " + std::to_string(v.height) + "]}";
+        return "{\"width\": " + std::to_string(surface->PixelWidth()) +
+               ", \"height\": " + std::to_string(surface->PixelHeight()) +
+               ", \"fullscreen\": " + (surface->IsFullscreen() ? "true" : "false") + ", \"viewport\": [" +
+               std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.width) + ", " +
+               std::to_string(v.height) + "]}";
     });
 }
 

@@ -14,16 +14,26 @@ struct NamedKey {
 };
 
 const NamedKey kNamedKeys[] = {
-    {"enter", platform::kKeyEnter},         {"return", platform::kKeyEnter},
-    {"space", platform::kKeySpace},         {"tab", platform::kKeyTab},
-    {"escape", platform::kKeyEscape},       {"esc", platform::kKeyEscape},
-    {"backspace", platform::kKeyBackspace}, {"left", platform::kKeyLeft},
-    {"right", platform::kKeyRight},         {"up", platform::kKeyUp},
-    {"down", platform::kKeyDown},           {"pageup", platform::kKeyPageUp},
-    {"pagedown", platform::kKeyPageDown},   {"home", platform::kKeyHome},
-    {"end", platform::kKeyEnd},             {"f1", platform::kKeyF1},
-    {"f11", platform::kKeyF11},             {"menukey", platform::kKeyMenuKey},
-    {"back", platform::kKeyDeviceBack},     {"menu", platform::kKeyMenuKey},
+    {"enter", platform::kKeyEnter},
+    {"return", platform::kKeyEnter},
+    {"space", platform::kKeySpace},
+    {"tab", platform::kKeyTab},
+    {"escape", platform::kKeyEscape},
+    {"esc", platform::kKeyEscape},
+    {"backspace", platform::kKeyBackspace},
+    {"left", platform::kKeyLeft},
+    {"right", platform::kKeyRight},
+    {"up", platform::kKeyUp},
+    {"down", platform::kKeyDown},
+    {"pageup", platform::kKeyPageUp},
+    {"pagedown", platform::kKeyPageDown},
+    {"home", platform::kKeyHome},
+    {"end", platform::kKeyEnd},
+    {"f1", platform::kKeyF1},
+    {"f11", platform::kKeyF11},
+    {"menukey", platform::kKeyMenuKey},
+    {"back", platform::kKeyDeviceBack},
+    {"menu", platform::kKeyMenuKey},
 };
 
 const NamedKey kModifiers[] = {

@@ -10,9 +10,9 @@ namespace app {
 // address both take (see app/desktop/Options.h and app/web/PageOptions.h
 // for how each spells them), so that one script means the same on both.
 struct RunOptions {
-    long frames = 0;           // quit after this many frames; 0 runs until closed
-    bool fixedStep = false;    // 1/60 s steps, whatever the display's rate
-    bool hasSeed = false;      // a seed for the levels' random choices
+    long frames = 0;         // quit after this many frames; 0 runs until closed
+    bool fixedStep = false;  // 1/60 s steps, whatever the display's rate
+    bool hasSeed = false;    // a seed for the levels' random choices
     unsigned seed = 0;
     std::string script;        // the script that plays the run
     int levelDifficulty = -1;  // a level to start on: 0, 1, 2; -1 when not given

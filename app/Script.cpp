@@ -29,8 +29,7 @@ std::string Trimmed(const std::string& s)
 // Reads one line into commands; an empty result means the line was fine.
 class LineParser {
 public:
-    LineParser(const std::string& content, int line, std::vector<ScriptCommand>* out)
-        : mLine(line), mOut(out)
+    LineParser(const std::string& content, int line, std::vector<ScriptCommand>* out) : mLine(line), mOut(out)
     {
         Split(content);
     }
@@ -110,8 +109,7 @@ private:
             const std::string& text = Argument(first + i);
             char* end = nullptr;
             double v = std::strtod(text.c_str(), &end);
-            if (text.empty() || *end != '\0' || !std::isfinite(v))
-                return names[i] + " '" + text + "' is not a number";
+            if (text.empty() || *end != '\0' || !std::isfinite(v)) return names[i] + " '" + text + "' is not a number";
             if (v < 0 || v > limits[i])
                 return names[i] + " " + text + " is outside 0.." + std::to_string(static_cast<int>(limits[i]));
             *values[i] = static_cast<float>(v);
@@ -195,8 +193,7 @@ private:
         long width = 0, height = 0;
         if (ArgumentCount() != 2 || !ParseWholeNumber(Argument(0), 1, kLargestWindowSide, &width) ||
             !ParseWholeNumber(Argument(1), 1, kLargestWindowSide, &height))
-            return "'resize' takes a width and a height, whole numbers from 1 to " +
-                   std::to_string(kLargestWindowSide);
+            return "'resize' takes a width and a height, whole numbers from 1 to " + std::to_string(kLargestWindowSide);
         ScriptCommand& c = Add(ScriptCommand::kResize, mFrame);
         c.width = static_cast<int>(width);
         c.height = static_cast<int>(height);
@@ -293,8 +290,7 @@ private:
 
 }  // namespace
 
-bool ParseScript(const std::string& text, const std::string& name, std::vector<ScriptCommand>* out,
-                 std::string* error)
+bool ParseScript(const std::string& text, const std::string& name, std::vector<ScriptCommand>* out, std::string* error)
 {
     std::vector<ScriptCommand> commands;
     std::istringstream in(text);
@@ -335,4 +331,3 @@ bool LoadScript(const std::string& path, std::vector<ScriptCommand>* out, std::s
 }
 
 }  // namespace app
-

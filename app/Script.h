@@ -16,20 +16,20 @@ struct ScriptCommand {
         kTouchUp,
         kKeyBack,
         kKeyMenu,
-        kAnswerDialog,       // number: the button
-        kAnswerInput,        // text
+        kAnswerDialog,  // number: the button
+        kAnswerInput,   // text
         kAnswerInputCancel,
-        kAnswerTerms,        // number: 1 with the age box ticked, 0 without
+        kAnswerTerms,  // number: 1 with the age box ticked, 0 without
         kBackground,
         kForeground,
-        kScreenshot,         // text: the PNG file
-        kState,              // text: the JSON file
+        kScreenshot,  // text: the PNG file
+        kState,       // text: the JSON file
         kQuit,
-        kKey,                // number: a platform key; modifiers: the keys held with it
-        kResize,             // width, height: the window's new size
-        kClick,              // x, y: the mouse in the window's pixels, from the top left; number: 1 down, 0 up
-        kStall,              // number: seconds the frame takes, as a frame that hangs
-        kWaitTop,            // text: a board's class; number: the most frames to wait for it
+        kKey,      // number: a platform key; modifiers: the keys held with it
+        kResize,   // width, height: the window's new size
+        kClick,    // x, y: the mouse in the window's pixels, from the top left; number: 1 down, 0 up
+        kStall,    // number: seconds the frame takes, as a frame that hangs
+        kWaitTop,  // text: a board's class; number: the most frames to wait for it
     };
 
     long frame = 0;
@@ -51,8 +51,7 @@ constexpr int kMostWaitTopFrames = 100000;
 // comment, blank lines are skipped. The commands come out ordered by frame
 // (the script's order within a frame). False, with "NAME:LINE: what is
 // wrong", at the first bad line.
-bool ParseScript(const std::string& text, const std::string& name, std::vector<ScriptCommand>* out,
-                 std::string* error);
+bool ParseScript(const std::string& text, const std::string& name, std::vector<ScriptCommand>* out, std::string* error);
 
 // Reads and parses the script file at path.
 bool LoadScript(const std::string& path, std::vector<ScriptCommand>* out, std::string* error);

@@ -48,8 +48,7 @@ void VirtualToWindowPixels(float vx, float vy, int pixelWidth, int pixelHeight, 
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, platform::App* app)
     : mCommands(std::move(commands)), mApp(app)
-{
-}
+{}
 
 void ScriptRunner::BeforeUpdate(long frame)
 {
@@ -79,7 +78,8 @@ bool ScriptRunner::WaitIsOver(const ScriptCommand& wait, long frame)
     }
     if (mWaited >= wait.number) {
         platform::Log("SCRIPT: line %d: waited %d frames for %s on top, but the top board is still %s", wait.line,
-                      mWaited, wait.text.c_str(), top.empty() ? "unknown (this build tells no top board)" : top.c_str());
+                      mWaited, wait.text.c_str(),
+                      top.empty() ? "unknown (this build tells no top board)" : top.c_str());
         mFailed = true;
         mNextBefore = mNextAfter = mCommands.size();  // the rest of the script is not played
         mApp->Quit();
@@ -102,9 +102,12 @@ void ScriptRunner::Touch(const ScriptCommand& c)
     y += view.y;
     platform::InputListener& input = mApp->Input();
     const int64_t pointer = platform::InputListener::kMousePointer;
-    if (c.kind == ScriptCommand::kTouchDown) input.TouchBegan(pointer, x, y);
-    else if (c.kind == ScriptCommand::kTouchMove) input.TouchMoved(pointer, x, y);
-    else input.TouchEnded(pointer, x, y);
+    if (c.kind == ScriptCommand::kTouchDown)
+        input.TouchBegan(pointer, x, y);
+    else if (c.kind == ScriptCommand::kTouchMove)
+        input.TouchMoved(pointer, x, y);
+    else
+        input.TouchEnded(pointer, x, y);
 }
 
 void ScriptRunner::PressKey(int key, unsigned modifiers)
@@ -120,8 +123,10 @@ void ScriptRunner::Click(const ScriptCommand& c)
     // The listener takes pixels from the bottom left.
     const float y = static_cast<float>(surface->PixelHeight()) - c.y;
     platform::InputListener& input = mApp->Input();
-    if (c.number) input.TouchBegan(platform::InputListener::kMousePointer, c.x, y);
-    else input.TouchEnded(platform::InputListener::kMousePointer, c.x, y);
+    if (c.number)
+        input.TouchBegan(platform::InputListener::kMousePointer, c.x, y);
+    else
+        input.TouchEnded(platform::InputListener::kMousePointer, c.x, y);
 }
 
 void ScriptRunner::Resize(const ScriptCommand& c)
@@ -138,67 +143,75 @@ void ScriptRunner::Run(const ScriptCommand& c, long frame)
 {
     const platform::AutomationHooks& hooks = platform::Automation();
     switch (c.kind) {
-    case ScriptCommand::kTouchDown:
-    case ScriptCommand::kTouchMove:
-    case ScriptCommand::kTouchUp:
-        Touch(c);
-        break;
-    case ScriptCommand::kKeyBack:
-        PressKey(platform::kKeyDeviceBack);
-        break;
-    case ScriptCommand::kKeyMenu:
-        PressKey(platform::kKeyMenuKey);
-        break;
-    case ScriptCommand::kAnswerDialog:
-        if (hooks.answerDialog) hooks.answerDialog(c.number);
-        else platform::Log("SCRIPT: line %d: no dialog answers", c.line);
-        break;
-    case ScriptCommand::kAnswerInput:
-        if (hooks.answerInput) hooks.answerInput(c.text.c_str());
-        else platform::Log("SCRIPT: line %d: no text input answers", c.line);
-        break;
-    case ScriptCommand::kAnswerInputCancel:
-        if (hooks.answerInputCancel) hooks.answerInputCancel();
-        else platform::Log("SCRIPT: line %d: no text input answers", c.line);
-        break;
-    case ScriptCommand::kAnswerTerms:
-        if (hooks.answerTerms) hooks.answerTerms(c.number != 0);
-        else platform::Log("SCRIPT: line %d: no terms dialog answers", c.line);
-        break;
-    case ScriptCommand::kBackground:
-        mApp->EnterBackground();
-        break;
-    case ScriptCommand::kForeground:
-        mApp->EnterForeground();
-        break;
-    case ScriptCommand::kScreenshot:
-        if (!MakeParentFolder(c.text) || !mApp->GetSurface() ||
-            !platform::SaveSurfaceScreenshot(*mApp->GetSurface(), c.text.c_str())) {
-            platform::Log("SCRIPT: line %d: cannot write the screenshot %s", c.line, c.text.c_str());
-            mFailed = true;
-        }
-        break;
-    case ScriptCommand::kState:
-        if (!WriteStateFile(c.text, frame)) mFailed = true;
-        break;
-    case ScriptCommand::kQuit:
-        mApp->Quit();
-        break;
-    case ScriptCommand::kKey:
-        PressKey(c.number, c.modifiers);
-        break;
-    case ScriptCommand::kResize:
-        Resize(c);
-        break;
-    case ScriptCommand::kClick:
-        Click(c);
-        break;
-    case ScriptCommand::kWaitTop:
-        break;  // BeforeUpdate waits
-    case ScriptCommand::kStall:
-        platform::Log("SCRIPT: line %d: the frame stalls for %d s", c.line, c.number);
-        std::this_thread::sleep_for(std::chrono::seconds(c.number));
-        break;
+        case ScriptCommand::kTouchDown:
+        case ScriptCommand::kTouchMove:
+        case ScriptCommand::kTouchUp:
+            Touch(c);
+            break;
+        case ScriptCommand::kKeyBack:
+            PressKey(platform::kKeyDeviceBack);
+            break;
+        case ScriptCommand::kKeyMenu:
+            PressKey(platform::kKeyMenuKey);
+            break;
+        case ScriptCommand::kAnswerDialog:
+            if (hooks.answerDialog)
+                hooks.answerDialog(c.number);
+            else
+                platform::Log("SCRIPT: line %d: no dialog answers", c.line);
+            break;
+        case ScriptCommand::kAnswerInput:
+            if (hooks.answerInput)
+                hooks.answerInput(c.text.c_str());
+            else
+                platform::Log("SCRIPT: line %d: no text input answers", c.line);
+            break;
+        case ScriptCommand::kAnswerInputCancel:
+            if (hooks.answerInputCancel)
+                hooks.answerInputCancel();
+            else
+                platform::Log("SCRIPT: line %d: no text input answers", c.line);
+            break;
+        case ScriptCommand::kAnswerTerms:
+            if (hooks.answerTerms)
+                hooks.answerTerms(c.number != 0);
+            else
+                platform::Log("SCRIPT: line %d: no terms dialog answers", c.line);
+            break;
+        case ScriptCommand::kBackground:
+            mApp->EnterBackground();
+            break;
+        case ScriptCommand::kForeground:
+            mApp->EnterForeground();
+            break;
+        case ScriptCommand::kScreenshot:
+            if (!MakeParentFolder(c.text) || !mApp->GetSurface() ||
+                !platform::SaveSurfaceScreenshot(*mApp->GetSurface(), c.text.c_str())) {
+                platform::Log("SCRIPT: line %d: cannot write the screenshot %s", c.line, c.text.c_str());
+                mFailed = true;
+            }
+            break;
+        case ScriptCommand::kState:
+            if (!WriteStateFile(c.text, frame)) mFailed = true;
+            break;
+        case ScriptCommand::kQuit:
+            mApp->Quit();
+            break;
+        case ScriptCommand::kKey:
+            PressKey(c.number, c.modifiers);
+            break;
+        case ScriptCommand::kResize:
+            Resize(c);
+            break;
+        case ScriptCommand::kClick:
+            Click(c);
+            break;
+        case ScriptCommand::kWaitTop:
+            break;  // BeforeUpdate waits
+        case ScriptCommand::kStall:
+            platform::Log("SCRIPT: line %d: the frame stalls for %d s", c.line, c.number);
+            std::this_thread::sleep_for(std::chrono::seconds(c.number));
+            break;
     }
 }
 

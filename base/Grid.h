@@ -10,7 +10,10 @@ constexpr int kGridWidth = 8;
 constexpr int kGridHeight = 6;
 constexpr int kGridCells = kGridWidth * kGridHeight;
 
-inline bool InsideGrid(int x, int y) { return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight; }
+inline bool InsideGrid(int x, int y)
+{
+    return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight;
+}
 
 // Link directions, in the order the links are stored.
 enum Direction { kUp = 0, kDown = 1, kLeft = 2, kRight = 3 };
@@ -31,13 +34,12 @@ constexpr int kPieceTypeCount = 21;
 // corner of the 4 x 4 box; the board, the level tools and the asset
 // generator read this one table.
 inline constexpr const char* kPieceShapeRows[kPieceTypeCount][3] = {
-    {"#", nullptr, nullptr},   {"##", nullptr, nullptr},  {"#", "#", nullptr},
-    {"#.", "##", nullptr},     {"##", ".#", nullptr},     {"##", "#.", nullptr},
-    {".#", "##", nullptr},     {"##", "##", nullptr},     {"###", nullptr, nullptr},
-    {"#", "#", "#"},           {"###", ".#.", nullptr},   {".#", "##", ".#"},
-    {".#.", "###", nullptr},   {"#.", "##", "#."},        {".#.", "###", ".#."},
-    {"###", "###", nullptr},   {"##", "##", "##"},        {"#.", "##", ".#"},
-    {".##", "##.", nullptr},   {".#", "##", "#."},        {"##.", ".##", nullptr},
+    {"#", nullptr, nullptr},   {"##", nullptr, nullptr}, {"#", "#", nullptr},     {"#.", "##", nullptr},
+    {"##", ".#", nullptr},     {"##", "#.", nullptr},    {".#", "##", nullptr},   {"##", "##", nullptr},
+    {"###", nullptr, nullptr}, {"#", "#", "#"},          {"###", ".#.", nullptr}, {".#", "##", ".#"},
+    {".#.", "###", nullptr},   {"#.", "##", "#."},       {".#.", "###", ".#."},   {"###", "###", nullptr},
+    {"##", "##", "##"},        {"#.", "##", ".#"},       {".##", "##.", nullptr}, {".#", "##", "#."},
+    {"##.", ".##", nullptr},
 };
 
 // Piece ids above this are damaged data; real levels count their pieces in

@@ -62,7 +62,10 @@ public:
     void Append(const T& value)
     {
         ListNode<T>* node = new ListNode<T>{value, nullptr};
-        if (mTail) mTail->next = node; else mHead = node;
+        if (mTail)
+            mTail->next = node;
+        else
+            mHead = node;
         mTail = node;
         ++mCount;
     }
@@ -86,7 +89,10 @@ public:
         ListNode<T>* previous = nullptr;
         for (ListNode<T>* node = mHead; node; previous = node, node = node->next) {
             if (!(node->value == value)) continue;
-            if (previous) previous->next = node->next; else mHead = node->next;
+            if (previous)
+                previous->next = node->next;
+            else
+                mHead = node->next;
             if (mTail == node) mTail = previous;
             delete node;
             --mCount;

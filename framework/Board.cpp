@@ -1,10 +1,10 @@
 #include "framework/Board.h"
 
+#include <sys/time.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <sys/time.h>
 
 #include <string>
 
@@ -69,8 +69,7 @@ Board::Board()
       mTiltX(0),
       mTiltY(0),
       mTiltZ(0)
-{
-}
+{}
 
 Board::~Board() = default;
 
@@ -99,7 +98,10 @@ void Board::TouchEnded(int x, int y, unsigned int)
     mTouchY = y;
 }
 
-Board* Board::UpdateF(float) { return nullptr; }
+Board* Board::UpdateF(float)
+{
+    return nullptr;
+}
 void Board::UpdateIdleF(float) {}
 void Board::Draw(Graphics*) {}
 void Board::WillTerminate() {}
@@ -110,7 +112,10 @@ void Board::InputEnded(int) {}
 void Board::InputEnded(int, const char*) {}
 void Board::BackButtonPressed() {}
 void Board::MenuButtonPressed() {}
-bool Board::SweepBegan() { return true; }
+bool Board::SweepBegan()
+{
+    return true;
+}
 void Board::SweepEnded() {}
 
 void Board::Tilt(float x, float y, float z)
@@ -124,9 +129,15 @@ void Board::Tilt(float x, float y, float z)
 void Board::DidReceiveDataFromURL(const char*, int) {}
 void Board::DidNotReceiveDataFromURL() {}
 void Board::ShouldCheckForNews() {}
-bool Board::DontInterruptTransfer() { return mDontInterruptTransfer; }
+bool Board::DontInterruptTransfer()
+{
+    return mDontInterruptTransfer;
+}
 void Board::GCAuthenticated(bool, int) {}
-bool Board::KeyPressed(int key, unsigned modifiers, bool repeat) { return mKeyFocus.KeyPressed(this, key, modifiers, repeat); }
+bool Board::KeyPressed(int key, unsigned modifiers, bool repeat)
+{
+    return mKeyFocus.KeyPressed(this, key, modifiers, repeat);
+}
 void Board::KeyTargets(KeyTargetList&) {}
 void Board::KeyReleased(int, unsigned) {}
 
@@ -140,10 +151,22 @@ void Board::BeginInput(int, const char*, float, float) {}
 
 // Folders and identity.
 
-const char* Board::GetDataFolder() { return sDataFolder; }
-bool Board::SetDataFolder(const char* folder) { return SetFolder(sDataFolder, sizeof sDataFolder, "data", folder); }
-const char* Board::GetResourceFolder() { return sResourceFolder; }
-const char* Board::GetCleanResourceFolder() { return sCleanResourceFolder; }
+const char* Board::GetDataFolder()
+{
+    return sDataFolder;
+}
+bool Board::SetDataFolder(const char* folder)
+{
+    return SetFolder(sDataFolder, sizeof sDataFolder, "data", folder);
+}
+const char* Board::GetResourceFolder()
+{
+    return sResourceFolder;
+}
+const char* Board::GetCleanResourceFolder()
+{
+    return sCleanResourceFolder;
+}
 
 void Board::SetResourceFolder(const char* folder)
 {
@@ -151,8 +174,14 @@ void Board::SetResourceFolder(const char* folder)
     CopyBounded(sCleanResourceFolder, sizeof sCleanResourceFolder, folder);
 }
 
-const char* Board::GetCacheFolder() { return sCacheFolder; }
-bool Board::SetCacheFolder(const char* folder) { return SetFolder(sCacheFolder, sizeof sCacheFolder, "cache", folder); }
+const char* Board::GetCacheFolder()
+{
+    return sCacheFolder;
+}
+bool Board::SetCacheFolder(const char* folder)
+{
+    return SetFolder(sCacheFolder, sizeof sCacheFolder, "cache", folder);
+}
 
 void Board::SetCountryCode(const char* code)
 {
@@ -160,11 +189,26 @@ void Board::SetCountryCode(const char* code)
     CopyBounded(sCountryCode, 3, code);
 }
 
-const char* Board::GetCountryCode() { return sCountryCode; }
-void Board::SetLanguageCode(const char* code) { CopyBounded(sLanguageCode, sizeof sLanguageCode, code); }
-const char* Board::GetLanguageCode() { return sLanguageCode; }
-const char* Board::GetDeviceID() { return sDeviceID; }
-const char* Board::GetUniqueID() { return sUniqueID; }
+const char* Board::GetCountryCode()
+{
+    return sCountryCode;
+}
+void Board::SetLanguageCode(const char* code)
+{
+    CopyBounded(sLanguageCode, sizeof sLanguageCode, code);
+}
+const char* Board::GetLanguageCode()
+{
+    return sLanguageCode;
+}
+const char* Board::GetDeviceID()
+{
+    return sDeviceID;
+}
+const char* Board::GetUniqueID()
+{
+    return sUniqueID;
+}
 
 // Screen.
 
@@ -175,9 +219,18 @@ void Board::SetSize(int w, int h)
     if (w != 0) sScreenAspect = static_cast<float>(h) / static_cast<float>(w);
 }
 
-int Board::GetWidth() { return mWidth; }
-int Board::GetHeight() { return mHeight; }
-float Board::GetScreenAspect() { return sScreenAspect; }
+int Board::GetWidth()
+{
+    return mWidth;
+}
+int Board::GetHeight()
+{
+    return mHeight;
+}
+float Board::GetScreenAspect()
+{
+    return sScreenAspect;
+}
 
 void Board::SetRealSize(int w, int h)
 {
@@ -185,8 +238,14 @@ void Board::SetRealSize(int w, int h)
     sRealHeight = h;
 }
 
-int Board::GetRealWidth() { return sRealWidth; }
-int Board::GetRealHeight() { return sRealHeight; }
+int Board::GetRealWidth()
+{
+    return sRealWidth;
+}
+int Board::GetRealHeight()
+{
+    return sRealHeight;
+}
 
 void Board::SetResToVirtual(float x, float y)
 {
@@ -194,10 +253,22 @@ void Board::SetResToVirtual(float x, float y)
     sResToVirtualY = y;
 }
 
-float Board::GetResToVirtualX() { return sResToVirtualX; }
-float Board::GetResToVirtualY() { return sResToVirtualY; }
-float Board::GetScaleX() { return sResToVirtualX; }
-float Board::GetScaleY() { return sResToVirtualY; }
+float Board::GetResToVirtualX()
+{
+    return sResToVirtualX;
+}
+float Board::GetResToVirtualY()
+{
+    return sResToVirtualY;
+}
+float Board::GetScaleX()
+{
+    return sResToVirtualX;
+}
+float Board::GetScaleY()
+{
+    return sResToVirtualY;
+}
 
 // Time.
 
@@ -222,8 +293,20 @@ int LocalTimeAsInt(const char* format)
 
 }  // namespace
 
-int Board::GetDate() { return LocalTimeAsInt("%Y%m%d"); }
-int Board::GetHMS() { return LocalTimeAsInt("%H%M%S"); }
+int Board::GetDate()
+{
+    return LocalTimeAsInt("%Y%m%d");
+}
+int Board::GetHMS()
+{
+    return LocalTimeAsInt("%H%M%S");
+}
 
-void Board::SetBoardScene(BoardScene* scene) { mBoardScene = scene; }
-BoardScene* Board::GetBoardScene() { return mBoardScene; }
+void Board::SetBoardScene(BoardScene* scene)
+{
+    mBoardScene = scene;
+}
+BoardScene* Board::GetBoardScene()
+{
+    return mBoardScene;
+}

@@ -13,7 +13,10 @@ constexpr int kIdSize = 64;
 // Two ids and their line breaks; anything much larger is no identity file.
 constexpr size_t kLargestIdentityFile = 4096;
 
-const char* IdentityPath() { return FormatString("%sdot.gif", Board::GetDataFolder()); }
+const char* IdentityPath()
+{
+    return FormatString("%sdot.gif", Board::GetDataFolder());
+}
 
 // The first word of the file's line number `line` (0 or 1) into id; false
 // when the file is missing or holds no word there.
@@ -41,8 +44,14 @@ bool SetId(int line, char* id, const char* fallback)
 
 }  // namespace
 
-bool Board::SetDeviceID(const char* fallback) { return SetId(0, sDeviceID, fallback); }
-bool Board::SetUniqueID(const char* fallback) { return SetId(1, sUniqueID, fallback); }
+bool Board::SetDeviceID(const char* fallback)
+{
+    return SetId(0, sDeviceID, fallback);
+}
+bool Board::SetUniqueID(const char* fallback)
+{
+    return SetId(1, sUniqueID, fallback);
+}
 
 void Board::SaveID()
 {

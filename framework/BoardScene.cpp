@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "framework/Board.h"
-#include "framework/VirtualScreen.h"
 #include "framework/DDialog.h"
 #include "framework/Notification.h"
 #include "framework/Transition.h"
+#include "framework/VirtualScreen.h"
 #include "platform/HostBridge.h"
 #include "platform/Log.h"
 #include "services/Downloads.h"
@@ -43,8 +43,7 @@ BoardScene::BoardScene(BoardFactory firstBoard)
       mLastFPSTime(0),
       mFPS(0),
       mFrameNumber(0)
-{
-}
+{}
 
 void BoardScene::setWindowSize(int realWidth, int realHeight)
 {
@@ -227,7 +226,10 @@ bool BoardScene::BoardExists(Board* b) const
     return b == mTopBoard || mBoardStack.Contains(b);
 }
 
-bool BoardScene::BoardExists(int id) const { return getBoardLevel(id) >= 0; }
+bool BoardScene::BoardExists(int id) const
+{
+    return getBoardLevel(id) >= 0;
+}
 
 // Dialog slot, notifications, overlays.
 
@@ -311,8 +313,10 @@ void BoardScene::updateBoards(float step)
     for (Board* b : beneath) b->UpdateIdleF(step);
 
     if (mTransition && mTransition->GetState() != Transition::kIdle) {
-        if (mTransition->mDelay > 0) mTransition->mDelay -= step;
-        else mTransition->UpdateF(step);
+        if (mTransition->mDelay > 0)
+            mTransition->mDelay -= step;
+        else
+            mTransition->UpdateF(step);
     }
 
     if (!mNotifications.IsEmpty()) {
@@ -468,8 +472,10 @@ void BoardScene::onKeyReleased(int keyCode)
     int ox, oy;
     Board* target = inputTarget(&ox, &oy);
     if (!target) return;
-    if (keyCode == platform::kKeyBack) target->BackButtonPressed();
-    else target->MenuButtonPressed();
+    if (keyCode == platform::kKeyBack)
+        target->BackButtonPressed();
+    else
+        target->MenuButtonPressed();
     safeDeleteBoards();
 }
 

@@ -5,7 +5,10 @@
 
 namespace {
 
-BoardScene* Scene() { return Board::mBoardScene; }
+BoardScene* Scene()
+{
+    return Board::mBoardScene;
+}
 
 }  // namespace
 
@@ -19,8 +22,14 @@ void Board::PushBoard()
     if (Scene()) Scene()->pushBoard();
 }
 
-Board* Board::GetBoard(int id) { return Scene() ? Scene()->getBoard(id) : nullptr; }
-Board* Board::GetTopBoard() { return Scene() ? Scene()->topBoard() : nullptr; }
+Board* Board::GetBoard(int id)
+{
+    return Scene() ? Scene()->getBoard(id) : nullptr;
+}
+Board* Board::GetTopBoard()
+{
+    return Scene() ? Scene()->topBoard() : nullptr;
+}
 
 bool Board::PopBoard(int message, bool deleteTop)
 {
@@ -42,18 +51,36 @@ bool Board::PopToBoard(int id, int message, bool deleteThem)
     return Scene() && Scene()->popToBoardID(id, message, deleteThem);
 }
 
-bool Board::PopAllBoards(bool deleteThem) { return Scene() && Scene()->popAllBoards(deleteThem); }
-bool Board::SilentPopBoard(bool deleteTop) { return Scene() && Scene()->silentPopBoard(deleteTop); }
-int Board::GetBoardLevel(int id) { return Scene() ? Scene()->getBoardLevel(id) : -1; }
-bool Board::BoardExists(Board* b) { return b && Scene() && Scene()->BoardExists(b); }
-bool Board::BoardExists(int id) { return Scene() && Scene()->BoardExists(id); }
+bool Board::PopAllBoards(bool deleteThem)
+{
+    return Scene() && Scene()->popAllBoards(deleteThem);
+}
+bool Board::SilentPopBoard(bool deleteTop)
+{
+    return Scene() && Scene()->silentPopBoard(deleteTop);
+}
+int Board::GetBoardLevel(int id)
+{
+    return Scene() ? Scene()->getBoardLevel(id) : -1;
+}
+bool Board::BoardExists(Board* b)
+{
+    return b && Scene() && Scene()->BoardExists(b);
+}
+bool Board::BoardExists(int id)
+{
+    return Scene() && Scene()->BoardExists(id);
+}
 
 void Board::AddDialog(DDialog* d)
 {
     if (Scene()) Scene()->addDialog(d);
 }
 
-bool Board::HasDialog() { return Scene() && Scene()->hasDialog(); }
+bool Board::HasDialog()
+{
+    return Scene() && Scene()->hasDialog();
+}
 
 void Board::AddNotification(Notification* n)
 {
@@ -65,15 +92,24 @@ void Board::AddOverlayBoard(Board* b)
     if (Scene()) Scene()->addOverlayBoard(b);
 }
 
-Transition* Board::GetTransition() { return Scene() ? Scene()->getTransition() : nullptr; }
-float Board::GetTime() { return Scene() ? Scene()->getTime() : 0; }
+Transition* Board::GetTransition()
+{
+    return Scene() ? Scene()->getTransition() : nullptr;
+}
+float Board::GetTime()
+{
+    return Scene() ? Scene()->getTime() : 0;
+}
 
 void Board::ResetTime()
 {
     if (Scene()) Scene()->resetTime();
 }
 
-int Board::GetFPS() { return Scene() ? Scene()->getFPS() : 0; }
+int Board::GetFPS()
+{
+    return Scene() ? Scene()->getFPS() : 0;
+}
 
 // Page sweeps.
 
@@ -92,14 +128,38 @@ void Board::SetSweepPage(int h, int v)
     if (Scene()) Scene()->sweep().setSweepPage(h, v);
 }
 
-int Board::SweepHPage() { return Scene() ? Scene()->sweep().sweepHPage() : 0; }
-float Board::SweepHPageF() { return Scene() ? Scene()->sweep().sweepHPageF() : 0; }
-int Board::SweepVPage() { return Scene() ? Scene()->sweep().sweepVPage() : 0; }
-float Board::SweepVPageF() { return Scene() ? Scene()->sweep().sweepVPageF() : 0; }
-int Board::SweepHPages() { return Scene() ? Scene()->sweep().sweepHPages() : 0; }
-int Board::SweepVPages() { return Scene() ? Scene()->sweep().sweepVPages() : 0; }
-float Board::SweepX() { return Scene() ? Scene()->sweep().sweepX() : 0; }
-float Board::SweepY() { return Scene() ? Scene()->sweep().sweepY() : 0; }
+int Board::SweepHPage()
+{
+    return Scene() ? Scene()->sweep().sweepHPage() : 0;
+}
+float Board::SweepHPageF()
+{
+    return Scene() ? Scene()->sweep().sweepHPageF() : 0;
+}
+int Board::SweepVPage()
+{
+    return Scene() ? Scene()->sweep().sweepVPage() : 0;
+}
+float Board::SweepVPageF()
+{
+    return Scene() ? Scene()->sweep().sweepVPageF() : 0;
+}
+int Board::SweepHPages()
+{
+    return Scene() ? Scene()->sweep().sweepHPages() : 0;
+}
+int Board::SweepVPages()
+{
+    return Scene() ? Scene()->sweep().sweepVPages() : 0;
+}
+float Board::SweepX()
+{
+    return Scene() ? Scene()->sweep().sweepX() : 0;
+}
+float Board::SweepY()
+{
+    return Scene() ? Scene()->sweep().sweepY() : 0;
+}
 
 void Board::SweepLeft()
 {
@@ -121,7 +181,10 @@ void Board::SweepDown()
     if (Scene()) Scene()->sweep().sweepDown();
 }
 
-bool Board::HasSweep() { return Scene() && Scene()->sweep().hasSweep(); }
+bool Board::HasSweep()
+{
+    return Scene() && Scene()->sweep().hasSweep();
+}
 
 void Board::AbortSweep()
 {

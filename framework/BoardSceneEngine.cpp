@@ -3,12 +3,12 @@
 #include "framework/BoardScene.h"
 
 #include "framework/Board.h"
-#include "framework/VirtualScreen.h"
 #include "framework/BoardStatics.h"
 #include "framework/DDialog.h"
 #include "framework/FadeTransition.h"
 #include "framework/SaveNotice.h"
 #include "framework/StateDump.h"
+#include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
 #include "platform/Director.h"
 #include "platform/Log.h"

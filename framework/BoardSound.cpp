@@ -30,22 +30,34 @@ void Board::PlaySoundDelayed(SoundEffect* e, float delay, float volume, float pa
     SoundManager::PlaySoundDelayed(e, delay, volume * sSoundVolume, pan, pitch);
 }
 
-void Board::SetSoundVolume(float v) { sSoundVolume = Clamped01(v); }
-float Board::GetSoundVolume() { return sSoundVolume; }
+void Board::SetSoundVolume(float v)
+{
+    sSoundVolume = Clamped01(v);
+}
+float Board::GetSoundVolume()
+{
+    return sSoundVolume;
+}
 
 void Board::SetMusicVolume(float v)
 {
     sMusicVolume = Clamped01(v);
     SoundManager::SetMusicVolume(sMusicVolume * sMusicFade);
 }
-float Board::GetMusicVolume() { return sMusicVolume; }
+float Board::GetMusicVolume()
+{
+    return sMusicVolume;
+}
 
 void Board::SetMusicFade(float f)
 {
     sMusicFade = Clamped01(f);
     SoundManager::SetMusicVolume(sMusicVolume * sMusicFade);
 }
-float Board::GetMusicFade() { return sMusicFade; }
+float Board::GetMusicFade()
+{
+    return sMusicFade;
+}
 
 void Board::PlayMusic(const char* file, float fade, bool loop)
 {
@@ -74,7 +86,16 @@ void Board::UnpauseMusic()
     if (sPlayingMusic) SoundManager::UnpauseMusic();
 }
 
-bool Board::IsPlayingMusic() { return sPlayingMusic; }
+bool Board::IsPlayingMusic()
+{
+    return sPlayingMusic;
+}
 
-void Board::SetSoundDisabled(bool disabled) { sSoundDisabled = disabled; }
-bool Board::SoundDisabled() { return sSoundDisabled; }
+void Board::SetSoundDisabled(bool disabled)
+{
+    sSoundDisabled = disabled;
+}
+bool Board::SoundDisabled()
+{
+    return sSoundDisabled;
+}

@@ -21,4 +21,7 @@ void ButtonScreen::TouchEnded(int x, int y, unsigned int count)
     if (id != 0) ButtonReleased(id);
 }
 
-void ButtonScreen::KeyTargets(KeyTargetList& targets) { targets.AddGroup(&mButtons); }
+void ButtonScreen::KeyTargets(KeyTargetList& targets)
+{
+    targets.AddGroup(&mButtons);
+}

@@ -3,16 +3,8 @@
 FadeTransition::FadeTransition() : FadeTransition(0, 0, 0) {}
 
 FadeTransition::FadeTransition(int r, int g, int b)
-    : mLevel(0),
-      mRed(r),
-      mGreen(g),
-      mBlue(b),
-      mFadeInSpeed(0.02f),
-      mFadeOutSpeed(0.02f),
-      mCovered(false),
-      mTopOffset(0)
-{
-}
+    : mLevel(0), mRed(r), mGreen(g), mBlue(b), mFadeInSpeed(0.02f), mFadeOutSpeed(0.02f), mCovered(false), mTopOffset(0)
+{}
 
 FadeTransition::~FadeTransition() = default;
 

@@ -55,8 +55,10 @@ std::vector<std::vector<int>> Rows(const std::vector<FocusRect>& rects)
             continue;
         }
         const FocusRect& first = rects[rows.back().front()];
-        if (rects[i].CentreY() < first.y + first.h) rows.back().push_back(i);
-        else rows.push_back({i});
+        if (rects[i].CentreY() < first.y + first.h)
+            rows.back().push_back(i);
+        else
+            rows.push_back({i});
     }
     for (std::vector<int>& row : rows)
         std::stable_sort(row.begin(), row.end(), [&](int a, int b) { return rects[a].x < rects[b].x; });
@@ -128,8 +130,8 @@ std::vector<KeyTargetList::Target> Reachable(Board* board)
     std::vector<KeyTargetList::Target> reachable;
     for (const KeyTargetList::Target& t : list.Targets()) {
         const FocusRect r = HitRect(t);
-        const bool onScreen = r.CentreX() >= 0 && r.CentreX() < Board::GetWidth() && r.CentreY() >= 0 &&
-                              r.CentreY() < Board::GetHeight();
+        const bool onScreen =
+            r.CentreX() >= 0 && r.CentreX() < Board::GetWidth() && r.CentreY() >= 0 && r.CentreY() < Board::GetHeight();
         if (t.button->visible() && !t.button->disabled() && onScreen) reachable.push_back(t);
     }
     return reachable;
@@ -144,16 +146,33 @@ bool KeyFocus::KeyPressed(Board* board, int key, unsigned modifiers, bool repeat
     bool press = false;
     FocusOrder::Move move = FocusOrder::kNext;
     switch (key) {
-    case platform::kKeyTab: move = (modifiers & platform::kModShift) ? FocusOrder::kPrevious : FocusOrder::kNext; break;
-    case platform::kKeyLeft: move = FocusOrder::kLeft; break;
-    case platform::kKeyRight: move = FocusOrder::kRight; break;
-    case platform::kKeyUp: move = FocusOrder::kUp; break;
-    case platform::kKeyDown: move = FocusOrder::kDown; break;
-    case platform::kKeyHome: move = FocusOrder::kFirst; break;
-    case platform::kKeyEnd: move = FocusOrder::kLast; break;
-    case platform::kKeyEnter:
-    case platform::kKeySpace: press = true; break;
-    default: return false;
+        case platform::kKeyTab:
+            move = (modifiers & platform::kModShift) ? FocusOrder::kPrevious : FocusOrder::kNext;
+            break;
+        case platform::kKeyLeft:
+            move = FocusOrder::kLeft;
+            break;
+        case platform::kKeyRight:
+            move = FocusOrder::kRight;
+            break;
+        case platform::kKeyUp:
+            move = FocusOrder::kUp;
+            break;
+        case platform::kKeyDown:
+            move = FocusOrder::kDown;
+            break;
+        case platform::kKeyHome:
+            move = FocusOrder::kFirst;
+            break;
+        case platform::kKeyEnd:
+            move = FocusOrder::kLast;
+            break;
+        case platform::kKeyEnter:
+        case platform::kKeySpace:
+            press = true;
+            break;
+        default:
+            return false;
     }
     if (Reachable(board).empty()) return false;
     if (!mShown) {
@@ -208,7 +227,10 @@ bool KeyFocus::IsReachable(Board* board, const AlphaButton* button)
     return false;
 }
 
-bool KeyFocus::Press(Board* board) { return PressButton(board, Button(board)); }
+bool KeyFocus::Press(Board* board)
+{
+    return PressButton(board, Button(board));
+}
 
 bool KeyFocus::PressButton(Board* board, const AlphaButton* button)
 {

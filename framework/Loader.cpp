@@ -26,34 +26,40 @@ Loader::Loader() : mCountdown(kShowSteps), mState(kFadingIn), mLevel(1), mCovere
     platform::NoteStartupStep("buttons set");
 }
 
-Loader::~Loader() { delete mSplash; }
+Loader::~Loader()
+{
+    delete mSplash;
+}
 
-Board* Loader::Create() { return new Loader(); }
+Board* Loader::Create()
+{
+    return new Loader();
+}
 
 Board* Loader::UpdateF(float step)
 {
     switch (mState) {
-    case kFadingIn:
-        mLevel -= kFadePerStep * step;
-        if (mLevel <= 0) {
-            mLevel = 0;
-            mState = kShowing;
-        }
-        break;
-    case kShowing:
-        mCountdown -= step;
-        if (mCountdown <= 0) mState = kFadingOut;
-        break;
-    case kFadingOut:
-        mLevel += kFadePerStep * step;
-        if (mLevel >= 1) {
-            mLevel = 1;
-            // The next screens are built only behind a fully black frame.
-            if (mCovered) HandOver();
-        }
-        break;
-    default:
-        break;
+        case kFadingIn:
+            mLevel -= kFadePerStep * step;
+            if (mLevel <= 0) {
+                mLevel = 0;
+                mState = kShowing;
+            }
+            break;
+        case kShowing:
+            mCountdown -= step;
+            if (mCountdown <= 0) mState = kFadingOut;
+            break;
+        case kFadingOut:
+            mLevel += kFadePerStep * step;
+            if (mLevel >= 1) {
+                mLevel = 1;
+                // The next screens are built only behind a fully black frame.
+                if (mCovered) HandOver();
+            }
+            break;
+        default:
+            break;
     }
     return nullptr;
 }

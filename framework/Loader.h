@@ -28,8 +28,8 @@ public:
 
     float mCountdown;
     int mState;
-    float mLevel;    // the black cover, 0 clear .. 1 black
-    bool mCovered;   // a fully black frame has been drawn
+    float mLevel;   // the black cover, 0 clear .. 1 black
+    bool mCovered;  // a fully black frame has been drawn
     PCImage* mSplash;
 
 private:

@@ -31,8 +31,7 @@ int LineWidth(const ImageFont* font, const std::string& line)
 
 MessageNotification::MessageNotification(const std::string& first, const std::string& second)
     : mFirst(first), mSecond(second), mAge(0)
-{
-}
+{}
 
 void MessageNotification::UpdateIdleF(float step)
 {
@@ -45,8 +44,10 @@ void MessageNotification::Draw(Graphics* g)
     ImageFont* font = FONT_FULL;
     if (!font) return;
     float opacity = 1;
-    if (mAge < kFadeIn) opacity = mAge / kFadeIn;
-    else if (mAge > kFadeIn + kShown) opacity = std::max(0.0f, 1 - (mAge - kFadeIn - kShown) / kFadeOut);
+    if (mAge < kFadeIn)
+        opacity = mAge / kFadeIn;
+    else if (mAge > kFadeIn + kShown)
+        opacity = std::max(0.0f, 1 - (mAge - kFadeIn - kShown) / kFadeOut);
 
     const int lines = mSecond.empty() ? 1 : 2;
     const int lineHeight = font->GetHeight();

@@ -16,8 +16,14 @@ constexpr int kFlickDistance = 48;
 // How far past either end the content can be pulled, in pages.
 constexpr float kRubberBand = 0.4f;
 
-float PageWidth() { return static_cast<float>(Board::GetWidth()); }
-float PageHeight() { return static_cast<float>(Board::GetHeight()); }
+float PageWidth()
+{
+    return static_cast<float>(Board::GetWidth());
+}
+float PageHeight()
+{
+    return static_cast<float>(Board::GetHeight());
+}
 
 }  // namespace
 
@@ -45,8 +51,7 @@ PageSweep::PageSweep()
       mTargetVPage(-1),
       mFingerSweeping(false),
       mDragDir(0)
-{
-}
+{}
 
 void PageSweep::initSweep(int hPages, int vPages, bool snap, float speed)
 {
@@ -111,8 +116,14 @@ float FractionalPage(float offset, float pageSize, int pages)
 
 }  // namespace
 
-float PageSweep::sweepHPageF() const { return FractionalPage(mSweepX, PageWidth(), mHPages); }
-float PageSweep::sweepVPageF() const { return FractionalPage(mSweepY, PageHeight(), mVPages); }
+float PageSweep::sweepHPageF() const
+{
+    return FractionalPage(mSweepX, PageWidth(), mHPages);
+}
+float PageSweep::sweepVPageF() const
+{
+    return FractionalPage(mSweepY, PageHeight(), mVPages);
+}
 
 // Page turns. A press while a turn runs queues one page further.
 
@@ -221,8 +232,10 @@ void PageSweep::startSweep(int dir, int x, int y, Board* top)
     mSweepDir = dir;
     mDragDir = dir;
     // Start from here, so the page does not jump by the dead zone.
-    if (dir == 1) mSweepLastX = static_cast<float>(x);
-    else mSweepLastY = static_cast<float>(y);
+    if (dir == 1)
+        mSweepLastX = static_cast<float>(x);
+    else
+        mSweepLastY = static_cast<float>(y);
 }
 
 namespace {
@@ -241,8 +254,10 @@ void Drag(float& offset, float& last, int finger, float pageSize, int pages)
 
 void PageSweep::dragStep(int x, int y)
 {
-    if (mSweepDir == 1) Drag(mSweepX, mSweepLastX, x, PageWidth(), mHPages);
-    else if (mSweepDir == 2) Drag(mSweepY, mSweepLastY, y, PageHeight(), mVPages);
+    if (mSweepDir == 1)
+        Drag(mSweepX, mSweepLastX, x, PageWidth(), mHPages);
+    else if (mSweepDir == 2)
+        Drag(mSweepY, mSweepLastY, y, PageHeight(), mVPages);
 }
 
 void PageSweep::touchEnded(int x, int y, Board* top)
@@ -253,18 +268,25 @@ void PageSweep::touchEnded(int x, int y, Board* top)
 
     if (mSweepTime < kFlickSteps) {
         if (std::abs(x - mSweepStartX) >= kFlickDistance) {
-            if (x > mSweepStartX) mFlingBackX = mSweepX > 0;
-            else mFlingNextX = mSweepX < (mHPages - 1) * PageWidth();
+            if (x > mSweepStartX)
+                mFlingBackX = mSweepX > 0;
+            else
+                mFlingNextX = mSweepX < (mHPages - 1) * PageWidth();
         } else if (std::abs(y - mSweepStartY) >= kFlickDistance) {
-            if (y > mSweepStartY) mFlingBackY = mSweepY > 0;
-            else mFlingNextY = mSweepY < (mVPages - 1) * PageHeight();
+            if (y > mSweepStartY)
+                mFlingBackY = mSweepY > 0;
+            else
+                mFlingNextY = mSweepY < (mVPages - 1) * PageHeight();
         }
     }
     // Settle along the axis the finger drove; a finger that only caught a
     // settling page and let go settles it along its axis.
-    if (mDragDir != 0) mSweepDir = mDragDir;
-    else if (mHPages != 0) mSweepDir = 1;
-    else if (mVPages != 0) mSweepDir = 2;
+    if (mDragDir != 0)
+        mSweepDir = mDragDir;
+    else if (mHPages != 0)
+        mSweepDir = 1;
+    else if (mVPages != 0)
+        mSweepDir = 2;
 }
 
 // Per frame.
@@ -272,7 +294,10 @@ void PageSweep::touchEnded(int x, int y, Board* top)
 namespace {
 
 // Eases offset a fraction k of the way to target.
-float Ease(float offset, float target, float k) { return offset * (1 - k) + k * target; }
+float Ease(float offset, float target, float k)
+{
+    return offset * (1 - k) + k * target;
+}
 
 }  // namespace
 
@@ -306,8 +331,10 @@ void PageSweep::settleStep(float step)
         return;
     }
     bool done = false;
-    if (mSweepDir == 1) done = settleAxis(mSweepX, PageWidth(), mHPages, step, mFlingBackX, mFlingNextX);
-    else if (mSweepDir == 2) done = settleAxis(mSweepY, PageHeight(), mVPages, step, mFlingBackY, mFlingNextY);
+    if (mSweepDir == 1)
+        done = settleAxis(mSweepX, PageWidth(), mHPages, step, mFlingBackX, mFlingNextX);
+    else if (mSweepDir == 2)
+        done = settleAxis(mSweepY, PageHeight(), mVPages, step, mFlingBackY, mFlingNextY);
     if (done) mSweepDir = 0;
 }
 

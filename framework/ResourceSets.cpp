@@ -27,8 +27,7 @@ struct ImageFile {
 };
 
 const ImageFile kPictures[] = {
-#define PICTURE(set, global, file, columns, rows, cut) \
-    {PictureSet::set, &global, file, columns, rows, PictureCut::cut},
+#define PICTURE(set, global, file, columns, rows, cut) {PictureSet::set, &global, file, columns, rows, PictureCut::cut},
 #include "framework/Pictures.def"
 #undef PICTURE
 };
@@ -185,9 +184,15 @@ void DeleteResources(bool unload)
     });
 }
 
-bool ResourcesLoaded() { return sBase.counter > 0; }
+bool ResourcesLoaded()
+{
+    return sBase.counter > 0;
+}
 
-void LoadButtonsResources(bool reload) { LoadSet(sButtons, reload); }
+void LoadButtonsResources(bool reload)
+{
+    LoadSet(sButtons, reload);
+}
 
 void DeleteButtonsResources(bool unload)
 {
@@ -195,39 +200,114 @@ void DeleteButtonsResources(bool unload)
     DeleteSet(sButtons, unload);
 }
 
-bool ButtonsResourcesLoaded() { return sButtons.counter > 0; }
+bool ButtonsResourcesLoaded()
+{
+    return sButtons.counter > 0;
+}
 
-void LoadHelpResources(bool reload) { LoadSet(sHelp, reload); }
-void DeleteHelpResources(bool unload) { DeleteSet(sHelp, unload); }
-bool HelpResourcesLoaded() { return sHelp.counter > 0; }
+void LoadHelpResources(bool reload)
+{
+    LoadSet(sHelp, reload);
+}
+void DeleteHelpResources(bool unload)
+{
+    DeleteSet(sHelp, unload);
+}
+bool HelpResourcesLoaded()
+{
+    return sHelp.counter > 0;
+}
 
-void LoadHighScoresResources(bool reload) { LoadSet(sHighScores, reload); }
-void DeleteHighScoresResources(bool unload) { DeleteSet(sHighScores, unload); }
-bool HighScoresResourcesLoaded() { return sHighScores.counter > 0; }
+void LoadHighScoresResources(bool reload)
+{
+    LoadSet(sHighScores, reload);
+}
+void DeleteHighScoresResources(bool unload)
+{
+    DeleteSet(sHighScores, unload);
+}
+bool HighScoresResourcesLoaded()
+{
+    return sHighScores.counter > 0;
+}
 
-void LoadCreditsResources(bool reload) { LoadSet(sCredits, reload); }
-void DeleteCreditsResources(bool unload) { DeleteSet(sCredits, unload); }
-bool CreditsResourcesLoaded() { return sCredits.counter > 0; }
+void LoadCreditsResources(bool reload)
+{
+    LoadSet(sCredits, reload);
+}
+void DeleteCreditsResources(bool unload)
+{
+    DeleteSet(sCredits, unload);
+}
+bool CreditsResourcesLoaded()
+{
+    return sCredits.counter > 0;
+}
 
-void LoadMainMenuResources(bool reload) { LoadSet(sMainMenu, reload); }
-void DeleteMainMenuResources(bool unload) { DeleteSet(sMainMenu, unload); }
-bool MainMenuResourcesLoaded() { return sMainMenu.counter > 0; }
+void LoadMainMenuResources(bool reload)
+{
+    LoadSet(sMainMenu, reload);
+}
+void DeleteMainMenuResources(bool unload)
+{
+    DeleteSet(sMainMenu, unload);
+}
+bool MainMenuResourcesLoaded()
+{
+    return sMainMenu.counter > 0;
+}
 
-void LoadLevelBoardResources(bool reload) { LoadSet(sLevelBoard, reload); }
-void DeleteLevelBoardResources(bool unload) { DeleteSet(sLevelBoard, unload); }
-bool LevelBoardResourcesLoaded() { return sLevelBoard.counter > 0; }
+void LoadLevelBoardResources(bool reload)
+{
+    LoadSet(sLevelBoard, reload);
+}
+void DeleteLevelBoardResources(bool unload)
+{
+    DeleteSet(sLevelBoard, unload);
+}
+bool LevelBoardResourcesLoaded()
+{
+    return sLevelBoard.counter > 0;
+}
 
-void LoadGameBoardResources(bool reload) { LoadSet(sGameBoard, reload); }
-void DeleteGameBoardResources(bool unload) { DeleteSet(sGameBoard, unload); }
-bool GameBoardResourcesLoaded() { return sGameBoard.counter > 0; }
+void LoadGameBoardResources(bool reload)
+{
+    LoadSet(sGameBoard, reload);
+}
+void DeleteGameBoardResources(bool unload)
+{
+    DeleteSet(sGameBoard, unload);
+}
+bool GameBoardResourcesLoaded()
+{
+    return sGameBoard.counter > 0;
+}
 
-void LoadMosaicGameBoardResources(bool reload) { LoadSet(sMosaic, reload); }
-void DeleteMosaicGameBoardResources(bool unload) { DeleteSet(sMosaic, unload); }
-bool MosaicGameBoardResourcesLoaded() { return sMosaic.counter > 0; }
+void LoadMosaicGameBoardResources(bool reload)
+{
+    LoadSet(sMosaic, reload);
+}
+void DeleteMosaicGameBoardResources(bool unload)
+{
+    DeleteSet(sMosaic, unload);
+}
+bool MosaicGameBoardResourcesLoaded()
+{
+    return sMosaic.counter > 0;
+}
 
-void LoadOtherResources(bool reload) { LoadSet(sOther, reload); }
-void DeleteOtherResources(bool unload) { DeleteSet(sOther, unload); }
-bool OtherResourcesLoaded() { return sOther.counter > 0; }
+void LoadOtherResources(bool reload)
+{
+    LoadSet(sOther, reload);
+}
+void DeleteOtherResources(bool unload)
+{
+    DeleteSet(sOther, unload);
+}
+bool OtherResourcesLoaded()
+{
+    return sOther.counter > 0;
+}
 
 namespace {
 
@@ -247,8 +327,14 @@ void DeleteEverySet(bool unload)
 
 }  // namespace
 
-void DeleteAllResources() { DeleteEverySet(false); }
-void Unload() { DeleteEverySet(true); }
+void DeleteAllResources()
+{
+    DeleteEverySet(false);
+}
+void Unload()
+{
+    DeleteEverySet(true);
+}
 
 void Reload()
 {

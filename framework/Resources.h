@@ -33,4 +33,3 @@ constexpr int kGlowImageCount = 21;
 // the range.
 PCImage** TutorialImage(int n);
 PCImage** GlowImage(int n);
-

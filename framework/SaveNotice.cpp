@@ -15,14 +15,17 @@ void Notice(SaveTrouble trouble)
 MessageNotification* NewSaveTroubleNotification(SaveTrouble trouble)
 {
     switch (trouble) {
-    case SaveTrouble::kDiskFull:
-        return new MessageNotification("The disk is full", "Your progress is not being saved");
-    case SaveTrouble::kCannotWrite:
-        return new MessageNotification("Your progress cannot be saved", "");
-    case SaveTrouble::kNone:
-        break;
+        case SaveTrouble::kDiskFull:
+            return new MessageNotification("The disk is full", "Your progress is not being saved");
+        case SaveTrouble::kCannotWrite:
+            return new MessageNotification("Your progress cannot be saved", "");
+        case SaveTrouble::kNone:
+            break;
     }
     return new MessageNotification("Your progress is being saved again", "");
 }
 
-void ShowSaveTroubleNotices() { SetSaveStatusListener(Notice); }
+void ShowSaveTroubleNotices()
+{
+    SetSaveStatusListener(Notice);
+}

@@ -19,18 +19,32 @@ void Transition::FadeIn(Board* target, int message)
     mState = kFadingIn;
 }
 
-void Transition::SetState(int state) { mState = state; }
-int Transition::GetState() { return mState; }
-int Transition::GetMessage() { return mMessage; }
+void Transition::SetState(int state)
+{
+    mState = state;
+}
+int Transition::GetState()
+{
+    return mState;
+}
+int Transition::GetMessage()
+{
+    return mMessage;
+}
 
 void Transition::Done()
 {
     const int finished = mState;
     mState = kIdle;
     if (!mTarget || mTarget != Board::GetTopBoard()) return;
-    if (finished == kFadingIn) mTarget->FadeInCompleted(mMessage);
-    else mTarget->FadeOutCompleted(mMessage);
+    if (finished == kFadingIn)
+        mTarget->FadeInCompleted(mMessage);
+    else
+        mTarget->FadeOutCompleted(mMessage);
 }
 
-Board* Transition::UpdateF(float) { return nullptr; }
+Board* Transition::UpdateF(float)
+{
+    return nullptr;
+}
 void Transition::Draw(Graphics*) {}

@@ -29,5 +29,5 @@ public:
     int mMessage;
     Board* mTarget;  // cleared by the scene host when that board goes
     int mState;
-    float mDelay;    // steps before a fade-out starts, counted down by the host
+    float mDelay;  // steps before a fade-out starts, counted down by the host
 };

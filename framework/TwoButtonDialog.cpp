@@ -11,8 +11,14 @@
 
 namespace {
 
-int ImageWidth(PCImage** slot) { return slot && *slot ? (*slot)->GetWidth() : 0; }
-int ImageHeight(PCImage** slot) { return slot && *slot ? (*slot)->GetHeight() : 0; }
+int ImageWidth(PCImage** slot)
+{
+    return slot && *slot ? (*slot)->GetWidth() : 0;
+}
+int ImageHeight(PCImage** slot)
+{
+    return slot && *slot ? (*slot)->GetHeight() : 0;
+}
 
 // The dialog opens and closes in about 33 steps.
 constexpr float kOpenSpeed = 0.03f;
@@ -79,7 +85,10 @@ void TwoButtonDialog::AdjustText(int dx, int dy)
     mTextDY = dy;
 }
 
-void TwoButtonDialog::AdjustLeftButton(int dx, int dy) { mLeft->move(dx, dy); }
+void TwoButtonDialog::AdjustLeftButton(int dx, int dy)
+{
+    mLeft->move(dx, dy);
+}
 
 void TwoButtonDialog::AdjustRightButton(int dx, int dy)
 {
@@ -126,8 +135,7 @@ void TwoButtonDialog::Draw(Graphics* g)
     int width = ImageWidth(mBackground);
     int height = ImageHeight(mBackground);
     if (mBackground && *mBackground) g->DrawImage(*mBackground, mX, mY);
-    if (mHeader && *mHeader)
-        g->DrawImage(*mHeader, mX + mHeaderDX + (width - ImageWidth(mHeader)) / 2, mY + mHeaderDY);
+    if (mHeader && *mHeader) g->DrawImage(*mHeader, mX + mHeaderDX + (width - ImageWidth(mHeader)) / 2, mY + mHeaderDY);
     if (mText && *mText)
         g->DrawImage(*mText, mX + mTextDX + (width - ImageWidth(mText)) / 2,
                      mY + mTextDY + (height - ImageHeight(mText)) / 2);
@@ -144,4 +152,3 @@ void TwoButtonDialog::ButtonReleased(int id)
     mDialogState = kClosing;
     mButtons.DisableAll();
 }
-

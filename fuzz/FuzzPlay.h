@@ -32,8 +32,14 @@ inline void UntilStill(GameBoard& board, int limit)
     }
 }
 
-inline int CellCentreX(int cell) { return kBoardOriginX + kCellSize * (cell % kGridWidth) + kCellSize / 2; }
-inline int CellCentreY(int cell) { return kBoardOriginY + kCellSize * (cell / kGridWidth % kGridHeight) + kCellSize / 2; }
+inline int CellCentreX(int cell)
+{
+    return kBoardOriginX + kCellSize * (cell % kGridWidth) + kCellSize / 2;
+}
+inline int CellCentreY(int cell)
+{
+    return kBoardOriginY + kCellSize * (cell / kGridWidth % kGridHeight) + kCellSize / 2;
+}
 
 // Up to `actions` actions, three bytes each: what to do and two cells.
 inline void Play(GameBoard& board, Choices& choices, int actions)
@@ -45,24 +51,24 @@ inline void Play(GameBoard& board, Choices& choices, int actions)
         int from = choices.Byte() % kGridCells;
         int to = choices.Byte() % kGridCells;
         switch (what % 8) {
-        case 0:
-            board.Undo();
-            break;
-        case 1:
-            board.ShowHint();
-            break;
-        case 2:
-            board.mState = GameBoard::Solving;
-            board.Solve();
-            UntilStill(board, 6000);
-            Check(board.mState != GameBoard::Solving, "the solver's replay ends");
-            return;
-        default:
-            board.PieceTouchBegan(CellCentreX(from), CellCentreY(from));
-            board.PieceTouchMoved(CellCentreX(to), CellCentreY(to));
-            for (int f = 0; f < 120 && !board.mSettled; ++f) board.UpdatePiece(kFrame);
-            board.PieceTouchEnded(CellCentreX(to), CellCentreY(to));
-            break;
+            case 0:
+                board.Undo();
+                break;
+            case 1:
+                board.ShowHint();
+                break;
+            case 2:
+                board.mState = GameBoard::Solving;
+                board.Solve();
+                UntilStill(board, 6000);
+                Check(board.mState != GameBoard::Solving, "the solver's replay ends");
+                return;
+            default:
+                board.PieceTouchBegan(CellCentreX(from), CellCentreY(from));
+                board.PieceTouchMoved(CellCentreX(to), CellCentreY(to));
+                for (int f = 0; f < 120 && !board.mSettled; ++f) board.UpdatePiece(kFrame);
+                board.PieceTouchEnded(CellCentreX(to), CellCentreY(to));
+                break;
         }
         UntilStill(board, 2000);
         CheckGrid(board);

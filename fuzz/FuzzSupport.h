@@ -5,13 +5,13 @@
 
 #include <sanitizer/common_interface_defs.h>
 
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // Scratch folders for the harnesses whose readers take a file: a data folder

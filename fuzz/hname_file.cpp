@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     char url[kHighScoreURLSize];
     if (HighScoreSubmitURL(url, "0123456789abcdef", 12345, name, "DE")) {
         fuzz::Check(std::strlen(url) < kHighScoreURLSize, "the address stays below its limit");
-        fuzz::Check(std::strpbrk(url + std::strlen("https://"), " \r\n#") == nullptr, "the address holds no raw separators");
+        fuzz::Check(std::strpbrk(url + std::strlen("https://"), " \r\n#") == nullptr,
+                    "the address holds no raw separators");
     }
 
     fuzz::Check(SaveHighScoreName(name), "the name is stored");

@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(read.empty() || IsId(read), "what is read is no id or an id of 32 hexadecimal digits");
     const std::string text(reinterpret_cast<const char*>(data), size);
     const bool readable = size <= platform::kLargestHostIdFile;
-    fuzz::Check(read == (readable ? platform::StoredHostId(text) : std::string()), "the id read is the one the file holds");
+    fuzz::Check(read == (readable ? platform::StoredHostId(text) : std::string()),
+                "the id read is the one the file holds");
     return 0;
 }

@@ -6,8 +6,8 @@
 // and nothing goes out to the network. The same bytes' headers are held to
 // the redirect rules from an https and a plain http address.
 #include "fuzz/FuzzSupport.h"
-#include "platform/desktop/DesktopHost.h"
 #include "platform/HttpClient.h"
+#include "platform/desktop/DesktopHost.h"
 #include "services/Downloads.h"
 
 #include <arpa/inet.h>
@@ -97,8 +97,10 @@ int sAnswers = 0;
 void Receive(const char* data, int length)
 {
     ++sAnswers;
-    if (data) fuzz::Check(length >= 0 && data[length] == '\0', "a body is NUL-terminated after its length");
-    else fuzz::Check(length == 0, "a failure comes without data");
+    if (data)
+        fuzz::Check(length >= 0 && data[length] == '\0', "a body is NUL-terminated after its length");
+    else
+        fuzz::Check(length == 0, "a failure comes without data");
 }
 
 struct Setting {
@@ -131,7 +133,10 @@ Setting& Set()
 
 namespace {
 
-bool Begins(const std::string& text, const char* prefix) { return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0; }
+bool Begins(const std::string& text, const char* prefix)
+{
+    return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0;
+}
 
 // The rules a redirect is followed by, on the answer's headers: only to an
 // address that can be requested, and from https never down to plain http.

@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string v6Loopback =
         "\n00000000000000000000000000000001 80 00000000000000000000000000000000 00 "
         "00000000000000000000000000000000 00000000 00000001 00000000 80200001 lo\n";
-    fuzz::Check(platform::HasRouteBesidesLoopback(v4 + v4Loopback, v6) == answer, "an IPv4 loopback route changes nothing");
-    fuzz::Check(platform::HasRouteBesidesLoopback(v4, v6 + v6Loopback) == answer, "an IPv6 loopback route changes nothing");
+    fuzz::Check(platform::HasRouteBesidesLoopback(v4 + v4Loopback, v6) == answer,
+                "an IPv4 loopback route changes nothing");
+    fuzz::Check(platform::HasRouteBesidesLoopback(v4, v6 + v6Loopback) == answer,
+                "an IPv6 loopback route changes nothing");
     fuzz::Check(platform::HasRouteBesidesLoopback(v4 + "\neth0\t00000000\t0102A8C0\t0003\n", v6),
                 "a real IPv4 route is a route");
     fuzz::Check(platform::HasRouteBesidesLoopback(

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<char> whole(text.size(), 'x');
     UTF8ToExtendedASCII(text.data(), whole.data());
-    fuzz::Check(std::strlen(whole.data()) <= std::strlen(text.data()), "the conversion is never longer than its source");
+    fuzz::Check(std::strlen(whole.data()) <= std::strlen(text.data()),
+                "the conversion is never longer than its source");
 
     std::vector<char> cut(smallBuffer, 'x');
     UTF8ToExtendedASCII(text.data(), cut.data(), cut.size());

@@ -11,7 +11,10 @@ AtlasPiece::AtlasPiece(const AtlasPiece* other) : AtlasPiece()
     SetRect(other->mRect);
 }
 
-void AtlasPiece::SetName(const char* name) { snprintf(mName, sizeof mName, "%s", name ? name : ""); }
+void AtlasPiece::SetName(const char* name)
+{
+    snprintf(mName, sizeof mName, "%s", name ? name : "");
+}
 
 void AtlasPiece::SetRect(const Rect& rect)
 {

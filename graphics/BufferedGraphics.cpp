@@ -9,14 +9,19 @@
 
 BufferedGraphics::BufferedCmd::BufferedCmd(int k) : kind(k) {}
 
-BufferedGraphics::BufferedCmd::~BufferedCmd() { delete[] text; }
+BufferedGraphics::BufferedCmd::~BufferedCmd()
+{
+    delete[] text;
+}
 
 BufferedGraphics::BufferedGraphics(PCImage* target)
     : mWidth(target ? target->GetWidth() : 0), mHeight(target ? target->GetHeight() : 0), mTarget(target)
-{
-}
+{}
 
-BufferedGraphics::~BufferedGraphics() { ClearCmdList(); }
+BufferedGraphics::~BufferedGraphics()
+{
+    ClearCmdList();
+}
 
 void BufferedGraphics::ClearCmdList()
 {
@@ -24,7 +29,10 @@ void BufferedGraphics::ClearCmdList()
     while (mCommands.PopFirst(&cmd)) delete cmd;
 }
 
-void BufferedGraphics::BeginDraw() { ClearCmdList(); }
+void BufferedGraphics::BeginDraw()
+{
+    ClearCmdList();
+}
 
 void BufferedGraphics::SetColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {
@@ -67,7 +75,10 @@ void BufferedGraphics::DrawImage(PCImage* img, int x, int y)
     Record(kImage, img, static_cast<float>(x), static_cast<float>(y));
 }
 
-void BufferedGraphics::DrawImageF(PCImage* img, float x, float y) { Record(kImage, img, x, y); }
+void BufferedGraphics::DrawImageF(PCImage* img, float x, float y)
+{
+    Record(kImage, img, x, y);
+}
 
 void BufferedGraphics::DrawImage(PCImage* img, int x, int y, const Rect& r)
 {
@@ -128,8 +139,7 @@ void BufferedGraphics::DrawImageRotated(PCImage* img, int x, int y, float angle,
                       static_cast<float>(oy));
 }
 
-void BufferedGraphics::DrawImageRotatedF(PCImage* img, float x, float y, float angle, const Rect& r, float ox,
-                                         float oy)
+void BufferedGraphics::DrawImageRotatedF(PCImage* img, float x, float y, float angle, const Rect& r, float ox, float oy)
 {
     RecordTransformed(kRotatedPiece, img, x, y, angle, 1, 1, ox, oy)->rect = r;
 }
@@ -151,17 +161,17 @@ void BufferedGraphics::DrawImageScaled(PCImage* img, int x, int y, float sx, flo
                      static_cast<float>(oy));
 }
 
-void BufferedGraphics::DrawImageScaledF(PCImage* img, float x, float y, float sx, float sy, const Rect& r,
-                                        float ox, float oy)
+void BufferedGraphics::DrawImageScaledF(PCImage* img, float x, float y, float sx, float sy, const Rect& r, float ox,
+                                        float oy)
 {
     RecordTransformed(kScaledPiece, img, x, y, 0, sx, sy, ox, oy)->rect = r;
 }
 
-void BufferedGraphics::DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy,
-                                                 int ox, int oy)
+void BufferedGraphics::DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy, int ox,
+                                                 int oy)
 {
-    DrawImageRotatedAndScaledF(img, static_cast<float>(x), static_cast<float>(y), angle, sx, sy,
-                               static_cast<float>(ox), static_cast<float>(oy));
+    DrawImageRotatedAndScaledF(img, static_cast<float>(x), static_cast<float>(y), angle, sx, sy, static_cast<float>(ox),
+                               static_cast<float>(oy));
 }
 
 void BufferedGraphics::DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy,
@@ -231,38 +241,38 @@ void BufferedGraphics::Execute(Graphics* g, const BufferedCmd& cmd)
     const uint8_t saved[4] = {g->GetRed(), g->GetGreen(), g->GetBlue(), g->GetAlpha()};
     g->SetColor(cmd.r, cmd.g, cmd.b, static_cast<uint8_t>(g->GetAlpha() * cmd.a / 255));
     switch (cmd.kind) {
-    case kImage:
-        g->DrawImageF(cmd.image, cmd.x, cmd.y);
-        break;
-    case kImagePiece:
-        g->DrawImageF(cmd.image, cmd.x, cmd.y, cmd.rect);
-        break;
-    case kRotated:
-        g->DrawImageRotatedF(cmd.image, cmd.x, cmd.y, cmd.angle, cmd.offsetX, cmd.offsetY);
-        break;
-    case kRotatedPiece:
-        g->DrawImageRotatedF(cmd.image, cmd.x, cmd.y, cmd.angle, cmd.rect, cmd.offsetX, cmd.offsetY);
-        break;
-    case kScaled:
-        g->DrawImageScaledF(cmd.image, cmd.x, cmd.y, cmd.scaleX, cmd.scaleY, cmd.offsetX, cmd.offsetY);
-        break;
-    case kScaledPiece:
-        g->DrawImageScaledF(cmd.image, cmd.x, cmd.y, cmd.scaleX, cmd.scaleY, cmd.rect, cmd.offsetX, cmd.offsetY);
-        break;
-    case kRotatedAndScaled:
-        g->DrawImageRotatedAndScaledF(cmd.image, cmd.x, cmd.y, cmd.angle, cmd.scaleX, cmd.scaleY, cmd.offsetX,
-                                      cmd.offsetY);
-        break;
-    case kRotatedAndScaledPiece:
-        g->DrawImageRotatedAndScaledF(cmd.image, cmd.x, cmd.y, cmd.angle, cmd.scaleX, cmd.scaleY, cmd.rect,
-                                      cmd.offsetX, cmd.offsetY);
-        break;
-    case kText:
-        g->SetFont(cmd.font);
-        g->WriteStringF(cmd.text, cmd.x, cmd.y, -1, cmd.align);
-        break;
-    default:
-        break;
+        case kImage:
+            g->DrawImageF(cmd.image, cmd.x, cmd.y);
+            break;
+        case kImagePiece:
+            g->DrawImageF(cmd.image, cmd.x, cmd.y, cmd.rect);
+            break;
+        case kRotated:
+            g->DrawImageRotatedF(cmd.image, cmd.x, cmd.y, cmd.angle, cmd.offsetX, cmd.offsetY);
+            break;
+        case kRotatedPiece:
+            g->DrawImageRotatedF(cmd.image, cmd.x, cmd.y, cmd.angle, cmd.rect, cmd.offsetX, cmd.offsetY);
+            break;
+        case kScaled:
+            g->DrawImageScaledF(cmd.image, cmd.x, cmd.y, cmd.scaleX, cmd.scaleY, cmd.offsetX, cmd.offsetY);
+            break;
+        case kScaledPiece:
+            g->DrawImageScaledF(cmd.image, cmd.x, cmd.y, cmd.scaleX, cmd.scaleY, cmd.rect, cmd.offsetX, cmd.offsetY);
+            break;
+        case kRotatedAndScaled:
+            g->DrawImageRotatedAndScaledF(cmd.image, cmd.x, cmd.y, cmd.angle, cmd.scaleX, cmd.scaleY, cmd.offsetX,
+                                          cmd.offsetY);
+            break;
+        case kRotatedAndScaledPiece:
+            g->DrawImageRotatedAndScaledF(cmd.image, cmd.x, cmd.y, cmd.angle, cmd.scaleX, cmd.scaleY, cmd.rect,
+                                          cmd.offsetX, cmd.offsetY);
+            break;
+        case kText:
+            g->SetFont(cmd.font);
+            g->WriteStringF(cmd.text, cmd.x, cmd.y, -1, cmd.align);
+            break;
+        default:
+            break;
     }
     g->SetColor(saved[0], saved[1], saved[2], saved[3]);
 }

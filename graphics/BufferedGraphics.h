@@ -91,10 +91,10 @@ public:
     void DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy, int ox, int oy);
     void DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy, float ox,
                                     float oy);
-    void DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy, const Rect& r,
-                                   int ox, int oy);
-    void DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy,
-                                    const Rect& r, float ox, float oy);
+    void DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy, const Rect& r, int ox,
+                                   int oy);
+    void DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy, const Rect& r,
+                                    float ox, float oy);
     void WriteString(const char* text, int x, int y, int unused, int align);
     void WriteStringF(const char* text, float x, float y, int unused, int align);
 

@@ -10,7 +10,10 @@ namespace {
 // context, because they all draw on the one stack.
 bool gScaleMatrixPushed = false;
 
-platform::Renderer* TheRenderer() { return platform::Renderer::Current(); }
+platform::Renderer* TheRenderer()
+{
+    return platform::Renderer::Current();
+}
 
 }  // namespace
 
@@ -42,7 +45,10 @@ void Graphics::InitState(int width, int height)
     mBlendDestination = platform::kBlendOneMinusSrcAlpha;
 }
 
-bool Graphics::ScaleMatrixPushed() { return gScaleMatrixPushed; }
+bool Graphics::ScaleMatrixPushed()
+{
+    return gScaleMatrixPushed;
+}
 
 void Graphics::SetSize(int w, int h)
 {
@@ -62,9 +68,15 @@ void Graphics::SetDisplayScale(float sx, float sy)
     mDisplayScaleY = sy;
 }
 
-int Graphics::ToScreenX(int x) const { return static_cast<int>(mDisplayScaleX * x); }
+int Graphics::ToScreenX(int x) const
+{
+    return static_cast<int>(mDisplayScaleX * x);
+}
 
-int Graphics::ToScreenY(int y) const { return static_cast<int>(mDisplayScaleY * y); }
+int Graphics::ToScreenY(int y) const
+{
+    return static_cast<int>(mDisplayScaleY * y);
+}
 
 Rect Graphics::GetRect(int x, int y, int w, int h) const
 {
@@ -112,21 +124,21 @@ void Graphics::SetDrawMode(int mode)
 void Graphics::ApplyDrawMode(int mode)
 {
     switch (mode) {
-    case kDrawAdditive:
-        mDrawMode = kDrawAdditive;
-        mBlendSource = platform::kBlendSrcAlpha;
-        mBlendDestination = platform::kBlendOne;
-        break;
-    case kDrawErase:
-        mDrawMode = kDrawErase;
-        mBlendSource = platform::kBlendZero;
-        mBlendDestination = platform::kBlendOneMinusSrcAlpha;
-        break;
-    default:
-        mDrawMode = kDrawNormal;
-        mBlendSource = platform::kBlendSrcAlpha;
-        mBlendDestination = platform::kBlendOneMinusSrcAlpha;
-        break;
+        case kDrawAdditive:
+            mDrawMode = kDrawAdditive;
+            mBlendSource = platform::kBlendSrcAlpha;
+            mBlendDestination = platform::kBlendOne;
+            break;
+        case kDrawErase:
+            mDrawMode = kDrawErase;
+            mBlendSource = platform::kBlendZero;
+            mBlendDestination = platform::kBlendOneMinusSrcAlpha;
+            break;
+        default:
+            mDrawMode = kDrawNormal;
+            mBlendSource = platform::kBlendSrcAlpha;
+            mBlendDestination = platform::kBlendOneMinusSrcAlpha;
+            break;
     }
     if (platform::Renderer* r = TheRenderer()) r->SetBlendFunc(mBlendSource, mBlendDestination);
 }
@@ -194,8 +206,9 @@ void Graphics::ResetScale()
 
 void Graphics::PushState()
 {
-    GraphicsState* state = new GraphicsState{mRed, mGreen, mBlue, mAlpha, mColorizeImages, mDrawMode,
-                                             mTranslateX, mTranslateY, mClipOn, mClipX, mClipY, mClipW, mClipH};
+    GraphicsState* state =
+        new GraphicsState{mRed,        mGreen,  mBlue,  mAlpha, mColorizeImages, mDrawMode, mTranslateX,
+                          mTranslateY, mClipOn, mClipX, mClipY, mClipW,          mClipH};
     mSavedStates.PushFront(state);
 }
 
@@ -245,5 +258,6 @@ void Graphics::FillRect(int x, int y, int w, int h)
     const int right = left + static_cast<int>(mCoordScaleX * w);
     if (platform::Renderer* r = TheRenderer())
         r->DrawSolidRect(static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right),
-                         static_cast<float>(bottom + hs), platform::Color4F{mColor[0], mColor[1], mColor[2], mColor[3]});
+                         static_cast<float>(bottom + hs),
+                         platform::Color4F{mColor[0], mColor[1], mColor[2], mColor[3]});
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "base/LinkedList.h"
-#include "graphics/GraphicsState.h"
 #include "base/Rect.h"
+#include "graphics/GraphicsState.h"
 #include "platform/Mat4.h"
 
 class ImageFont;
@@ -129,17 +129,16 @@ public:
     void DrawImageScaledF(PCImage* img, float x, float y, float sx, float sy, float ox, float oy);
     void DrawImageScaledF(PCImage* img, float x, float y, float sx, float sy, const Rect& r, float ox, float oy);
     void DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy, int ox, int oy);
-    void DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy, const Rect& r,
-                                   int ox, int oy);
+    void DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy, const Rect& r, int ox,
+                                   int oy);
     void DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy, float ox,
                                     float oy);
-    void DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy,
-                                    const Rect& r, float ox, float oy);
-    void DrawImageShearedF(PCImage* img, float x, float y, float shx, float shy, float ox, float oy);
-    void DrawImageShearedF(PCImage* img, float x, float y, float shx, float shy, const Rect& r, float ox,
-                           float oy);
-    void DrawImageShearedAndScaledF(PCImage* img, float x, float y, float shx, float shy, float sx, float sy,
+    void DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy, const Rect& r,
                                     float ox, float oy);
+    void DrawImageShearedF(PCImage* img, float x, float y, float shx, float shy, float ox, float oy);
+    void DrawImageShearedF(PCImage* img, float x, float y, float shx, float shy, const Rect& r, float ox, float oy);
+    void DrawImageShearedAndScaledF(PCImage* img, float x, float y, float shx, float shy, float sx, float sy, float ox,
+                                    float oy);
     void DrawImageShearedAndScaledF(PCImage* img, float x, float y, float shx, float shy, float sx, float sy,
                                     const Rect& r, float ox, float oy);
 
@@ -187,8 +186,8 @@ private:
     void DrawTopLeft(PCImage* img, float x, float y, const Rect& r, float drawnHeight);
     // The pivot family; transform is what stands between the move to the
     // pivot and the move of the piece's centre (rotation, shear, scale).
-    void DrawAboutPivot(PCImage* img, float x, float y, const Rect& r, float halfW, float halfH, float ox,
-                        float oy, const platform::Mat4& transform);
+    void DrawAboutPivot(PCImage* img, float x, float y, const Rect& r, float halfW, float halfH, float ox, float oy,
+                        const platform::Mat4& transform);
     Rect WholeImage(PCImage* img) const;
     Rect CelRect(PCImage* img, int col, int row, bool* inRange) const;
     // Lays out a wrapped block; draw false only counts. Returns the lines.

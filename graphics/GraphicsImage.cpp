@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "graphics/Graphics.h"
 #include "base/Math.h"
+#include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
 #include "platform/Renderer.h"
 #include "platform/Texture2D.h"
@@ -13,9 +13,10 @@ using platform::Mat4;
 
 namespace {
 
-
-platform::Renderer* TheRenderer() { return platform::Renderer::Current(); }
-
+platform::Renderer* TheRenderer()
+{
+    return platform::Renderer::Current();
+}
 
 // Identity with x' = x + shx * y and y' = y + shy * x.
 Mat4 Shearing(float shx, float shy)
@@ -74,7 +75,10 @@ void Graphics::DrawImageF(PCImage* img, float x, float y)
     DrawTopLeft(img, x, y, WholeImage(img), static_cast<float>(img->GetRealHeight()));
 }
 
-void Graphics::DrawImageF(PCImage* img, float x, float y, const Rect& r) { DrawTopLeft(img, x, y, r, r.h); }
+void Graphics::DrawImageF(PCImage* img, float x, float y, const Rect& r)
+{
+    DrawTopLeft(img, x, y, r, r.h);
+}
 
 void Graphics::DrawImageCentered(PCImage* img, int x, int y)
 {
@@ -183,14 +187,12 @@ void Graphics::DrawImageScaledF(PCImage* img, float x, float y, float sx, float 
     DrawImageScaledF(img, x, y, sx, sy, WholeImage(img), ox, oy);
 }
 
-void Graphics::DrawImageScaledF(PCImage* img, float x, float y, float sx, float sy, const Rect& r, float ox,
-                                float oy)
+void Graphics::DrawImageScaledF(PCImage* img, float x, float y, float sx, float sy, const Rect& r, float ox, float oy)
 {
     DrawAboutPivot(img, x, y, r, r.w / 2, r.h / 2, ox, oy, Mat4::Scaling(sx, sy, 1));
 }
 
-void Graphics::DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy, int ox,
-                                         int oy)
+void Graphics::DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy, int ox, int oy)
 {
     if (!img) return;
     // This form halves the real size as integers.
@@ -200,15 +202,15 @@ void Graphics::DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle
                    Mat4::RotationZ(Radians(angle)) * Mat4::Scaling(sx, sy, 1));
 }
 
-void Graphics::DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy,
-                                         const Rect& r, int ox, int oy)
+void Graphics::DrawImageRotatedAndScaled(PCImage* img, int x, int y, float angle, float sx, float sy, const Rect& r,
+                                         int ox, int oy)
 {
     DrawImageRotatedAndScaledF(img, static_cast<float>(x), static_cast<float>(y), angle, sx, sy, r,
                                static_cast<float>(ox), static_cast<float>(oy));
 }
 
-void Graphics::DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy,
-                                          float ox, float oy)
+void Graphics::DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy, float ox,
+                                          float oy)
 {
     if (!img) return;
     DrawImageRotatedAndScaledF(img, x, y, angle, sx, sy, WholeImage(img), ox, oy);
@@ -217,8 +219,7 @@ void Graphics::DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float 
 void Graphics::DrawImageRotatedAndScaledF(PCImage* img, float x, float y, float angle, float sx, float sy,
                                           const Rect& r, float ox, float oy)
 {
-    DrawAboutPivot(img, x, y, r, r.w / 2, r.h / 2, ox, oy,
-                   Mat4::RotationZ(Radians(angle)) * Mat4::Scaling(sx, sy, 1));
+    DrawAboutPivot(img, x, y, r, r.w / 2, r.h / 2, ox, oy, Mat4::RotationZ(Radians(angle)) * Mat4::Scaling(sx, sy, 1));
 }
 
 void Graphics::DrawImageShearedF(PCImage* img, float x, float y, float shx, float shy, float ox, float oy)
@@ -282,7 +283,10 @@ void Graphics::DrawScreen(PCImage* img)
                             static_cast<float>(mHeight) / img->GetRealHeight(), 1));
 }
 
-void Graphics::DrawBackgroundImage(PCImage* img, int, int) { DrawScreen(img); }
+void Graphics::DrawBackgroundImage(PCImage* img, int, int)
+{
+    DrawScreen(img);
+}
 
 void Graphics::DrawTexture(platform::Texture2D* texture, int x, int y)
 {
@@ -336,22 +340,22 @@ int EdgeFromAngle(float theta)
 void EdgeUVFromAngle(float theta, float* u, float* v)
 {
     switch (EdgeFromAngle(theta)) {
-    case 0:
-        *u = 1;
-        *v = 0.5f + 0.5f * std::tan(theta);
-        break;
-    case 1:
-        *u = 0.5f + 0.5f / std::tan(theta);
-        *v = 1;
-        break;
-    case 2:
-        *u = 0;
-        *v = 0.5f - 0.5f * std::tan(theta);
-        break;
-    default:
-        *u = 0.5f - 0.5f / std::tan(theta);
-        *v = 0;
-        break;
+        case 0:
+            *u = 1;
+            *v = 0.5f + 0.5f * std::tan(theta);
+            break;
+        case 1:
+            *u = 0.5f + 0.5f / std::tan(theta);
+            *v = 1;
+            break;
+        case 2:
+            *u = 0;
+            *v = 0.5f - 0.5f * std::tan(theta);
+            break;
+        default:
+            *u = 0.5f - 0.5f / std::tan(theta);
+            *v = 0;
+            break;
     }
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "graphics/Graphics.h"
 #include "base/Math.h"
+#include "graphics/Graphics.h"
 #include "graphics/ImageFont.h"
 #include "graphics/PCImage.h"
 #include "platform/Renderer.h"
@@ -55,8 +55,8 @@ void Graphics::WriteStringF(const char* text, float x, float y, int, int align)
     for (const char* p = text; *p; ++p) {
         const ImageFont::Glyph* glyph = mFont->GetGlyph(static_cast<unsigned char>(*p));
         if (!glyph) continue;
-        DrawImageScaledTLF(image, penX + s * glyph->xOffset / mCoordScaleX, topY + s * glyph->yOffset / mCoordScaleY,
-                           s, s,
+        DrawImageScaledTLF(image, penX + s * glyph->xOffset / mCoordScaleX, topY + s * glyph->yOffset / mCoordScaleY, s,
+                           s,
                            Rect{static_cast<float>(glyph->x), static_cast<float>(glyph->y),
                                 static_cast<float>(glyph->width), static_cast<float>(glyph->height)});
         penX += s * (glyph->xAdvance / mCoordScaleX + mFont->GetCharSpacing() / mCoordScaleX);

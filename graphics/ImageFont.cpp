@@ -18,7 +18,10 @@ namespace {
 // that a damaged file cannot make the sum of a text's width overflow.
 constexpr int kMaxFontNumber = 1 << 15;
 
-int HeldFontNumber(int value) { return std::clamp(value, -kMaxFontNumber, kMaxFontNumber); }
+int HeldFontNumber(int value)
+{
+    return std::clamp(value, -kMaxFontNumber, kMaxFontNumber);
+}
 
 // A measure in whole units (truncated), held to the range of int whatever
 // the scale.
@@ -32,14 +35,20 @@ int WholeUnits(float value)
 
 }  // namespace
 
-ImageFont::ImageFont(const char* name, bool useResExtension) { Load(name, nullptr, useResExtension); }
+ImageFont::ImageFont(const char* name, bool useResExtension)
+{
+    Load(name, nullptr, useResExtension);
+}
 
 ImageFont::ImageFont(const char* fontName, const char* imageName, bool useResExtension)
 {
     Load(fontName, imageName, useResExtension);
 }
 
-ImageFont::~ImageFont() { delete mImage; }
+ImageFont::~ImageFont()
+{
+    delete mImage;
+}
 
 void ImageFont::Load(const char* fontName, const char* imageName, bool useResExtension)
 {
@@ -115,7 +124,10 @@ void ImageFont::SetDrawOffset(int x, int y)
     mDrawOffsetY = y;
 }
 
-int ImageFont::GetHeight() const { return WholeUnits(mScale * mHeight * Board::GetResToVirtualY()); }
+int ImageFont::GetHeight() const
+{
+    return WholeUnits(mScale * mHeight * Board::GetResToVirtualY());
+}
 
 void ImageFont::SetScale(float s)
 {

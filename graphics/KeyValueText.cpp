@@ -4,9 +4,15 @@
 
 namespace {
 
-bool EndsWord(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '='; }
+bool EndsWord(char c)
+{
+    return c == '\0' || c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '=';
+}
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 void CopyBounded(char* out, size_t outSize, const char* from, size_t length)
 {

@@ -120,9 +120,15 @@ int32_t ToScreen(int32_t v, int screen, int32_t design)
 
 }  // namespace
 
-Layout::Layout(const char* path, int flags, bool loadImages) { LoadLayout(path, flags, loadImages); }
+Layout::Layout(const char* path, int flags, bool loadImages)
+{
+    LoadLayout(path, flags, loadImages);
+}
 
-Layout::~Layout() { DisposeLayout(); }
+Layout::~Layout()
+{
+    DisposeLayout();
+}
 
 bool Layout::LoadLayout(const char* path, int flags, bool loadImages)
 {

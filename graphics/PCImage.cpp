@@ -28,8 +28,7 @@ char PCImage::sResExtension[16] = "";
 bool PCImage::sUseCleanResourceFolder = false;
 
 PCImage::PCImage(const char* name, unsigned int flags, bool useResExtension) : PCImage(0, name, flags, useResExtension)
-{
-}
+{}
 
 PCImage::PCImage(int source, const char* name, unsigned int flags, bool useResExtension)
 {
@@ -194,9 +193,15 @@ Rect PCImage::GetCelRect(int cel) const
     return GetCelRect(cel % mCols, cel / mCols);
 }
 
-int PCImage::GetWidth() const { return static_cast<int>(mRealWidth * Board::GetResToVirtualX()); }
+int PCImage::GetWidth() const
+{
+    return static_cast<int>(mRealWidth * Board::GetResToVirtualX());
+}
 
-int PCImage::GetHeight() const { return static_cast<int>(mRealHeight * Board::GetResToVirtualY()); }
+int PCImage::GetHeight() const
+{
+    return static_cast<int>(mRealHeight * Board::GetResToVirtualY());
+}
 
 bool PCImage::LoadAtlas(const char* name, bool useResExtension)
 {
@@ -244,9 +249,15 @@ Rect PCImage::GetAtlasRect(int index) const
     return Rect{0, 0, static_cast<float>(mRealWidth), static_cast<float>(mRealHeight)};
 }
 
-Rect PCImage::GetAtlasRect(const char* name) const { return GetAtlasRect(GetAtlasIndex(name)); }
+Rect PCImage::GetAtlasRect(const char* name) const
+{
+    return GetAtlasRect(GetAtlasIndex(name));
+}
 
-bool PCImage::HasAtlasRect(const char* name) const { return GetAtlasIndex(name) >= 0; }
+bool PCImage::HasAtlasRect(const char* name) const
+{
+    return GetAtlasIndex(name) >= 0;
+}
 
 int PCImage::GetAtlasIndex(const char* name) const
 {
@@ -268,7 +279,10 @@ int PCImage::GetAtlasHeight(int index) const
     return mRealHeight;
 }
 
-BufferedGraphics* PCImage::GetGraphics() { return new BufferedGraphics(this); }
+BufferedGraphics* PCImage::GetGraphics()
+{
+    return new BufferedGraphics(this);
+}
 
 void PCImage::BeginDraw(Graphics* g)
 {
@@ -288,9 +302,15 @@ void PCImage::EndDraw(Graphics* g)
     g->ResetDraw();
 }
 
-bool PCImage::SaveToCache(const char*) { return false; }
+bool PCImage::SaveToCache(const char*)
+{
+    return false;
+}
 
-void PCImage::SetUseCleanResourceFolder(bool on) { sUseCleanResourceFolder = on; }
+void PCImage::SetUseCleanResourceFolder(bool on)
+{
+    sUseCleanResourceFolder = on;
+}
 
 void PCImage::SetResolutionExtension(const char* extension)
 {
@@ -298,7 +318,10 @@ void PCImage::SetResolutionExtension(const char* extension)
     printf("SETTING RESOLUTION EXTENSION TO %s\n", sResExtension);
 }
 
-const char* PCImage::GetResolutionExtension() { return sResExtension; }
+const char* PCImage::GetResolutionExtension()
+{
+    return sResExtension;
+}
 
 void PCImage::BuildFileName(char* out, int outSize, const char* name, bool useResExtension)
 {

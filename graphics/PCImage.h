@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "graphics/AtlasPiece.h"
 #include "base/Rect.h"
+#include "graphics/AtlasPiece.h"
 
 namespace platform {
 class RenderTexture;

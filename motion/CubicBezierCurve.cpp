@@ -4,9 +4,15 @@
 
 namespace {
 
-float Clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
+float Clamp01(float t)
+{
+    return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
 
-bool InRange(int i) { return i >= 0 && i < 4; }
+bool InRange(int i)
+{
+    return i >= 0 && i < 4;
+}
 
 // Puts end point `end` of one coordinate on v; with moveControl its control
 // point `control` moves along by as much.
@@ -16,7 +22,10 @@ void MoveEnd(float p[4], int end, int control, float v, bool moveControl)
     p[end] = v;
 }
 
-float Weighted(const float p[4], const float w[4]) { return w[0] * p[0] + w[1] * p[1] + w[2] * p[2] + w[3] * p[3]; }
+float Weighted(const float p[4], const float w[4])
+{
+    return w[0] * p[0] + w[1] * p[1] + w[2] * p[2] + w[3] * p[3];
+}
 
 // Scales the vector to length 1 unless it is zero.
 void Normalize(float* v, int n)

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-Movement::Movement(float srcX, float srcY, float dstX, float dstY)
-    : mSrcX(srcX), mSrcY(srcY), mDstX(dstX), mDstY(dstY)
+Movement::Movement(float srcX, float srcY, float dstX, float dstY) : mSrcX(srcX), mSrcY(srcY), mDstX(dstX), mDstY(dstY)
 {
     build();
 }
@@ -41,7 +40,10 @@ void Movement::setDstPos(float x, float y)
     mDstY = y;
 }
 
-float Movement::length() const { return mInverseLength > 0 ? 1 / mInverseLength : 0; }
+float Movement::length() const
+{
+    return mInverseLength > 0 ? 1 / mInverseLength : 0;
+}
 
 float Movement::x(float t, bool clamp) const
 {

@@ -104,8 +104,7 @@ void ccurveEvaluateDeriv(float* dx, float* dy, const float* pts, int count, floa
     Evaluate(out, 2, pts, count, t, closed, tension, true, normalize);
 }
 
-void ccurveEvaluate3D(float* x, float* y, float* z, const float* pts, int count, float t, bool closed,
-                      float tension)
+void ccurveEvaluate3D(float* x, float* y, float* z, const float* pts, int count, float t, bool closed, float tension)
 {
     float* out[3] = {x, y, z};
     Evaluate(out, 3, pts, count, t, closed, tension, false, false);
@@ -118,7 +117,10 @@ void ccurveEvaluateDeriv3D(float* dx, float* dy, float* dz, const float* pts, in
     Evaluate(out, 3, pts, count, t, closed, tension, true, normalize);
 }
 
-int ccurveSpan(float t, int count, bool) { return static_cast<int>((count - 1) * t); }
+int ccurveSpan(float t, int count, bool)
+{
+    return static_cast<int>((count - 1) * t);
+}
 
 void ccurveCenter(float* pts, int count)
 {

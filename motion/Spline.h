@@ -14,8 +14,7 @@ void ccurveEvaluate(float* x, float* y, const float* pts, int count, float t, bo
 void ccurveEvaluateDeriv(float* dx, float* dy, const float* pts, int count, float t, bool closed, float tension,
                          bool normalize);
 
-void ccurveEvaluate3D(float* x, float* y, float* z, const float* pts, int count, float t, bool closed,
-                      float tension);
+void ccurveEvaluate3D(float* x, float* y, float* z, const float* pts, int count, float t, bool closed, float tension);
 void ccurveEvaluateDeriv3D(float* dx, float* dy, float* dz, const float* pts, int count, float t, bool closed,
                            float tension, bool normalize);
 

@@ -40,7 +40,10 @@ App::~App()
     if (sCurrent == this) sCurrent = nullptr;
 }
 
-App* App::Current() { return sCurrent; }
+App* App::Current()
+{
+    return sCurrent;
+}
 
 void App::SetFrameHooks(FrameHook beforeUpdate, FrameHook afterDraw)
 {
@@ -102,7 +105,10 @@ double App::NextStep(long long now)
     return dt;
 }
 
-bool App::StepFrame() { return StepFrameAt(MonotonicMicros() * 1000); }
+bool App::StepFrame()
+{
+    return StepFrameAt(MonotonicMicros() * 1000);
+}
 
 bool App::StepFrameAt(long long frameTimeNanos)
 {
@@ -155,8 +161,8 @@ int App::End()
 
 void App::UpdateViewport()
 {
-    mViewport = FitViewport(mSurface->PixelWidth(), mSurface->PixelHeight(), mSettings.aspectWidth,
-                            mSettings.aspectHeight);
+    mViewport =
+        FitViewport(mSurface->PixelWidth(), mSurface->PixelHeight(), mSettings.aspectWidth, mSettings.aspectHeight);
     mInput.SetViewport(mViewport);
     Director::Get().SetWinSizeInPixels(mViewport.width, mViewport.height);
 }

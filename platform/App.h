@@ -13,7 +13,7 @@
 namespace platform {
 
 struct AppSettings {
-    int windowWidth = 960;   // a window's size, in the window system's units
+    int windowWidth = 960;  // a window's size, in the window system's units
     int windowHeight = 640;
     // The picture keeps this aspect on the surface, with bars where the
     // shapes differ; 0 stretches it over the whole surface.

@@ -1,6 +1,5 @@
 #include "platform/CachePath.h"
 
-
 #include "platform/FileUtils.h"
 
 namespace platform {
@@ -25,6 +24,9 @@ void SetCachePath(const std::string& folder)
     FileUtils::CreateDirectories(sCachePath);
 }
 
-std::string DefaultCachePath() { return FileUtils::UserFolder("XDG_CACHE_HOME", ".cache/", "facetfall-cache/"); }
+std::string DefaultCachePath()
+{
+    return FileUtils::UserFolder("XDG_CACHE_HOME", ".cache/", "facetfall-cache/");
+}
 
 }  // namespace platform

@@ -86,7 +86,10 @@ void KeepDrawnPictures()
     if (renderer) renderer->ForgetGLState();
 }
 
-bool HasKeptDrawnPictures() { return !Pictures().kept.empty(); }
+bool HasKeptDrawnPictures()
+{
+    return !Pictures().kept.empty();
+}
 
 int RestoreDrawnPictures()
 {

@@ -2,11 +2,11 @@
 
 #include <dirent.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 namespace platform {
 
@@ -66,7 +66,10 @@ std::string FileUtils::DefaultWritablePath()
     return UserFolder("XDG_DATA_HOME", ".local/share/", "facetfall-data/");
 }
 
-std::string FileUtils::AbsoluteFolder(const std::string& folder) { return WithTrailingSlash(MadeAbsolute(folder)); }
+std::string FileUtils::AbsoluteFolder(const std::string& folder)
+{
+    return WithTrailingSlash(MadeAbsolute(folder));
+}
 
 std::string FileUtils::UserFolder(const char* variable, const char* homeFolder, const char* lastResort)
 {
@@ -77,9 +80,15 @@ std::string FileUtils::UserFolder(const char* variable, const char* homeFolder, 
     return AbsoluteFolder(lastResort);
 }
 
-const std::string& FileUtils::GetSearchPath() { return sSearchPath; }
+const std::string& FileUtils::GetSearchPath()
+{
+    return sSearchPath;
+}
 
-void FileUtils::SetSearchPath(const std::string& folder) { sSearchPath = WithTrailingSlash(folder); }
+void FileUtils::SetSearchPath(const std::string& folder)
+{
+    sSearchPath = WithTrailingSlash(folder);
+}
 
 std::string FileUtils::PathForFilename(const std::string& name)
 {
@@ -98,7 +107,10 @@ std::string FileUtils::FullPathForFilename(const std::string& name)
     return "";
 }
 
-bool FileUtils::IsFileExist(const std::string& name) { return IsRegularFile(FullPathForFilename(name)); }
+bool FileUtils::IsFileExist(const std::string& name)
+{
+    return IsRegularFile(FullPathForFilename(name));
+}
 
 FileUtils::ReadResult FileUtils::ReadFile(const std::string& fullPath, size_t largest, std::vector<unsigned char>& out)
 {
@@ -172,7 +184,10 @@ bool FileUtils::CreateDirectories(const std::string& folder)
     return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string FileUtils::TemporaryPath(const std::string& path) { return path + ".tmp"; }
+std::string FileUtils::TemporaryPath(const std::string& path)
+{
+    return path + ".tmp";
+}
 
 std::FILE* FileUtils::OpenTemporary(const std::string& path)
 {
@@ -256,8 +271,14 @@ bool FileUtils::ReplaceFile(const std::string& from, const std::string& to)
     return true;
 }
 
-void FileUtils::SetSavedHook(SavedHook hook) { sSavedHook = hook; }
+void FileUtils::SetSavedHook(SavedHook hook)
+{
+    sSavedHook = hook;
+}
 
-void FileUtils::SetResourceSource(ResourceSource source) { sResourceSource = source; }
+void FileUtils::SetResourceSource(ResourceSource source)
+{
+    sResourceSource = source;
+}
 
 }  // namespace platform

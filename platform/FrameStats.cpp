@@ -21,11 +21,20 @@ long long Micros(clockid_t clock)
 
 }  // namespace
 
-long long ProcessCpuMicros() { return Micros(CLOCK_PROCESS_CPUTIME_ID); }
+long long ProcessCpuMicros()
+{
+    return Micros(CLOCK_PROCESS_CPUTIME_ID);
+}
 
-long long ThreadCpuMicros() { return Micros(CLOCK_THREAD_CPUTIME_ID); }
+long long ThreadCpuMicros()
+{
+    return Micros(CLOCK_THREAD_CPUTIME_ID);
+}
 
-long long MonotonicMicros() { return Micros(CLOCK_MONOTONIC); }
+long long MonotonicMicros()
+{
+    return Micros(CLOCK_MONOTONIC);
+}
 
 long PeakResidentKB()
 {
@@ -34,7 +43,10 @@ long PeakResidentKB()
     return usage.ru_maxrss;
 }
 
-FrameStatsFile::~FrameStatsFile() { Close(); }
+FrameStatsFile::~FrameStatsFile()
+{
+    Close();
+}
 
 bool FrameStatsFile::Open(const std::string& path)
 {
@@ -71,7 +83,10 @@ void FrameTimer::Begin()
     mWallStart = MonotonicMicros();
 }
 
-void FrameTimer::MarkSubmitted() { mThreadCpuSubmitted = ThreadCpuMicros(); }
+void FrameTimer::MarkSubmitted()
+{
+    mThreadCpuSubmitted = ThreadCpuMicros();
+}
 
 FrameCost FrameTimer::End(long frame, int drawCalls) const
 {

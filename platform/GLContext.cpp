@@ -7,12 +7,24 @@ unsigned gLastGeneration = 0;
 unsigned gCurrentGeneration = 0;
 }  // namespace
 
-unsigned CurrentGLGeneration() { return gCurrentGeneration; }
+unsigned CurrentGLGeneration()
+{
+    return gCurrentGeneration;
+}
 
-bool HasGLContext() { return gCurrentGeneration != 0; }
+bool HasGLContext()
+{
+    return gCurrentGeneration != 0;
+}
 
-void NoteGLContextCreated() { gCurrentGeneration = ++gLastGeneration; }
+void NoteGLContextCreated()
+{
+    gCurrentGeneration = ++gLastGeneration;
+}
 
-void NoteGLContextDestroyed() { gCurrentGeneration = 0; }
+void NoteGLContextDestroyed()
+{
+    gCurrentGeneration = 0;
+}
 
 }  // namespace platform

@@ -14,10 +14,20 @@ constexpr const char* kStringType = "Ljava/lang/String;";
 bool TypeAt(const char*& q, char* kind)
 {
     switch (*q) {
-    case 'Z': *kind = 'z'; ++q; return true;
-    case 'I': *kind = 'i'; ++q; return true;
-    case 'V': *kind = 'v'; ++q; return true;
-    default: break;
+        case 'Z':
+            *kind = 'z';
+            ++q;
+            return true;
+        case 'I':
+            *kind = 'i';
+            ++q;
+            return true;
+        case 'V':
+            *kind = 'v';
+            ++q;
+            return true;
+        default:
+            break;
     }
     const size_t length = std::strlen(kStringType);
     if (std::strncmp(q, kStringType, length) != 0) return false;
@@ -28,11 +38,16 @@ bool TypeAt(const char*& q, char* kind)
 
 }  // namespace
 
-HostBridge* Host() { return sHost; }
-void SetHost(HostBridge* host) { sHost = host; }
+HostBridge* Host()
+{
+    return sHost;
+}
+void SetHost(HostBridge* host)
+{
+    sHost = host;
+}
 
-bool CallHost(const char* className, const char* name, const char* signature, const HostArgs& args,
-              HostValue* result)
+bool CallHost(const char* className, const char* name, const char* signature, const HostArgs& args, HostValue* result)
 {
     HostMethod method;
     if (!sHost || !sHost->findStaticMethod(className, name, signature, &method)) return false;

@@ -96,8 +96,7 @@ public:
 
     // Fills *out and answers true when the class has a static method of that
     // name and signature; false when it "cannot be found".
-    virtual bool findStaticMethod(const char* className, const char* name, const char* signature,
-                                  HostMethod* out) = 0;
+    virtual bool findStaticMethod(const char* className, const char* name, const char* signature, HostMethod* out) = 0;
     // Calls a method found above. args follow the signature's parameters.
     virtual HostValue callStatic(const HostMethod& method, const HostArgs& args) = 0;
     // Tells the host which natives answer for a class.
@@ -114,8 +113,7 @@ void SetHost(HostBridge* host);
 
 // Finds and calls in one go; false when the method cannot be found or the
 // call failed.
-bool CallHost(const char* className, const char* name, const char* signature, const HostArgs& args,
-              HostValue* result);
+bool CallHost(const char* className, const char* name, const char* signature, const HostArgs& args, HostValue* result);
 
 // Splits a method signature into its parameter kinds, one letter each:
 // 's' text, 'z' flag, 'i' integer, and its result ('v' for void); false for

@@ -5,9 +5,9 @@
 // path), written once for every port.
 #include "platform/HttpClient.h"
 
+#include <strings.h>
 #include <cctype>
 #include <cstring>
-#include <strings.h>
 
 namespace platform {
 
@@ -69,10 +69,14 @@ std::string WithoutDotSegments(std::string in)
 {
     std::string out;
     while (!in.empty()) {
-        if (in.compare(0, 3, "../") == 0) in.erase(0, 3);
-        else if (in.compare(0, 2, "./") == 0) in.erase(0, 2);
-        else if (in.compare(0, 3, "/./") == 0) in.erase(0, 2);
-        else if (in == "/.") in = "/";
+        if (in.compare(0, 3, "../") == 0)
+            in.erase(0, 3);
+        else if (in.compare(0, 2, "./") == 0)
+            in.erase(0, 2);
+        else if (in.compare(0, 3, "/./") == 0)
+            in.erase(0, 2);
+        else if (in == "/.")
+            in = "/";
         else if (in.compare(0, 4, "/../") == 0 || in == "/..") {
             in = in.size() == 3 ? "/" : in.substr(3);
             const size_t last = out.rfind('/');
@@ -96,7 +100,10 @@ std::string Merged(const Parts& base, const std::string& path)
     return (last == std::string::npos ? std::string() : base.path.substr(0, last + 1)) + path;
 }
 
-bool IsHttpScheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
+bool IsHttpScheme(const std::string& scheme)
+{
+    return scheme == "http" || scheme == "https";
+}
 
 // No blanks or control characters anywhere, and a host to go to.
 bool IsUsable(const Parts& p, const std::string& whole)
@@ -158,9 +165,7 @@ bool ResolveHttpAddress(const std::string& base, const std::string& reference, s
 
 bool IsHttpAddress(const std::string& url)
 {
-    auto startsWith = [&](const char* prefix) {
-        return strncasecmp(url.c_str(), prefix, std::strlen(prefix)) == 0;
-    };
+    auto startsWith = [&](const char* prefix) { return strncasecmp(url.c_str(), prefix, std::strlen(prefix)) == 0; };
     return startsWith("http://") || startsWith("https://");
 }
 

@@ -7,7 +7,10 @@ namespace platform {
 
 namespace {
 
-Scene* Target() { return Director::Get().GetRunningScene(); }
+Scene* Target()
+{
+    return Director::Get().GetRunningScene();
+}
 
 float Clamped(float v, float high)
 {
@@ -20,15 +23,15 @@ float Clamped(float v, float high)
 int EngineKeyCode(int key)
 {
     switch (key) {
-    case kKeyEscape:
-    case kKeyBackspace:
-    case kKeyDeviceBack:
-        return kKeyBack;
-    case kKeyF1:
-    case kKeyMenuKey:
-        return kKeyMenu;
-    default:
-        return 0;
+        case kKeyEscape:
+        case kKeyBackspace:
+        case kKeyDeviceBack:
+            return kKeyBack;
+        case kKeyF1:
+        case kKeyMenuKey:
+            return kKeyMenu;
+        default:
+            return 0;
     }
 }
 
@@ -85,7 +88,7 @@ void InputListener::KeyPressed(int key, unsigned modifiers, bool repeat)
 {
     if (key == kKeyNone) return;
     if (key == mShortcutKey) {
-        if (repeat) return;  // held down
+        if (repeat) return;       // held down
         mShortcutKey = kKeyNone;  // its release went missing
     }
     if (!repeat && mShortcut && mShortcut(key, modifiers)) {

@@ -29,8 +29,8 @@ enum Key : int {
     kKeyEnd,
     kKeyF1,
     kKeyF11,
-    kKeyMenuKey,    // the menu key of a keyboard or a phone
-    kKeyDeviceBack, // a phone's back key, a browser's back
+    kKeyMenuKey,     // the menu key of a keyboard or a phone
+    kKeyDeviceBack,  // a phone's back key, a browser's back
 };
 
 // Modifier keys held with a key, as bits.

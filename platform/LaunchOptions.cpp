@@ -10,6 +10,9 @@ LaunchOptions& Launch()
     return options;
 }
 
-void SeedRandom(unsigned fallback) { std::srand(Launch().hasSeed ? Launch().seed : fallback); }
+void SeedRandom(unsigned fallback)
+{
+    std::srand(Launch().hasSeed ? Launch().seed : fallback);
+}
 
 }  // namespace platform

@@ -16,10 +16,7 @@ struct Mat4 {
         return Mat4{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1}};
     }
 
-    static Mat4 Scaling(float x, float y, float z)
-    {
-        return Mat4{{x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1}};
-    }
+    static Mat4 Scaling(float x, float y, float z) { return Mat4{{x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1}}; }
 
     // Counter-clockwise rotation about the z axis, in radians.
     static Mat4 RotationZ(float radians)

@@ -25,7 +25,8 @@ bool Fail(const std::string& why)
 bool IsPng(const unsigned char* data, size_t size)
 {
     static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    return size >= 24 && std::memcmp(data, kSignature, sizeof kSignature) == 0 && std::memcmp(data + 12, "IHDR", 4) == 0;
+    return size >= 24 && std::memcmp(data, kSignature, sizeof kSignature) == 0 &&
+           std::memcmp(data + 12, "IHDR", 4) == 0;
 }
 
 uint32_t BigEndian(const unsigned char* bytes)
@@ -74,9 +75,15 @@ bool PictureFitsTheGame(int width, int height)
     return width > 0 && height > 0 && width <= kLargestPictureSide && height <= kLargestPictureSide;
 }
 
-PicturePixels::~PicturePixels() { Reset(); }
+PicturePixels::~PicturePixels()
+{
+    Reset();
+}
 
-PicturePixels::PicturePixels(PicturePixels&& other) noexcept { *this = std::move(other); }
+PicturePixels::PicturePixels(PicturePixels&& other) noexcept
+{
+    *this = std::move(other);
+}
 
 PicturePixels& PicturePixels::operator=(PicturePixels&& other) noexcept
 {
@@ -103,7 +110,8 @@ bool ReadPictureSize(const unsigned char* data, size_t size, int* width, int* he
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) return Fail(DecoderReason());
     if (!PictureFitsTheGame(w, h))
-        return Fail("a picture of " + std::to_string(w) + " x " + std::to_string(h) + " is larger than the game can use");
+        return Fail("a picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                    " is larger than the game can use");
     std::string why;
     if (!ChunksFit(data, size, &why)) return Fail(why);
     *width = w;
@@ -138,14 +146,14 @@ bool ReadPictureBytes(const char* path, std::vector<unsigned char>* file)
 {
     if (!path) return Fail("no file named");
     switch (FileUtils::ReadFile(path, kLargestPictureFile, *file)) {
-    case FileUtils::ReadResult::kRead:
-        return true;
-    case FileUtils::ReadResult::kMissing:
-        return Fail("there is no such file");
-    case FileUtils::ReadResult::kTooLarge:
-        return Fail("the file is larger than any picture the game can use");
-    default:
-        return Fail("the file cannot be read");
+        case FileUtils::ReadResult::kRead:
+            return true;
+        case FileUtils::ReadResult::kMissing:
+            return Fail("there is no such file");
+        case FileUtils::ReadResult::kTooLarge:
+            return Fail("the file is larger than any picture the game can use");
+        default:
+            return Fail("the file cannot be read");
     }
 }
 
@@ -155,9 +163,15 @@ bool ReadPictureFile(const char* path, int* width, int* height, std::vector<unsi
     return ReadPictureBytes(path, &file) && DecodePicture(file.data(), file.size(), width, height, rgba);
 }
 
-const char* PictureError() { return sError.c_str(); }
+const char* PictureError()
+{
+    return sError.c_str();
+}
 
-void ReportPictureFailure(const char* what, const char* path) { ReportPictureFailure(what, path, PictureError()); }
+void ReportPictureFailure(const char* what, const char* path)
+{
+    ReportPictureFailure(what, path, PictureError());
+}
 
 void ReportPictureFailure(const char* what, const char* path, const char* why)
 {

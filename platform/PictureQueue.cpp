@@ -194,15 +194,15 @@ void PictureQueue::Cancel(const Texture2D* texture)
     const Jobs::iterator job = FindJob(texture);
     if (job == mJobs.end()) return;
     switch (job->state) {
-    case State::kWaiting:
-        mJobs.erase(job);
-        break;
-    case State::kDecoding:
-        job->texture = nullptr;  // the worker drops it when it is done
-        break;
-    case State::kDecoded:
-        TakeDecoded(job);
-        break;
+        case State::kWaiting:
+            mJobs.erase(job);
+            break;
+        case State::kDecoding:
+            job->texture = nullptr;  // the worker drops it when it is done
+            break;
+        case State::kDecoded:
+            TakeDecoded(job);
+            break;
     }
     mRoom.notify_all();
 }

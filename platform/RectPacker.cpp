@@ -154,8 +154,7 @@ int RectPacker::UsedHeight() const
 
 bool RectPacker::Limit(int width, int height)
 {
-    if (width <= 0 || height <= 0 || width < UsedWidth() || height < UsedHeight() || width > mWidth ||
-        height > mHeight)
+    if (width <= 0 || height <= 0 || width < UsedWidth() || height < UsedHeight() || width > mWidth || height > mHeight)
         return false;
     mWidth = width;
     mHeight = height;

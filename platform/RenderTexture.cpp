@@ -5,8 +5,8 @@
 #include "platform/GLContext.h"
 #include "platform/Log.h"
 #include "platform/Texture2D.h"
-#include "platform/TextureFramebuffer.h"
 #include "platform/TextureCache.h"
+#include "platform/TextureFramebuffer.h"
 #include "platform/TexturePage.h"
 
 namespace platform {
@@ -43,7 +43,10 @@ unsigned RenderTexture::LiveFramebuffer() const
     return mFramebuffer != 0 && mGeneration == CurrentGLGeneration() ? mFramebuffer : 0;
 }
 
-bool RenderTexture::InPage() const { return mTexture && mTexture->IsInPage(); }
+bool RenderTexture::InPage() const
+{
+    return mTexture && mTexture->IsInPage();
+}
 
 bool RenderTexture::EnsureLive()
 {

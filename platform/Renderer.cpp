@@ -146,7 +146,10 @@ Renderer::~Renderer()
     if (mWhite) mWhite->Release();
 }
 
-Renderer* Renderer::Current() { return gCurrent; }
+Renderer* Renderer::Current()
+{
+    return gCurrent;
+}
 
 bool Renderer::Init()
 {
@@ -187,7 +190,10 @@ void Renderer::DefaultState()
     mCurrent = State();
 }
 
-void Renderer::BeginFrame(int width, int height) { BeginFrame(TargetArea{0, 0, width, height}); }
+void Renderer::BeginFrame(int width, int height)
+{
+    BeginFrame(TargetArea{0, 0, width, height});
+}
 
 void Renderer::BeginFrame(const TargetArea& viewport)
 {
@@ -195,8 +201,7 @@ void Renderer::BeginFrame(const TargetArea& viewport)
     if (mTargets.size() > 1) Log("RENDERER: a render target was left open at the end of the frame");
     Flush();
     mTargets.clear();
-    mTargets.push_back(
-        Target{0, viewport, true, viewport.width, viewport.height, mMatrices->Projection()});
+    mTargets.push_back(Target{0, viewport, true, viewport.width, viewport.height, mMatrices->Projection()});
     Bind(BindingOf(mTargets.back()));
     mMatrices->SetProjection(MatrixStack::PixelProjection(viewport.width, viewport.height));
     mMatrices->LoadIdentity();
@@ -231,7 +236,10 @@ void Renderer::SetBlendFuncSeparate(unsigned sourceRGB, unsigned destinationRGB,
     mCurrent.blend[3] = destinationAlpha;
 }
 
-void Renderer::SetScissorTest(bool on) { mCurrent.scissorOn = on; }
+void Renderer::SetScissorTest(bool on)
+{
+    mCurrent.scissorOn = on;
+}
 
 void Renderer::SetScissorBox(int x, int y, int width, int height)
 {
@@ -260,8 +268,7 @@ const Mat4& Renderer::ClipMatrix()
     return mClip;
 }
 
-void Renderer::MakeVertex(Vertex* out, float x, float y, const Color4F& c, float s, float t,
-                          const Sampling& sampling)
+void Renderer::MakeVertex(Vertex* out, float x, float y, const Color4F& c, float s, float t, const Sampling& sampling)
 {
     ClipMatrix().TransformPoint(x, y, &out->x, &out->y);
     out->r = c.r;
@@ -296,8 +303,8 @@ void Renderer::DrawSolidRect(float x0, float y0, float x1, float y1, const Color
     Submit(mWhite, quad, 4, false);
 }
 
-void Renderer::DrawAtPoint(const Texture2D* texture, float x, float y, const TexelRect& source,
-                           const Color4F& colour, bool flip)
+void Renderer::DrawAtPoint(const Texture2D* texture, float x, float y, const TexelRect& source, const Color4F& colour,
+                           bool flip)
 {
     if (!EnsureReady() || !texture || !Ready(texture)) return;
     // The texel rectangle, counted from the texture's first stored row;
@@ -320,8 +327,7 @@ void Renderer::DrawAtPoint(const Texture2D* texture, float x, float y, const Tex
 void Renderer::DrawAtPoint(const Texture2D* texture, float x, float y, const Color4F& colour, bool flip)
 {
     if (!texture) return;
-    DrawAtPoint(texture, x, y, TexelRect{0, 0, texture->ContentWidth(), texture->ContentHeight()}, colour,
-                flip);
+    DrawAtPoint(texture, x, y, TexelRect{0, 0, texture->ContentWidth(), texture->ContentHeight()}, colour, flip);
 }
 
 void Renderer::DrawTriangleFan(const Texture2D* texture, int count, const float* positions, float* texCoords,
@@ -418,11 +424,11 @@ void Renderer::DrawQueue()
         return;
     }
     Bind(mQueued);
-    mQueue.Drain([this](const State& state, const Vertex* vertices, int count, const unsigned short* indices,
-                        int indexCount) {
-        ApplyState(state);
-        UploadAndDraw(vertices, count, indices, indexCount, GL_TRIANGLES);
-    });
+    mQueue.Drain(
+        [this](const State& state, const Vertex* vertices, int count, const unsigned short* indices, int indexCount) {
+            ApplyState(state);
+            UploadAndDraw(vertices, count, indices, indexCount, GL_TRIANGLES);
+        });
 }
 
 void Renderer::ApplyState(const State& s)
@@ -476,8 +482,8 @@ void Renderer::UploadAndDraw(const Vertex* vertices, int count, const unsigned s
                           reinterpret_cast<const void*>(offsetof(Vertex, ox)));
     if (indices) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(unsigned short) * indexCount),
-                     indices, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(unsigned short) * indexCount), indices,
+                     GL_STREAM_DRAW);
         glDrawElements(mode, indexCount, GL_UNSIGNED_SHORT, nullptr);
     } else {
         glDrawArrays(mode, 0, count);
@@ -635,8 +641,8 @@ void Renderer::PushRenderTarget(unsigned framebuffer, int framebufferWidth, int 
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         glGetIntegerv(GL_VIEWPORT, viewport);
         mTargets.push_back(Target{static_cast<unsigned>(bound),
-                                  TargetArea{viewport[0], viewport[1], viewport[2], viewport[3]}, true,
-                                  viewport[2], viewport[3], mMatrices->Projection()});
+                                  TargetArea{viewport[0], viewport[1], viewport[2], viewport[3]}, true, viewport[2],
+                                  viewport[3], mMatrices->Projection()});
         mBoundValid = false;
     }
     const bool whole = area.x == 0 && area.y == 0 && area.width == framebufferWidth && area.height == framebufferHeight;

@@ -117,15 +117,15 @@ public:
 
     // A source rectangle's texels as a w x h quad with its lower-left corner
     // at the point. Without flip the first stored row shows at the top.
-    void DrawAtPoint(const Texture2D* texture, float x, float y, const TexelRect& source,
-                     const Color4F& colour, bool flip);
+    void DrawAtPoint(const Texture2D* texture, float x, float y, const TexelRect& source, const Color4F& colour,
+                     bool flip);
     // The whole texture at its content size.
     void DrawAtPoint(const Texture2D* texture, float x, float y, const Color4F& colour, bool flip);
 
     // A fan of up to 16 vertices (more draws nothing). Texture coordinates
     // are given in texels and divided in place by the texture's pixel size.
-    void DrawTriangleFan(const Texture2D* texture, int count, const float* positions,
-                         float* texCoords, const Color4F& colour);
+    void DrawTriangleFan(const Texture2D* texture, int count, const float* positions, float* texCoords,
+                         const Color4F& colour);
 
     // Render targets nest; each push gets a pixel projection of the target's
     // size and an identity model-view, which the pop gives back.
@@ -145,7 +145,7 @@ public:
     void SetBatching(platform::Batching batching);
     platform::Batching GetBatching() const { return mBatching; }
 
-    int DrawCalls() const { return mDrawCalls; }            // this frame so far
+    int DrawCalls() const { return mDrawCalls; }  // this frame so far
     int LastFrameDrawCalls() const { return mLastFrameDrawCalls; }
     // Every draw call since the renderer was made, drawing into render
     // textures outside a frame included.
@@ -211,8 +211,7 @@ private:
     // texture holds.
     void Submit(const Texture2D* storage, const Vertex* vertices, int count, bool fan);
     void ApplyState(const State& s);
-    void UploadAndDraw(const Vertex* vertices, int count, const unsigned short* indices, int indexCount,
-                       unsigned mode);
+    void UploadAndDraw(const Vertex* vertices, int count, const unsigned short* indices, int indexCount, unsigned mode);
     static Binding BindingOf(const Target& t);
     static Mat4 ProjectionOf(const Target& t);
     // What drawing now goes into; the frame's framebuffer before a frame.
@@ -229,8 +228,8 @@ private:
     Texture2D* mWhite = nullptr;
 
     platform::Batching mBatching = platform::Batching::kReordered;
-    State mCurrent;   // what the next primitive draws with
-    State mApplied;   // what GL has now
+    State mCurrent;  // what the next primitive draws with
+    State mApplied;  // what GL has now
     bool mAppliedValid = false;
     BatchQueue mQueue;
 
@@ -240,7 +239,7 @@ private:
     std::vector<Target> mTargets;  // the bottom one is the frame's framebuffer
     Binding mBound;                // what GL has now
     bool mBoundValid = false;
-    Binding mQueued;               // where the queued batches are drawn
+    Binding mQueued;  // where the queued batches are drawn
 
     int mDrawCalls = 0;
     int mLastFrameDrawCalls = 0;

@@ -7,7 +7,10 @@ namespace platform {
 
 SoftwareMixer::SoftwareMixer(int channels) : mChannels(static_cast<size_t>(std::max(channels, 1))) {}
 
-bool SoftwareMixer::Voice::Playing() const { return sound && frame < sound->size() / 2; }
+bool SoftwareMixer::Voice::Playing() const
+{
+    return sound && frame < sound->size() / 2;
+}
 
 int SoftwareMixer::VolumeOf(float volume)
 {
@@ -50,7 +53,8 @@ bool SoftwareMixer::IsEffectPlaying(int id) const
 int SoftwareMixer::PlayingEffectCount() const
 {
     std::lock_guard<std::mutex> guard(mLock);
-    return static_cast<int>(std::count_if(mChannels.begin(), mChannels.end(), [](const Voice& v) { return v.Playing(); }));
+    return static_cast<int>(
+        std::count_if(mChannels.begin(), mChannels.end(), [](const Voice& v) { return v.Playing(); }));
 }
 
 void SoftwareMixer::StopEffectsOf(const MixerSound& sound)

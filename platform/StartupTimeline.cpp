@@ -40,12 +40,16 @@ bool WriteStartupTimeline(const std::string& path)
     bool ok = fputs("step,end_us,cpu_us,peak_rss_kb\n", file) >= 0;
     for (int i = 0; i < sCount; ++i)
         ok = fprintf(file, "%s,%lld,%lld,%ld\n", sSteps[i].name, sSteps[i].endMicros, sSteps[i].cpuMicros,
-                     sSteps[i].peakResidentKB) >= 0 && ok;
+                     sSteps[i].peakResidentKB) >= 0 &&
+             ok;
     ok = fclose(file) == 0 && ok;
     if (!ok) Log("TIMELINE: %s could not be written whole", path.c_str());
     return ok;
 }
 
-void ClearStartupTimeline() { sCount = 0; }
+void ClearStartupTimeline()
+{
+    sCount = 0;
+}
 
 }  // namespace platform

@@ -67,7 +67,10 @@ void Texture2D::Release()
     if (--mRefCount == 0) delete this;
 }
 
-const Texture2D* Texture2D::Storage() const { return mPage ? mPage->Storage() : this; }
+const Texture2D* Texture2D::Storage() const
+{
+    return mPage ? mPage->Storage() : this;
+}
 
 unsigned Texture2D::Name() const
 {

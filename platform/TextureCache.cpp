@@ -110,7 +110,10 @@ void TextureCache::ForgetPage(TexturePage* page)
         }
 }
 
-void TextureCache::AdoptPage(TexturePage* page) { mPages.push_back(page); }
+void TextureCache::AdoptPage(TexturePage* page)
+{
+    mPages.push_back(page);
+}
 
 Texture2D* TextureCache::Find(const char* path) const
 {

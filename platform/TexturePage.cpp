@@ -15,7 +15,10 @@ namespace platform {
 
 namespace {
 
-int RoundUp(int n, int step) { return (n + step - 1) / step * step; }
+int RoundUp(int n, int step)
+{
+    return (n + step - 1) / step * step;
+}
 
 }  // namespace
 
@@ -34,8 +37,7 @@ TexturePage::~TexturePage()
 
 Texture2D* TexturePage::Reserve(const char* path, int width, int height)
 {
-    if (mDrawnInto || width <= 0 || height <= 0 || width > kLargestPicture || height > kLargestPicture)
-        return nullptr;
+    if (mDrawnInto || width <= 0 || height <= 0 || width > kLargestPicture || height > kLargestPicture) return nullptr;
     if (mStorage) {
         int x = 0, y = 0;
         if (!mPacker.Allocate(width, height, &x, &y)) return nullptr;
@@ -52,7 +54,8 @@ Texture2D* TexturePage::Reserve(const char* path, int width, int height)
 void TexturePage::PlaceWaiting()
 {
     std::vector<RectPacker::Size> sizes;
-    for (const Texture2D* picture : mWaiting) sizes.push_back(RectPacker::Size{picture->PixelWidth(), picture->PixelHeight()});
+    for (const Texture2D* picture : mWaiting)
+        sizes.push_back(RectPacker::Size{picture->PixelWidth(), picture->PixelHeight()});
     // The last asked for move on until the rest fit; one always does.
     std::vector<Texture2D*> moving;
     std::vector<RectPacker::Corner> corners;
@@ -101,9 +104,15 @@ bool TexturePage::Write(int x, int y, int width, int height, const unsigned char
     return mStorage->WriteUnusedRect(x, y, width, height, rgba);
 }
 
-int TexturePage::Width() const { return mStorage ? mStorage->PixelWidth() : mPacker.Width(); }
+int TexturePage::Width() const
+{
+    return mStorage ? mStorage->PixelWidth() : mPacker.Width();
+}
 
-int TexturePage::Height() const { return mStorage ? mStorage->PixelHeight() : mPacker.Height(); }
+int TexturePage::Height() const
+{
+    return mStorage ? mStorage->PixelHeight() : mPacker.Height();
+}
 
 Texture2D* TexturePage::PlaceTarget(int width, int height)
 {
@@ -165,8 +174,10 @@ bool TexturePage::EnsureLive()
         return true;
     if (!HasGLContext() || mTargetWidth <= 0) return false;
     DeleteFramebuffer();
-    if (!mStorage) mStorage = Texture2D::FromPixels(mTargetWidth, mTargetHeight, nullptr);
-    else if (!mStorage->IsLive() && !mStorage->Reload()) return false;
+    if (!mStorage)
+        mStorage = Texture2D::FromPixels(mTargetWidth, mTargetHeight, nullptr);
+    else if (!mStorage->IsLive() && !mStorage->Reload())
+        return false;
     if (!mStorage) return false;
 
     if (!MakeClearedFramebuffer(mStorage->Name(), mTargetWidth, mTargetHeight, "TEXTUREPAGE", &mFramebuffer))

@@ -10,10 +10,7 @@ struct Viewport {
 
     // Edges included: a touch at the window's far edge lies on the picture.
     bool Contains(float px, float py) const { return px >= x && py >= y && px <= x + width && py <= y + height; }
-    bool operator==(const Viewport& o) const
-    {
-        return x == o.x && y == o.y && width == o.width && height == o.height;
-    }
+    bool operator==(const Viewport& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
 };
 
 // The whole surface, stretched (aspectWidth or aspectHeight 0), or the

@@ -17,7 +17,10 @@ constexpr unsigned kFormatExtensible = 0xFFFE;
 constexpr size_t kExtensibleSize = 40;
 constexpr size_t kSubFormatOffset = 24;
 
-unsigned Little16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+unsigned Little16(const unsigned char* p)
+{
+    return p[0] | (p[1] << 8);
+}
 uint32_t Little32(const unsigned char* p)
 {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
@@ -88,7 +91,8 @@ std::vector<int16_t> Resampled(const std::vector<int16_t>& in, uint32_t from, ui
         for (int side = 0; side < 2; ++side) {
             const int64_t a = in[2 * whole + side];
             const int64_t b = in[2 * next + side];
-            out[2 * i + side] = static_cast<int16_t>(a + (b - a) * static_cast<int64_t>(part) / static_cast<int64_t>(to));
+            out[2 * i + side] =
+                static_cast<int16_t>(a + (b - a) * static_cast<int64_t>(part) / static_cast<int64_t>(to));
         }
     }
     return out;

@@ -14,8 +14,7 @@ constexpr int kAcrossWeight = 3;
 
 bool IsJewelCell(const CellGrid& grid, int x, int y)
 {
-    return InsideGrid(x, y) && grid[x][y].piece > 0 && grid[x][y].colour >= 0 &&
-           grid[x][y].colour < kJewelColours;
+    return InsideGrid(x, y) && grid[x][y].piece > 0 && grid[x][y].colour >= 0 && grid[x][y].colour < kJewelColours;
 }
 
 bool NextPieceCell(const CellGrid& grid, int x, int y, int dx, int dy, int* outX, int* outY)

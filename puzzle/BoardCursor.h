@@ -8,13 +8,13 @@ class PCImage;
 // while the keyboard holds the lifted piece, what it takes to put the
 // piece back where it was lifted.
 struct BoardCursor {
-    int x = 0, y = 0;        // the cell under the cursor
+    int x = 0, y = 0;  // the cell under the cursor
     // The piece the cursor is on and the cursor's cell in it, from its
     // corner: the cursor goes with the piece when something else moves it
     // (an undo, the solver).
     int piece = 0;
     int grabX = 0, grabY = 0;
-    bool lifted = false;     // the keyboard holds the lifted piece
+    bool lifted = false;  // the keyboard holds the lifted piece
     // A slide across the one under way, made once the piece is at rest.
     int pendingDX = 0, pendingDY = 0;
 

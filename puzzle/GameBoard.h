@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Board.h"
 #include "base/LinkedList.h"
+#include "framework/Board.h"
 #include "puzzle/BoardCursor.h"
 #include "puzzle/Cell.h"
 #include "puzzle/PieceEffect.h"
@@ -11,8 +11,8 @@
 #include "puzzle/SeenRecord.h"
 #include "puzzle/SlideMode.h"
 #include "puzzle/TutorialSteps.h"
-#include "storage/SolutionStep.h"
 #include "puzzle/UndoStep.h"
+#include "storage/SolutionStep.h"
 
 #include <cstdint>
 #include <string>
@@ -319,14 +319,14 @@ public:
     bool TutorialKeyPressed(bool answer);
 
     // ---- Model ----
-    Cell mGrid[kGridWidth][kGridHeight] = {};        // [x][y]
-    int32_t mTarget[kGridWidth][kGridHeight] = {};   // 0 none, 1..6 colour + 1, 7 an obstacle's place
+    Cell mGrid[kGridWidth][kGridHeight] = {};       // [x][y]
+    int32_t mTarget[kGridWidth][kGridHeight] = {};  // 0 none, 1..6 colour + 1, 7 an obstacle's place
     int32_t mSolutionPiece[kGridWidth][kGridHeight] = {};
     int32_t mInSolution[kGridWidth][kGridHeight] = {};
     int32_t mSolutionLinkRight[kGridWidth][kGridHeight] = {};
     int32_t mSolutionLinkDown[kGridWidth][kGridHeight] = {};
     int32_t mTileVariant[kGridWidth][kGridHeight] = {};  // background tile column per cell
-    int32_t mMapX = 818, mMapY = 77;                      // the target map's screen position
+    int32_t mMapX = 818, mMapY = 77;                     // the target map's screen position
     PieceType mPieceTypes[kPieceTypeCount];
     LinkedList<PieceInfo> mPieceInfos;
     LinkedList<SolutionStep> mSolution;
@@ -342,11 +342,11 @@ public:
     int32_t mState = Playing;
 
     // The lifted piece.
-    bool mCarrying = false;                  // a finger holds the lifted piece
-    bool mSettled = true;                    // no piece is lifted or in motion
-    int32_t mSlideMode = kSlideAtRest;       // a SlideMode
+    bool mCarrying = false;                   // a finger holds the lifted piece
+    bool mSettled = true;                     // no piece is lifted or in motion
+    int32_t mSlideMode = kSlideAtRest;        // a SlideMode
     Cell mLifted[kPieceBox][kPieceBox] = {};  // [x offset][y offset] from the piece's corner
-    int32_t mPieceX = 0, mPieceY = 0;        // board pixels of that corner
+    int32_t mPieceX = 0, mPieceY = 0;         // board pixels of that corner
     float mPieceXF = 0, mPieceYF = 0;
     int32_t mTargetX = 0, mTargetY = 0;          // corner position the finger asks for
     int32_t mGrabDX = 0, mGrabDY = 0;            // corner minus touch point at pick-up
@@ -372,7 +372,7 @@ public:
     LinkedList<int32_t> mHints;          // solution pieces still to reveal, in order
     LinkedList<int32_t> mRevealedHints;  // most recent first
     int32_t mRevealedAtStart = 0;
-    float mHintHighlight = 255;          // 0..255; 255 = no highlight running
+    float mHintHighlight = 255;  // 0..255; 255 = no highlight running
     int32_t mHintType = 0, mHintX = 0, mHintY = 0, mHintColour = 0;
     int32_t mHintsUsed = 0;
 
@@ -409,7 +409,7 @@ public:
     KVAnimation* mSmallGlint = nullptr;
     bool mLoadedResources = false;
     float mThresholdFlipTimer = 0;
-    float mShadowPhase = 0;      // radians, drives the shadow's pulse
+    float mShadowPhase = 0;  // radians, drives the shadow's pulse
     float mBoardGlintTimer = 0;
     int32_t mRestarts = 0;
 
@@ -439,17 +439,17 @@ public:
     BoardCursor mCursor;
 
     // Redo: the undone moves it can make again, and the one in motion.
-    LinkedList<RedoMove> mRedoMoves;  // most recent undo first
-    std::vector<int32_t> mRedoPath;   // the cells of the redo in motion
-    size_t mRedoNext = 0;             // the next of them the piece goes to
+    LinkedList<RedoMove> mRedoMoves;     // most recent undo first
+    std::vector<int32_t> mRedoPath;      // the cells of the redo in motion
+    size_t mRedoNext = 0;                // the next of them the piece goes to
     AlphaButton* mRedoButton = nullptr;  // drawn by the board, faded in while a redo is offered
     float mRedoAlpha = 0;
 
     // Cutting short what has been seen, the goal at full size and the solve
     // question.
-    bool mEntrySeen = false;       // this level's entry had been watched before this visit
-    bool mRetrying = false;        // the way back to play after Retry runs
-    unsigned mSeenSequences = 0;   // SeenRecord's sequences, as read when the level was loaded
+    bool mEntrySeen = false;      // this level's entry had been watched before this visit
+    bool mRetrying = false;       // the way back to play after Retry runs
+    unsigned mSeenSequences = 0;  // SeenRecord's sequences, as read when the level was loaded
     bool mGoalTouch = false, mGoalKey = false;
     float mGoalAlpha = 0;
     bool mAskingToSolve = false;  // the solve question is open; its answer comes through Popped

@@ -35,7 +35,10 @@ void SetTint(Graphics* g, int colour, float alpha)
     g->SetColor(static_cast<uint8_t>(t.r), static_cast<uint8_t>(t.g), static_cast<uint8_t>(t.b), ClampToByte(alpha));
 }
 
-int TextWidth(ImageFont* font, const char* text) { return font ? font->StringWidth(text, false) : 0; }
+int TextWidth(ImageFont* font, const char* text)
+{
+    return font ? font->StringWidth(text, false) : 0;
+}
 
 void Write(Graphics* g, ImageFont* font, const char* text, int x, int y, int align)
 {
@@ -176,8 +179,8 @@ void GameBoard::DrawMoveIndicator(Graphics* g)
         SetWhite(g, mSilverAlpha);
         if (mSilverAlpha < 1) {
             float s = 1 - 0.75f * Curve::oneToZero(mSilverAlpha);
-            g->DrawImageScaledF(star, 883.0f - halfWidth + star->GetWidth() / 2.0f - 0.5f, 228 + star->GetWidth() / 2.0f, s,
-                                s, 0, 0);
+            g->DrawImageScaledF(star, 883.0f - halfWidth + star->GetWidth() / 2.0f - 0.5f,
+                                228 + star->GetWidth() / 2.0f, s, s, 0, 0);
         } else {
             g->DrawImage(star, 883 - halfWidth, 228);
         }
@@ -186,8 +189,8 @@ void GameBoard::DrawMoveIndicator(Graphics* g)
         SetWhite(g, mGoldAlpha);
         if (mGoldAlpha < 1) {
             float s = 1 + 2.5f * Curve::oneToZero(mGoldAlpha);
-            g->DrawImageScaledF(star, 881.5f - halfWidth + star->GetWidth() / 2.0f, 228 + star->GetWidth() / 2.0f, s, s, 0,
-                                0);
+            g->DrawImageScaledF(star, 881.5f - halfWidth + star->GetWidth() / 2.0f, 228 + star->GetWidth() / 2.0f, s, s,
+                                0, 0);
         } else {
             g->DrawImage(star, 882 - halfWidth, 228);
         }
@@ -220,22 +223,22 @@ void GameBoard::DrawGrid(Graphics* g)
     g->Translate(kBoardOriginX, kBoardOriginY);
     g->SetColor(255, 255, 255, 255);
     switch (mState) {
-    case Entering:
-    case Leaving:
-    case SolveFlyOut:
-    case SolveFlyIn:
-    case RestartFlyOut:
-    case RestartFlyIn:
-        DrawGridEntering(g);
-        break;
-    case Merging:
-        DrawGridMerging(g);
-        break;
-    case Gone:
-        break;
-    default:
-        DrawGridPlaying(g);
-        break;
+        case Entering:
+        case Leaving:
+        case SolveFlyOut:
+        case SolveFlyIn:
+        case RestartFlyOut:
+        case RestartFlyIn:
+            DrawGridEntering(g);
+            break;
+        case Merging:
+            DrawGridMerging(g);
+            break;
+        case Gone:
+            break;
+        default:
+            DrawGridPlaying(g);
+            break;
     }
     g->PopState();
 }
@@ -292,7 +295,8 @@ void GameBoard::DrawPiece(Graphics* g, bool glow)
     g->Translate(kBoardOriginX, kBoardOriginY);
     PCImage* glowImage = nullptr;
     // A redo carries the piece as a finger does, with its glow.
-    if (glow && (mState == Playing || mState == Redoing) && mLiftedType >= 0 && mLiftedType < kPieceTypeCount && mPieceTypes[mLiftedType].glow)
+    if (glow && (mState == Playing || mState == Redoing) && mLiftedType >= 0 && mLiftedType < kPieceTypeCount &&
+        mPieceTypes[mLiftedType].glow)
         glowImage = *mPieceTypes[mLiftedType].glow;
     auto drawGlow = [&](int alpha) {
         if (!glowImage) return;

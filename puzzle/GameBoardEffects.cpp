@@ -27,8 +27,8 @@ constexpr float kHalfPi = kPi / 2;
 constexpr int kPictureMargin = 26;
 
 // Where the logo's sparkles appear, from its top-left corner.
-constexpr int kLogoSparkles[12][2] = {{11, 12},   {33, 68},   {67, 30},  {74, 59},  {112, 53}, {119, 34},
-                                      {157, 72},  {151, 23},  {208, 11}, {231, 70}, {226, 55}, {300, 56}};
+constexpr int kLogoSparkles[12][2] = {{11, 12},  {33, 68},  {67, 30},  {74, 59},  {112, 53}, {119, 34},
+                                      {157, 72}, {151, 23}, {208, 11}, {231, 70}, {226, 55}, {300, 56}};
 constexpr float kLogoX = 431, kLogoY = 280;
 
 void PlayWhoosh(float x, int width)
@@ -38,7 +38,10 @@ void PlayWhoosh(float x, int width)
 }
 
 // How fast the pieces fly, per step: the more there are, the faster.
-float FlyPace(int effects) { return std::min(0.0075f * effects, 0.08f); }
+float FlyPace(int effects)
+{
+    return std::min(0.0075f * effects, 0.08f);
+}
 
 // One step of every fly effect: one that waits counts its delay down
 // (whenDue runs as it ends); one that still has to go (stillToGo) takes its
@@ -93,7 +96,8 @@ void GameBoard::GenerateFlyEffect(bool out)
             const Cell& c = mGrid[x][y];
             if (c.piece <= 0 || c.colour != kObstacleColour) continue;
             ++count;
-            mFlyEffects.Append(PieceEffect{c.piece, 0, out ? 0.0f : 1.0f, kCellSize * x, kCellSize * y, false, nullptr});
+            mFlyEffects.Append(
+                PieceEffect{c.piece, 0, out ? 0.0f : 1.0f, kCellSize * x, kCellSize * y, false, nullptr});
         }
     }
     if (count > 0) {
@@ -141,8 +145,7 @@ bool GameBoard::AddFlyEffect(int piece, bool out)
     mPieceY = savedY;
     delete g;
 
-    mFlyEffects.PushFront(
-        PieceEffect{piece, 0, out ? 0.0f : 1.0f, kCellSize * minX, kCellSize * minY, false, image});
+    mFlyEffects.PushFront(PieceEffect{piece, 0, out ? 0.0f : 1.0f, kCellSize * minX, kCellSize * minY, false, image});
     return true;
 }
 
@@ -258,8 +261,8 @@ void GameBoard::MaybeAddRandomGlint()
     if (c.piece == 0 || c.colour < 0 || c.colour >= kJewelColours) return;
     float a = Rand(kHalfPi), d = Rand(48.0f);
     KVAnimation* animation = rand() % 2 ? mSmallGlint : mGlint;
-    auto* glint = new AnimationParticle(kCellSize * x + 50 + d * std::cos(a), kCellSize * y + 50 + d * std::sin(a),
-                                        animation);
+    auto* glint =
+        new AnimationParticle(kCellSize * x + 50 + d * std::cos(a), kCellSize * y + 50 + d * std::sin(a), animation);
     glint->setAdditive(true);
     jewels::Tint tint = jewels::TintOf(c.colour);
     glint->setColor(static_cast<uint8_t>(tint.r), static_cast<uint8_t>(tint.g), static_cast<uint8_t>(tint.b), 255);
@@ -273,8 +276,8 @@ void GameBoard::MaybeAddPieceRandomGlint()
     if (mLifted[i][j].piece <= 0) return;
     float a = Rand(kHalfPi), d = Rand(48.0f);
     KVAnimation* animation = rand() % 2 ? mSmallGlint : mGlint;
-    auto* glint = new AnimationParticle(kCellSize * i + 50 + d * std::cos(a), kCellSize * j + 50 + d * std::sin(a),
-                                        animation);
+    auto* glint =
+        new AnimationParticle(kCellSize * i + 50 + d * std::cos(a), kCellSize * j + 50 + d * std::sin(a), animation);
     glint->setAdditive(true);
     mPieceParticles->addParticleFirst(glint);
 }

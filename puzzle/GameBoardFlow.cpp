@@ -169,67 +169,67 @@ void GameBoard::ServeRequests()
 void GameBoard::UpdateGrid(float step)
 {
     switch (mState) {
-    case Playing:
-        mTilesAlpha = Raise(mTilesAlpha, 4 * step, 255);
-        break;
-    case Entering:
-    case SolveFlyIn:
-    case RestartFlyIn: {
-        if (mState == Entering) mTilesAlpha = Raise(mTilesAlpha, 4 * step, 255);
-        if (AdvanceFlyIn(step, mState == Entering ? 1.0f : 2.0f)) break;
-        FreeFlyEffects();
-        // A level's pieces have landed: its entry, and the way back after a
-        // Retry, count as seen from the next time on (a player who finishes
-        // during the logo has seen them too).
-        if (mState == Entering) {
-            NoteEntrySeen();
-            if (mRetrying) NoteSeen(SeenRecord::kRetry);
+        case Playing:
+            mTilesAlpha = Raise(mTilesAlpha, 4 * step, 255);
+            break;
+        case Entering:
+        case SolveFlyIn:
+        case RestartFlyIn: {
+            if (mState == Entering) mTilesAlpha = Raise(mTilesAlpha, 4 * step, 255);
+            if (AdvanceFlyIn(step, mState == Entering ? 1.0f : 2.0f)) break;
+            FreeFlyEffects();
+            // A level's pieces have landed: its entry, and the way back after a
+            // Retry, count as seen from the next time on (a player who finishes
+            // during the logo has seen them too).
+            if (mState == Entering) {
+                NoteEntrySeen();
+                if (mRetrying) NoteSeen(SeenRecord::kRetry);
+            }
+            if (mState == RestartFlyIn) {
+                mState = Playing;
+                SetUndoButtonEnabled(true);
+                SetHintButtonEnabled(!mHints.IsEmpty());
+            } else if (mState == SolveFlyIn) {
+                mState = Solving;
+                Solve();
+            } else if (mTutorial) {
+                mState = Playing;
+                mTutorialStep = kStepWelcome;
+                mBalloonState = kBalloonFadingIn;
+                mBalloonAlpha = 0;
+            } else if (mHintTutorial) {
+                mState = Playing;
+                mBalloonAlpha = 0;
+                mTutorialStep = kStepFreeHint;
+                mBalloonState = kBalloonFadingIn;
+            } else {
+                mState = Intro;
+                mLogoPhase = mLogoTimer = 0;
+                SetUndoButtonEnabled(true);
+                SetHintButtonEnabled(!mHints.IsEmpty());
+            }
+            break;
         }
-        if (mState == RestartFlyIn) {
-            mState = Playing;
-            SetUndoButtonEnabled(true);
-            SetHintButtonEnabled(!mHints.IsEmpty());
-        } else if (mState == SolveFlyIn) {
-            mState = Solving;
-            Solve();
-        } else if (mTutorial) {
-            mState = Playing;
-            mTutorialStep = kStepWelcome;
-            mBalloonState = kBalloonFadingIn;
-            mBalloonAlpha = 0;
-        } else if (mHintTutorial) {
-            mState = Playing;
-            mBalloonAlpha = 0;
-            mTutorialStep = kStepFreeHint;
-            mBalloonState = kBalloonFadingIn;
-        } else {
-            mState = Intro;
-            mLogoPhase = mLogoTimer = 0;
-            SetUndoButtonEnabled(true);
-            SetHintButtonEnabled(!mHints.IsEmpty());
-        }
-        break;
-    }
-    case Merging:
-        if (!UpdateMerging(step)) InitResults();
-        break;
-    case Results:
-        mTilesAlpha = Lower(mTilesAlpha, 4 * step);
-        break;
-    case Leaving:
-    case SolveFlyOut:
-    case RestartFlyOut:
-        if (AdvanceFlyOut(step, mState == Leaving ? 1.0f : 2.0f)) break;
-        if (mState == Leaving) {
-            FinishLeaving();
-        } else {
-            // InitGrid turns the fly-out state into its fly-in.
-            InitGrid(mLevel);
-            GenerateFlyEffect(false);
-        }
-        break;
-    default:
-        break;
+        case Merging:
+            if (!UpdateMerging(step)) InitResults();
+            break;
+        case Results:
+            mTilesAlpha = Lower(mTilesAlpha, 4 * step);
+            break;
+        case Leaving:
+        case SolveFlyOut:
+        case RestartFlyOut:
+            if (AdvanceFlyOut(step, mState == Leaving ? 1.0f : 2.0f)) break;
+            if (mState == Leaving) {
+                FinishLeaving();
+            } else {
+                // InitGrid turns the fly-out state into its fly-in.
+                InitGrid(mLevel);
+                GenerateFlyEffect(false);
+            }
+            break;
+        default:
+            break;
     }
 }
 

@@ -21,7 +21,10 @@ namespace {
 constexpr int kCursorInset = 3;
 constexpr int kCursorThickness = 5;
 
-bool Plain(unsigned modifiers) { return (modifiers & (platform::kModCtrl | platform::kModAlt)) == 0; }
+bool Plain(unsigned modifiers)
+{
+    return (modifiers & (platform::kModCtrl | platform::kModAlt)) == 0;
+}
 
 bool DirectionOf(int key, int* dx, int* dy)
 {
@@ -101,8 +104,10 @@ bool GameBoard::KeyPlay(int key, unsigned modifiers, bool repeat)
     if (PieceLifted() && !KeyLifted()) return true;
 
     if (KeyLifted()) {
-        if (arrow) SlideByKey(dx, dy);
-        else if (answer) PutDownByKey();
+        if (arrow)
+            SlideByKey(dx, dy);
+        else if (answer)
+            PutDownByKey();
         return true;
     }
     if (!mKeyFocus.Shown() || !IsJewelCell(mGrid, mCursor.x, mCursor.y)) {
@@ -110,9 +115,12 @@ bool GameBoard::KeyPlay(int key, unsigned modifiers, bool repeat)
         return true;
     }
     int x = mCursor.x, y = mCursor.y;
-    if (arrow && NextPieceCell(mGrid, mCursor.x, mCursor.y, dx, dy, &x, &y)) AimCursor(x, y);
-    else if (tab && PieceInReadingOrder(mGrid, mCursor.x, mCursor.y, !shift, &x, &y)) AimCursor(x, y);
-    else if (answer) LiftByKey();
+    if (arrow && NextPieceCell(mGrid, mCursor.x, mCursor.y, dx, dy, &x, &y))
+        AimCursor(x, y);
+    else if (tab && PieceInReadingOrder(mGrid, mCursor.x, mCursor.y, !shift, &x, &y))
+        AimCursor(x, y);
+    else if (answer)
+        LiftByKey();
     return true;
 }
 
@@ -282,7 +290,8 @@ void GameBoard::DrawKeyCursor(Graphics* g)
         const int piece = mGrid[mCursor.x][mCursor.y].piece;
         for (int x = 0; x < kGridWidth; ++x)
             for (int y = 0; y < kGridHeight; ++y) inPiece[x][y] = mGrid[x][y].piece == piece;
-        g->SetColor(kFocusGold[0], kFocusGold[1], kFocusGold[2], static_cast<uint8_t>(190 + 60 * std::sin(mShadowPhase)));
+        g->SetColor(kFocusGold[0], kFocusGold[1], kFocusGold[2],
+                    static_cast<uint8_t>(190 + 60 * std::sin(mShadowPhase)));
     }
     const auto in = [&](int x, int y) { return InsideGrid(x, y) && inPiece[x][y]; };
     const int t = kCursorThickness, e = kCursorInset;

@@ -15,7 +15,10 @@ constexpr int kNearbyTolerance = 48;
 
 // ---- Touches ----
 
-void GameBoard::PieceTouchBegan(int sx, int sy) { LiftPiece(sx - kBoardOriginX, sy - kBoardOriginY, true); }
+void GameBoard::PieceTouchBegan(int sx, int sy)
+{
+    LiftPiece(sx - kBoardOriginX, sy - kBoardOriginY, true);
+}
 
 void GameBoard::PieceTouchMoved(int sx, int sy)
 {
@@ -44,7 +47,8 @@ bool GameBoard::LiftPiece(int bx, int by, bool nearby)
     if (mCarrying || !mSettled || (mState != Intro && mState != Playing)) return false;
     // The guided game lets pieces be lifted only once it has asked for it;
     // the free-hint balloon holds them until it is dismissed.
-    if (mHintTutorial || (mTutorial && mTutorialStep != kStepYourTurn && mTutorialStep != kStepPlacePiece)) return false;
+    if (mHintTutorial || (mTutorial && mTutorialStep != kStepYourTurn && mTutorialStep != kStepPlacePiece))
+        return false;
     if (!PickUpPiece(bx, by, nearby)) return false;
     HoldLiftedPiece(bx, by);
     return true;
@@ -161,9 +165,14 @@ bool GameBoard::AnyPieceClose(int bx, int by, int* cellX, int* cellY)
     };
     // In this order; a tie goes to the earlier one.
     const Candidate candidates[] = {
-        {0, -1, top},  {-1, -1, corner(left, top)},  {1, -1, corner(right, top)},
-        {0, 1, bottom}, {-1, 1, corner(left, bottom)}, {1, 1, corner(right, bottom)},
-        {-1, 0, left}, {1, 0, right},
+        {0, -1, top},
+        {-1, -1, corner(left, top)},
+        {1, -1, corner(right, top)},
+        {0, 1, bottom},
+        {-1, 1, corner(left, bottom)},
+        {1, 1, corner(right, bottom)},
+        {-1, 0, left},
+        {1, 0, right},
     };
 
     int best = kNearbyTolerance;
@@ -293,7 +302,8 @@ void GameBoard::SlideLiftedPiece(float step)
             return;
         }
         // Horizontal before vertical.
-        if ((wantedX > cellX && LiftedFits(cellX, cellY, 1, 0)) || (wantedX < cellX && LiftedFits(cellX, cellY, -1, 0))) {
+        if ((wantedX > cellX && LiftedFits(cellX, cellY, 1, 0)) ||
+            (wantedX < cellX && LiftedFits(cellX, cellY, -1, 0))) {
             mSlideMode = kSlideHorizontal;
         } else if ((wantedY > cellY && LiftedFits(cellX, cellY, 0, 1)) ||
                    (wantedY < cellY && LiftedFits(cellX, cellY, 0, -1))) {
@@ -414,8 +424,8 @@ void GameBoard::PlacePiece(bool quiet)
     if (mState != Solving && IsCompleted()) OnCompleted();
 
     // The guided game waits for its piece on its cell.
-    const bool onLessonCell = mPieceX >= 0 && mPieceY >= 0 && mPieceX / kCellSize == kLessonCellX &&
-                              mPieceY / kCellSize == kLessonCellY;
+    const bool onLessonCell =
+        mPieceX >= 0 && mPieceY >= 0 && mPieceX / kCellSize == kLessonCellX && mPieceY / kCellSize == kLessonCellY;
     if (mTutorial && mTutorialStep == kStepPlacePiece && onLessonCell) {
         mTutorialStep = kStepHint;
         mBalloonState = kBalloonFadingIn;

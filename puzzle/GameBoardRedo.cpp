@@ -5,8 +5,8 @@
 // player's totals, and leaves the same undo steps as it did by hand.
 #include "puzzle/GameBoard.h"
 
-#include "framework/Resources.h"
 #include "base/Math.h"
+#include "framework/Resources.h"
 #include "storage/PlayerProfile.h"
 
 std::vector<int32_t> GameBoard::FrontRunCells(int piece) const

@@ -13,9 +13,9 @@
 #include "services/RateManager.h"
 #include "storage/TextUtils.h"
 #include "widgets/AlphaButton.h"
-#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButtonManager.h"
 #include "widgets/AnimationParticle.h"
+#include "widgets/ButtonMakers.h"
 #include "widgets/ParticleManager.h"
 #include "widgets/RMFParticle.h"
 
@@ -27,7 +27,6 @@
 namespace {
 
 using Curve = QuadraticBezierCurve1D;
-
 
 // Where the panel's sparkles appear, from the caption picture's top-left
 // corner.
@@ -42,7 +41,6 @@ AlphaButton* NewResultButton(int id, int col, int row, int x)
     b->setDisabled(true, 255);
     return b;
 }
-
 
 void SetWhite(Graphics* g, float alpha01)
 {
@@ -65,8 +63,8 @@ void GameBoard::MaybeAddStar(int x, int y, int colour)
         mBoardParticles->addParticleFirst(glint);
         return;
     }
-    auto* star = new RMFParticle(static_cast<float>(x), static_cast<float>(y), &IMAGE_STAR_PARTICLE, Rand(360.0f),
-                                 Rand(8.0f));
+    auto* star =
+        new RMFParticle(static_cast<float>(x), static_cast<float>(y), &IMAGE_STAR_PARTICLE, Rand(360.0f), Rand(8.0f));
     star->setCel(rand() % 4);
     star->setAdditive(true);
     star->setFadeInAndOut(true);
@@ -198,12 +196,12 @@ void GameBoard::DrawResults(Graphics* g)
     }
 
     if (mStarAlpha > 0) {
-        PCImage* star = mResult == 3 ? IMAGE_GOLD_STAR
-                        : mResult == 2 ? IMAGE_SILVER_STAR
+        PCImage* star = mResult == 3    ? IMAGE_GOLD_STAR
+                        : mResult == 2  ? IMAGE_SILVER_STAR
                         : mResult == -1 ? IMAGE_COMPUTER_SOLVED
                                         : IMAGE_BRONZE_STAR;
-        PCImage* caption = mResult == 3 ? IMAGE_SPLENDID_SOLUTION
-                           : mResult == 2 ? IMAGE_SMART_SOLUTION
+        PCImage* caption = mResult == 3    ? IMAGE_SPLENDID_SOLUTION
+                           : mResult == 2  ? IMAGE_SMART_SOLUTION
                            : mResult == -1 ? IMAGE_COMPLETED_BY_COMPUTER
                                            : nullptr;
         SetWhite(g, mStarAlpha);
@@ -241,7 +239,9 @@ void GameBoard::DrawResults(Graphics* g)
             bool hadRecord = mRecord != 0;
             int h = ((hadRecord ? widthA + widthB - 6 : widthA) + widthR) / 2;
             SetWhite(g, mMovesTextAlpha);
-            if (mMovesTextAlpha < 1) g->SetScale(1 + 2 * Curve::oneToZero(mMovesTextAlpha), 1 + 2 * Curve::oneToZero(mMovesTextAlpha), 415, 396);
+            if (mMovesTextAlpha < 1)
+                g->SetScale(1 + 2 * Curve::oneToZero(mMovesTextAlpha), 1 + 2 * Curve::oneToZero(mMovesTextAlpha), 415,
+                            396);
             g->SetFont(FONT_SMALL);
             g->WriteString(moves, 423 - h, 420, 0, -1);
             if (IMAGE_RECORD_MOVES) g->DrawImage(IMAGE_RECORD_MOVES, 415 - h + widthA, 402);

@@ -97,7 +97,10 @@ void GameBoard::SettleForSave()
     ClearLifted();
 }
 
-bool GameBoard::WorthResuming() const { return InPlay(mState) && mMoves != 0; }
+bool GameBoard::WorthResuming() const
+{
+    return InPlay(mState) && mMoves != 0;
+}
 
 // The two files cannot be replaced at one stroke, so the order decides what a
 // process killed between the two writes leaves. A save that ends the game in
@@ -280,6 +283,12 @@ void GameBoard::SetMoveIndicatorFromMoves()
     }
 }
 
-int GameBoard::InProgress() { return BoardFileLevel(); }
+int GameBoard::InProgress()
+{
+    return BoardFileLevel();
+}
 
-void GameBoard::ResetProgress() { ClearBoardFile(); }
+void GameBoard::ResetProgress()
+{
+    ClearBoardFile();
+}

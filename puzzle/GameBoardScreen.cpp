@@ -12,8 +12,8 @@
 #include "services/RateManager.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
-#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButtonManager.h"
+#include "widgets/ButtonMakers.h"
 #include "widgets/KVAnimation.h"
 #include "widgets/ParticleManager.h"
 
@@ -36,7 +36,10 @@ AlphaButton* NewRedoButton()
     return b;
 }
 
-AlphaButton* NewGameButton(int id, int x, int y, int row) { return MakeRowButton(id, &IMAGE_GAME_BUTTONS, row, x, y); }
+AlphaButton* NewGameButton(int id, int x, int y, int row)
+{
+    return MakeRowButton(id, &IMAGE_GAME_BUTTONS, row, x, y);
+}
 
 KVAnimation* NewGlintAnimation(PCImage** image)
 {
@@ -45,7 +48,10 @@ KVAnimation* NewGlintAnimation(PCImage** image)
     return a;
 }
 
-void PlayClick() { Board::PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1.0f); }
+void PlayClick()
+{
+    Board::PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1.0f);
+}
 
 }  // namespace
 
@@ -143,9 +149,15 @@ static void SetEnabled(AlphaButton* b, bool enabled)
     if (b && b->disabled() == enabled) b->setDisabled(!enabled, kDisabledButtonAlpha);
 }
 
-void GameBoard::SetHintButtonEnabled(bool enabled) { SetEnabled(mHintButton, enabled); }
+void GameBoard::SetHintButtonEnabled(bool enabled)
+{
+    SetEnabled(mHintButton, enabled);
+}
 
-void GameBoard::SetUndoButtonEnabled(bool enabled) { SetEnabled(mUndoButton, enabled); }
+void GameBoard::SetUndoButtonEnabled(bool enabled)
+{
+    SetEnabled(mUndoButton, enabled);
+}
 
 void GameBoard::SetRedoButtonEnabled(bool enabled)
 {
@@ -196,36 +208,36 @@ void GameBoard::TouchEnded(int x, int y, unsigned int count)
         PlayClick();
         bool inPlay = mState == Intro || mState == Playing;
         switch (id) {
-        case kUndo:
-            RequestUndo();
-            break;
-        case kRedo:
-            RequestRedo();
-            break;
-        case kHint:
-            if (inPlay && !mHints.IsEmpty()) ShowHint();
-            break;
-        case kMenu:
-            OpenMenu();
-            break;
-        case kRetry:
-        case kNext:
-            if (id == kNext && RateManager::TimeForDialog(false)) {
-                // The player presses next again to go on.
-                RateManager::ShowNativeDialog(
-                    "Rate Facetfall!",
-                    "If you enjoy playing this game, please support us by rating it!\n\nThanks for your support!",
-                    FACETFALL_STORE_URL, true);
+            case kUndo:
+                RequestUndo();
                 break;
-            }
-            SavePlayerFiles();
-            if (mResultButtonRetry) mResultButtonRetry->setDisabled(true, 255);
-            if (mResultButtonNext) mResultButtonNext->setDisabled(true, 255);
-            mState = ResultsClosing;
-            if (id == kRetry) mRetryRequested = mRetrying = true;
-            break;
-        default:
-            break;
+            case kRedo:
+                RequestRedo();
+                break;
+            case kHint:
+                if (inPlay && !mHints.IsEmpty()) ShowHint();
+                break;
+            case kMenu:
+                OpenMenu();
+                break;
+            case kRetry:
+            case kNext:
+                if (id == kNext && RateManager::TimeForDialog(false)) {
+                    // The player presses next again to go on.
+                    RateManager::ShowNativeDialog(
+                        "Rate Facetfall!",
+                        "If you enjoy playing this game, please support us by rating it!\n\nThanks for your support!",
+                        FACETFALL_STORE_URL, true);
+                    break;
+                }
+                SavePlayerFiles();
+                if (mResultButtonRetry) mResultButtonRetry->setDisabled(true, 255);
+                if (mResultButtonNext) mResultButtonNext->setDisabled(true, 255);
+                mState = ResultsClosing;
+                if (id == kRetry) mRetryRequested = mRetrying = true;
+                break;
+            default:
+                break;
         }
         return;
     }
@@ -240,7 +252,10 @@ void GameBoard::BackButtonPressed()
     OpenMenu();
 }
 
-void GameBoard::MenuButtonPressed() { BackButtonPressed(); }
+void GameBoard::MenuButtonPressed()
+{
+    BackButtonPressed();
+}
 
 void GameBoard::OpenMenu()
 {
@@ -270,30 +285,30 @@ void GameBoard::Popped(int message)
         return;
     }
     switch (message) {
-    case kMenuSolve:
-        // The solver starts over from the level's start; moves made would
-        // be lost, so the player is asked first.
-        if (PiecesAtStart()) {
-            RequestSolve();
+        case kMenuSolve:
+            // The solver starts over from the level's start; moves made would
+            // be lost, so the player is asked first.
+            if (PiecesAtStart()) {
+                RequestSolve();
+                break;
+            }
+            mAskingToSolve = true;
+            PushBoard();
+            SetBoard(NewQuestionDialog(&IMAGE_SOLVE_HEADER, &IMAGE_SOLVE_TEXT, &IMAGE_SOLVE_BUTTON, 0), false);
             break;
-        }
-        mAskingToSolve = true;
-        PushBoard();
-        SetBoard(NewQuestionDialog(&IMAGE_SOLVE_HEADER, &IMAGE_SOLVE_TEXT, &IMAGE_SOLVE_BUTTON, 0), false);
-        break;
-    case kMenuRestart:
-        SetHintButtonEnabled(false);
-        SetUndoButtonEnabled(false);
-        mRestartRequested = true;
-        break;
-    case kMenuLeave:
-        gPlayerProfile.SetHasSeenTutorial(true);
-        SavePlayerFiles();
-        if (mLoadedResources) ReleaseResources();
-        GoToLevelSelection();
-        break;
-    default:
-        break;
+        case kMenuRestart:
+            SetHintButtonEnabled(false);
+            SetUndoButtonEnabled(false);
+            mRestartRequested = true;
+            break;
+        case kMenuLeave:
+            gPlayerProfile.SetHasSeenTutorial(true);
+            SavePlayerFiles();
+            if (mLoadedResources) ReleaseResources();
+            GoToLevelSelection();
+            break;
+        default:
+            break;
     }
 }
 
@@ -308,7 +323,10 @@ void GameBoard::DialogClosed(DDialog*) {}
 
 void GameBoard::FadeInCompleted(int) {}
 
-void GameBoard::Tilt(float x, float y, float z) { Board::Tilt(x, y, z); }
+void GameBoard::Tilt(float x, float y, float z)
+{
+    Board::Tilt(x, y, z);
+}
 
 // ---- Leaving ----
 
@@ -342,6 +360,12 @@ void GameBoard::GoToLevelSelection()
     SetBoard(NewLevelBoard(), true);
 }
 
-void GameBoard::WillTerminate() { SavePlayerFiles(); }
+void GameBoard::WillTerminate()
+{
+    SavePlayerFiles();
+}
 
-Board* NewGameBoard(bool replay, bool resume, bool tutorial) { return new GameBoard(replay, resume, tutorial); }
+Board* NewGameBoard(bool replay, bool resume, bool tutorial)
+{
+    return new GameBoard(replay, resume, tutorial);
+}

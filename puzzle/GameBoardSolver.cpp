@@ -1,7 +1,7 @@
 #include "puzzle/GameBoard.h"
 
-#include "framework/Resources.h"
 #include "base/Math.h"
+#include "framework/Resources.h"
 
 #include <algorithm>
 

@@ -16,9 +16,9 @@ namespace {
 
 struct Balloon {
     PCImage** image;
-    int x, y;          // where it is drawn
-    int tapX, tapY;    // the tap area's origin; null tapSize: no tap area
-    PCImage** tapSize; // the picture whose size the tap area has
+    int x, y;           // where it is drawn
+    int tapX, tapY;     // the tap area's origin; null tapSize: no tap area
+    PCImage** tapSize;  // the picture whose size the tap area has
     float pivotX, pivotY;
 };
 
@@ -35,14 +35,21 @@ const Balloon* BalloonOf(int step)
         {&IMAGE_TUTORIAL_5, 381, 40, 465, 51, &IMAGE_TUTORIAL_0, 800, 120},
     };
     switch (step) {
-    case kStepWelcome: return &kBalloons[0];
-    case kStepWatch: return &kBalloons[1];
-    case kStepYourTurn:
-    case kStepPlacePiece: return &kBalloons[2];
-    case kStepHint: return &kBalloons[3];
-    case kStepLast: return &kBalloons[4];
-    case kStepFreeHint: return &kBalloons[5];
-    default: return nullptr;
+        case kStepWelcome:
+            return &kBalloons[0];
+        case kStepWatch:
+            return &kBalloons[1];
+        case kStepYourTurn:
+        case kStepPlacePiece:
+            return &kBalloons[2];
+        case kStepHint:
+            return &kBalloons[3];
+        case kStepLast:
+            return &kBalloons[4];
+        case kStepFreeHint:
+            return &kBalloons[5];
+        default:
+            return nullptr;
     }
 }
 
@@ -72,7 +79,8 @@ void GameBoard::TutorialTouchBegan(int x, int y)
         return;
     }
     const Balloon* b = BalloonOf(mTutorialStep);
-    if (b && WaitsForTap(mTutorialStep) && mBalloonState == kBalloonSteady && mBalloonAlpha >= 1 && InsideTapArea(*b, x, y))
+    if (b && WaitsForTap(mTutorialStep) && mBalloonState == kBalloonSteady && mBalloonAlpha >= 1 &&
+        InsideTapArea(*b, x, y))
         mBalloonState = kBalloonFadingOut;
 }
 
@@ -96,40 +104,40 @@ bool GameBoard::TutorialKeyPressed(bool answer)
 void GameBoard::DismissBalloon()
 {
     switch (mTutorialStep) {
-    case kStepWelcome:
-        mTutorialStep = kStepWatch;
-        mBalloonState = kBalloonFadingIn;
-        break;
-    case kStepWatch:
-        mTutorialStep = kStepDemonstration;
-        mDemoSteps = 0;
-        mState = Solving;
-        Solve();
-        break;
-    case kStepHint:
-        mTutorialStep = kStepHintFlashes;
-        mHintHighlight = 0;
-        ShowHint();
-        // The lesson's hint is free.
-        gPlayerProfile.DecTotalHints();
-        break;
-    case kStepLast:
-        mTutorial = false;
-        mState = Playing;
-        SetHintButtonEnabled(!mHints.IsEmpty());
-        SetUndoButtonEnabled(true);
-        gPlayerProfile.SetHasSeenTutorial(true);
-        break;
-    case kStepFreeHint:
-        mHintTutorial = false;
-        mState = Intro;
-        mLogoPhase = mLogoTimer = 0;
-        SetHintButtonEnabled(!mHints.IsEmpty());
-        SetUndoButtonEnabled(true);
-        gPlayerProfile.SetHasSeenFreeHintTutorial(true);
-        break;
-    default:
-        break;
+        case kStepWelcome:
+            mTutorialStep = kStepWatch;
+            mBalloonState = kBalloonFadingIn;
+            break;
+        case kStepWatch:
+            mTutorialStep = kStepDemonstration;
+            mDemoSteps = 0;
+            mState = Solving;
+            Solve();
+            break;
+        case kStepHint:
+            mTutorialStep = kStepHintFlashes;
+            mHintHighlight = 0;
+            ShowHint();
+            // The lesson's hint is free.
+            gPlayerProfile.DecTotalHints();
+            break;
+        case kStepLast:
+            mTutorial = false;
+            mState = Playing;
+            SetHintButtonEnabled(!mHints.IsEmpty());
+            SetUndoButtonEnabled(true);
+            gPlayerProfile.SetHasSeenTutorial(true);
+            break;
+        case kStepFreeHint:
+            mHintTutorial = false;
+            mState = Intro;
+            mLogoPhase = mLogoTimer = 0;
+            SetHintButtonEnabled(!mHints.IsEmpty());
+            SetUndoButtonEnabled(true);
+            gPlayerProfile.SetHasSeenFreeHintTutorial(true);
+            break;
+        default:
+            break;
     }
 }
 

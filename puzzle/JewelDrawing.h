@@ -22,11 +22,14 @@ using namespace jewelgeo;
 // drawing colour; the plain recipe leaves it alone.
 struct NoFades {
     template <class Canvas>
-    void Border(Canvas*, const Cell&, int /*direction*/) const {}
+    void Border(Canvas*, const Cell&, int /*direction*/) const
+    {}
     template <class Canvas>
-    void Corner(Canvas*, const Cell&, int /*vertical*/, int /*horizontal*/) const {}
+    void Corner(Canvas*, const Cell&, int /*vertical*/, int /*horizontal*/) const
+    {}
     template <class Canvas>
-    void Centre(Canvas*, const Cell&) const {}
+    void Centre(Canvas*, const Cell&) const
+    {}
 };
 
 // cellAt(x, y) gives the cell at (x, y) of a cols x rows area, or null where
@@ -133,7 +136,7 @@ struct Tint {
 inline Tint TintOf(int colour)
 {
     static const Tint kTints[kJewelColours] = {{128, 128, 255}, {128, 255, 128}, {255, 128, 128},
-                                              {255, 255, 128}, {255, 128, 255}, {255, 255, 255}};
+                                               {255, 255, 128}, {255, 128, 255}, {255, 255, 255}};
     return colour >= 0 && colour < kJewelColours ? kTints[colour] : Tint{255, 255, 255};
 }
 

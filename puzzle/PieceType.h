@@ -11,7 +11,10 @@ class PCImage;
 constexpr int kLastSmallPieceType = 6;
 constexpr int kPieceBox = 4;  // every shape fits a 4 x 4 box anchored at its top-left corner
 
-inline bool IsLargePieceType(int type) { return type > kLastSmallPieceType; }
+inline bool IsLargePieceType(int type)
+{
+    return type > kLastSmallPieceType;
+}
 
 // One entry of the piece catalogue.
 struct PieceType {

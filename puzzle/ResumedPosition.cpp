@@ -12,9 +12,9 @@ using CellList = std::vector<std::pair<int, int>>;
 
 struct Piece {
     int colour = 0, type = 0;
-    bool mixed = false;     // its cells disagree on colour or type
+    bool mixed = false;  // its cells disagree on colour or type
     int cornerX = kGridWidth, cornerY = kGridHeight;
-    CellList shape;         // its cells from the corner, in reading order
+    CellList shape;  // its cells from the corner, in reading order
 };
 
 std::map<int, Piece> PiecesOf(const Cell grid[kGridWidth][kGridHeight])
@@ -103,8 +103,8 @@ bool ResumedPositionAddsUp(const Cell start[kGridWidth][kGridHeight], const Cell
         for (auto [x, y] : p.shape) {
             int cx = p.cornerX + x, cy = p.cornerY + y;
             if (!InsideGrid(cx, cy) || occupant[cx][cy] != 0) {
-                snprintf(why, whySize, "undo step %d takes piece %d onto cell (%d, %d), off the grid or taken", stepIndex,
-                         step.piece, cx, cy);
+                snprintf(why, whySize, "undo step %d takes piece %d onto cell (%d, %d), off the grid or taken",
+                         stepIndex, step.piece, cx, cy);
                 replays = false;
                 return;
             }

@@ -33,7 +33,10 @@ bool SeenRecord::HasSeen(Sequence sequence)
     return (static_cast<unsigned>(UDGetInteger(kSequencesKey)) & sequence) != 0;
 }
 
-void SeenRecord::SetSeen(Sequence sequence) { SetBits(kSequencesKey, sequence); }
+void SeenRecord::SetSeen(Sequence sequence)
+{
+    SetBits(kSequencesKey, sequence);
+}
 
 bool SeenRecord::HasSeenEntry(int difficulty, int level)
 {

@@ -11,16 +11,16 @@
 #include "graphics/PCImage.h"
 #include "motion/QuadraticBezierCurve.h"
 #include "platform/FileUtils.h"
-#include "platform/OpenURL.h"
 #include "platform/Log.h"
+#include "platform/OpenURL.h"
 #include "services/Downloads.h"
 #include "services/News.h"
 #include "storage/KeyStore.h"
 #include "storage/TextUtils.h"
 #include "storage/s3eFile.h"
 #include "widgets/AlphaButton.h"
-#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButtonManager.h"
+#include "widgets/ButtonMakers.h"
 
 namespace {
 
@@ -179,7 +179,10 @@ void BigNewsBoard::DidReceiveDataFromURL(const char* data, int length)
     mButtons->AddButton(mCloseButton);
 }
 
-void BigNewsBoard::DidNotReceiveDataFromURL() { mCloseNow = true; }
+void BigNewsBoard::DidNotReceiveDataFromURL()
+{
+    mCloseNow = true;
+}
 
 Board* BigNewsBoard::UpdateF(float step)
 {
@@ -258,12 +261,17 @@ void BigNewsBoard::TouchEnded(int x, int y, unsigned int count)
     }
 }
 
-void BigNewsBoard::KeyTargets(KeyTargetList& targets) { targets.AddGroup(mButtons); }
+void BigNewsBoard::KeyTargets(KeyTargetList& targets)
+{
+    targets.AddGroup(mButtons);
+}
 
 void BigNewsBoard::BackButtonPressed()
 {
-    if (!mNewsButton) GiveUpWaiting();
-    else if (mSlideState != 2) SlideOut();
+    if (!mNewsButton)
+        GiveUpWaiting();
+    else if (mSlideState != 2)
+        SlideOut();
 }
 
 void BigNewsBoard::GiveUpWaiting()

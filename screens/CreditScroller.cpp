@@ -18,8 +18,7 @@ CreditScroller::CreditScroller()
       mScrollPos(0),
       mTotalHeight(0),
       mScrollSpeed(0.5f)
-{
-}
+{}
 
 CreditScroller::~CreditScroller()
 {
@@ -58,9 +57,18 @@ void CreditScroller::Append(int type, PCImage* picture, const char* text, int le
     mElements.Append(e);
 }
 
-void CreditScroller::AddTopic(PCImage* picture) { Append(kTopic, picture, nullptr, 0); }
-void CreditScroller::AddPerson(PCImage* picture) { Append(kPerson, picture, nullptr, 0); }
-void CreditScroller::AddSpace(int units) { Append(units, nullptr, nullptr, 0); }
+void CreditScroller::AddTopic(PCImage* picture)
+{
+    Append(kTopic, picture, nullptr, 0);
+}
+void CreditScroller::AddPerson(PCImage* picture)
+{
+    Append(kPerson, picture, nullptr, 0);
+}
+void CreditScroller::AddSpace(int units)
+{
+    Append(units, nullptr, nullptr, 0);
+}
 
 void CreditScroller::AddTopic(const char* title, const char* lines)
 {
@@ -75,8 +83,14 @@ void CreditScroller::AddTopic(const char* title, const char* lines)
     }
 }
 
-void CreditScroller::SetTopicStyle(ImageFont* font, uint8_t r, uint8_t g, uint8_t b) { mTopicStyle = {font, r, g, b}; }
-void CreditScroller::SetLinesStyle(ImageFont* font, uint8_t r, uint8_t g, uint8_t b) { mLinesStyle = {font, r, g, b}; }
+void CreditScroller::SetTopicStyle(ImageFont* font, uint8_t r, uint8_t g, uint8_t b)
+{
+    mTopicStyle = {font, r, g, b};
+}
+void CreditScroller::SetLinesStyle(ImageFont* font, uint8_t r, uint8_t g, uint8_t b)
+{
+    mLinesStyle = {font, r, g, b};
+}
 
 int CreditScroller::ContentHeight(const CSElement& e) const
 {
@@ -109,8 +123,10 @@ void CreditScroller::UpdateF(float step)
 void CreditScroller::Move(float dy)
 {
     mScrollPos += dy;
-    if (mScrollPos >= mHeight) mScrollPos -= Period();
-    else if (mScrollPos < -mTotalHeight) mScrollPos += Period();
+    if (mScrollPos >= mHeight)
+        mScrollPos -= Period();
+    else if (mScrollPos < -mTotalHeight)
+        mScrollPos += Period();
 }
 
 void CreditScroller::DrawElement(Graphics* g, const CSElement& e, int y) const

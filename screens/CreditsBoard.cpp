@@ -6,8 +6,8 @@
 #include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
-#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "graphics/Graphics.h"
 #include "graphics/ImageFont.h"
 #include "graphics/PCImage.h"
-#include "widgets/ButtonMakers.h"
 #include "storage/PlayerProfile.h"
 #include "storage/TextUtils.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 
 namespace {
 
@@ -35,7 +35,10 @@ constexpr int kBackX = 317, kBackY = 474;
 // the sides, the star rows and the total down, Back down too.
 constexpr float kSlideAside = 440, kSlideDown = 320, kBackSlideDown = 300;
 
-int Width(PCImage* image) { return image ? image->GetWidth() : 0; }
+int Width(PCImage* image)
+{
+    return image ? image->GetWidth() : 0;
+}
 
 // A number with thousands separators, left-aligned.
 void WriteCount(Graphics* g, int value, int x, int y)
@@ -97,7 +100,10 @@ void FunStatsBoard::FlipCounters()
     mGold = numberFlip(mGold, mTargetGold);
 }
 
-void FunStatsBoard::Draw(Graphics* g) { DrawFull(g); }
+void FunStatsBoard::Draw(Graphics* g)
+{
+    DrawFull(g);
+}
 
 void FunStatsBoard::DrawFull(Graphics* g)
 {
@@ -117,8 +123,10 @@ void FunStatsBoard::DrawFull(Graphics* g)
         bool right;  // in the right column
         int row;
     };
-    const Stat stats[] = {{IMAGE_FS_MOVES, mMoves, false, 0}, {IMAGE_FS_SOLVED, mSolved, false, 1},
-                          {IMAGE_FS_TIME, mTime, false, 2},   {IMAGE_FS_HINTS, mHints, true, 0},
+    const Stat stats[] = {{IMAGE_FS_MOVES, mMoves, false, 0},
+                          {IMAGE_FS_SOLVED, mSolved, false, 1},
+                          {IMAGE_FS_TIME, mTime, false, 2},
+                          {IMAGE_FS_HINTS, mHints, true, 0},
                           {IMAGE_FS_UNDOS, mUndos, true, 1}};
     for (const Stat& stat : stats) {
         const int end = stat.right ? kRightLabelsEnd + b : kLeftLabelsEnd - b;
@@ -147,8 +155,8 @@ void FunStatsBoard::DrawFull(Graphics* g)
         char text[24];
         std::snprintf(text, sizeof text, "X%d", row.count);
         // The count stands a row lower than the top of its label.
-        g->WriteString(text, Width(row.picture) + kStarX + kStarCountGap, a + kStarLabelY + (i + 1) * kStarRowGap,
-                       -1, -1);
+        g->WriteString(text, Width(row.picture) + kStarX + kStarCountGap, a + kStarLabelY + (i + 1) * kStarRowGap, -1,
+                       -1);
     }
 
     // Centred by the final number, so the block stands still as it rolls.

@@ -3,15 +3,15 @@
 #include "base/Math.h"
 #include "framework/ResourceSets.h"
 #include "framework/Resources.h"
+#include "framework/ScreenLinks.h"
 #include "framework/Transition.h"
 #include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
 #include "motion/QuadraticBezierCurve.h"
-#include "framework/ScreenLinks.h"
 #include "screens/OptionsBoard.h"
 #include "widgets/AlphaButton.h"
-#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButtonManager.h"
+#include "widgets/ButtonMakers.h"
 
 #include <algorithm>
 
@@ -50,8 +50,7 @@ const MenuButton kMenuButtons[] = {
 
 }  // namespace
 
-GameMenu::GameMenu(bool canRestart, bool canSolve)
-    : mMenuState(kOpen), mMenuProgress(0), mCloseMessage(kMenuResume)
+GameMenu::GameMenu(bool canRestart, bool canSolve) : mMenuState(kOpen), mMenuProgress(0), mCloseMessage(kMenuResume)
 {
     mSeeThrough = true;
     for (const MenuButton& m : kMenuButtons) {
@@ -127,22 +126,22 @@ void GameMenu::ButtonReleased(int released)
 {
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1.0f);
     switch (released) {
-    case kResume:
-        Close(kMenuResume);
-        break;
-    case kRestart:
-        Close(kMenuRestart);
-        break;
-    case kSolve:
-        Close(kMenuSolve);
-        break;
-    case kOptions:
-    case kLevels:
-        mButtons.SetDisabled(true);
-        if (Transition* t = GetTransition()) t->FadeOut(this, released, 0);
-        break;
-    default:
-        break;
+        case kResume:
+            Close(kMenuResume);
+            break;
+        case kRestart:
+            Close(kMenuRestart);
+            break;
+        case kSolve:
+            Close(kMenuSolve);
+            break;
+        case kOptions:
+        case kLevels:
+            mButtons.SetDisabled(true);
+            if (Transition* t = GetTransition()) t->FadeOut(this, released, 0);
+            break;
+        default:
+            break;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/ButtonScreen.h"
 
-
 // The puzzle board's pause menu, pushed over the board. It dims the board,
 // slides its five buttons in from the edges and closes again with an answer
 // for the board beneath (GameMenuAnswer, framework/ScreenLinks.h): resume,
@@ -34,5 +33,4 @@ private:
     void Close(int message);
     // Lays the buttons out for the current progress.
     void PlaceButtons();
-
 };

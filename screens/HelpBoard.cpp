@@ -1,16 +1,16 @@
 #include "screens/HelpBoard.h"
 
 #include "framework/ResourceSets.h"
-#include "framework/ScreenLinks.h"
 #include "framework/Resources.h"
+#include "framework/ScreenLinks.h"
 #include "framework/Transition.h"
 #include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
-#include "screens/MenuButtonSize.h"
 #include "graphics/PCImage.h"
-#include "widgets/ButtonMakers.h"
+#include "screens/MenuButtonSize.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 
 namespace {
 
@@ -73,7 +73,10 @@ void HelpBoard::Draw(Graphics* g)
     mButtons.Draw(g);
 }
 
-void HelpBoard::ButtonReleased(int id) { Leave(id); }
+void HelpBoard::ButtonReleased(int id)
+{
+    Leave(id);
+}
 
 void HelpBoard::Leave(int message)
 {

@@ -11,8 +11,8 @@
 #include "storage/TextUtils.h"
 #include "storage/Utf8.h"
 #include "widgets/AlphaButton.h"
-#include "widgets/ButtonMakers.h"
 #include "widgets/AlphaButtonManager.h"
+#include "widgets/ButtonMakers.h"
 
 namespace {
 
@@ -45,13 +45,7 @@ AlphaButton* MakeField(int id, PCImage** image, int x, int y)
 
 }  // namespace
 
-HighScoresBoard::HighScoresBoard()
-    : mScore(0),
-      mShownScore(0),
-      mFlipTimer(0),
-      mHeaderState(1),
-      mHeaderLevel(0),
-      mName()
+HighScoresBoard::HighScoresBoard() : mScore(0), mShownScore(0), mFlipTimer(0), mHeaderState(1), mHeaderLevel(0), mName()
 {
     LoadOtherResources(false);
     LoadHighScoresResources(false);
@@ -148,23 +142,23 @@ void HighScoresBoard::ButtonReleased(int id)
     PlaySound(SOUND_WOOD_BUTTON_DOWN, kButtonVolume, 0, 1);
     char url[kHighScoreURLSize];
     switch (id) {
-    case kNameField:
-        // No second request can start while the dialog is open.
-        mButtons.SetDisabled(true);
-        ShowInputDialog(this, kNameInputID, "Enter your name", mName);
-        break;
-    case kViewButton:
-        if (HighScoreListURL(url, GetUniqueID())) OpenURL(url);
-        break;
-    case kSubmitButton:
-        if (mName[0] != '\0' && HighScoreSubmitURL(url, GetUniqueID(), mScore, mName, GetCountryCode()))
-            OpenURL(url);
-        break;
-    case kBackButton:
-        Leave();
-        break;
-    default:
-        break;
+        case kNameField:
+            // No second request can start while the dialog is open.
+            mButtons.SetDisabled(true);
+            ShowInputDialog(this, kNameInputID, "Enter your name", mName);
+            break;
+        case kViewButton:
+            if (HighScoreListURL(url, GetUniqueID())) OpenURL(url);
+            break;
+        case kSubmitButton:
+            if (mName[0] != '\0' && HighScoreSubmitURL(url, GetUniqueID(), mScore, mName, GetCountryCode()))
+                OpenURL(url);
+            break;
+        case kBackButton:
+            Leave();
+            break;
+        default:
+            break;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "framework/ButtonScreen.h"
 #include "services/HighScores.h"
 
-
 // The online high scores: the player's total score counting up, the name
 // it goes under, and two buttons that open the service's pages in the
 // browser (submitting the score, and the list). Pushed by the options

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "framework/ResourceSets.h"
-#include "framework/ScreenLinks.h"
 #include "framework/Resources.h"
+#include "framework/ScreenLinks.h"
 #include "framework/Transition.h"
 #include "framework/VirtualScreen.h"
 #include "graphics/BufferedGraphics.h"
@@ -66,7 +66,10 @@ AlphaButton* MakeCelButton(int id, PCImage** image, int row, bool hasDisabledCel
 }
 
 // Pages of eight, at least one (an empty difficulty shows one empty page).
-int PageCount(int levels) { return std::max(1, (levels + LevelBoard::kLevelsPerPage - 1) / LevelBoard::kLevelsPerPage); }
+int PageCount(int levels)
+{
+    return std::max(1, (levels + LevelBoard::kLevelsPerPage - 1) / LevelBoard::kLevelsPerPage);
+}
 
 }  // namespace
 
@@ -104,7 +107,8 @@ void LevelBoard::CreateFixedButtons()
 {
     const int difficultyID[3] = {kEasyButton, kNormalButton, kHardButton};
     for (int d = 0; d < 3; ++d) {
-        AlphaButton* b = MakeCelButton(difficultyID[d], &IMAGE_LB_DIFFICULTY_BUTTONS, d, false, kDifficultyX[d], kDifficultyY);
+        AlphaButton* b =
+            MakeCelButton(difficultyID[d], &IMAGE_LB_DIFFICULTY_BUTTONS, d, false, kDifficultyX[d], kDifficultyY);
         b->setIsCheckbox(true);
         mDifficultyButtons[d] = b;
         mFixedButtons.AddButton(b);
@@ -113,8 +117,8 @@ void LevelBoard::CreateFixedButtons()
     mScrollRight = MakeCelButton(kScrollRightButton, &IMAGE_LB_SCROLL_BUTTONS, 1, true, kScrollRightX, kScrollY);
     mFixedButtons.AddButton(mScrollLeft);
     mFixedButtons.AddButton(mScrollRight);
-    mMainMenuButton =
-        MakeSwapButton(kMainMenuButton, &IMAGE_LB_MAIN_MENU_BUTTON, &IMAGE_LB_MAIN_MENU_BUTTON_PRESSED, kMainMenuX, kMainMenuY);
+    mMainMenuButton = MakeSwapButton(kMainMenuButton, &IMAGE_LB_MAIN_MENU_BUTTON, &IMAGE_LB_MAIN_MENU_BUTTON_PRESSED,
+                                     kMainMenuX, kMainMenuY);
     mFixedButtons.AddButton(mMainMenuButton);
 }
 
@@ -133,8 +137,8 @@ void LevelBoard::InitLevelButtons()
     const int pages = PageCount(count);
     InitSweep(pages, 1, true, kSweepSpeed);
 
-    const int remembered = gPlayerProfile.Difficulty() == mStartDifficulty ? mStartLevel
-                                                                            : gPlayerProfile.LastFinishedLevel() + 1;
+    const int remembered =
+        gPlayerProfile.Difficulty() == mStartDifficulty ? mStartLevel : gPlayerProfile.LastFinishedLevel() + 1;
     SetSweepPage(std::min(remembered / kLevelsPerPage, pages - 1), 0);
     CheckDifficultyButton();
 
@@ -174,8 +178,10 @@ void LevelBoard::DrawLevelPicture(int j)
                 const int v = info->mCells[6 * c + r];
                 if (v <= 0) continue;
                 const int x = ox + kMapX + kMapCell * c, y = oy + kMapY + kMapCell * r;
-                if (easy) g->DrawImage(IMAGE_LB_EASY_PIECE_SHADOW, x - kEasyShadowShift, y - kEasyShadowShift);
-                else g->DrawImage(IMAGE_LB_PIECE_SHADOW, x - kShadowShift, y - kShadowShift);
+                if (easy)
+                    g->DrawImage(IMAGE_LB_EASY_PIECE_SHADOW, x - kEasyShadowShift, y - kEasyShadowShift);
+                else
+                    g->DrawImage(IMAGE_LB_PIECE_SHADOW, x - kShadowShift, y - kShadowShift);
                 g->DrawImageCel(IMAGE_LB_PIECE, x, y, v == 7 ? 8 : v);
             }
     }
@@ -214,7 +220,10 @@ void LevelBoard::DrawLevelPicture(int j)
     delete g;
 }
 
-int LevelBoard::SweepOffset() const { return static_cast<int>(SweepX()); }
+int LevelBoard::SweepOffset() const
+{
+    return static_cast<int>(SweepX());
+}
 
 Board* LevelBoard::UpdateF(float step)
 {
@@ -283,9 +292,12 @@ void LevelBoard::TouchBegan(int x, int y, unsigned int count)
     const int id = mFixedButtons.TouchBegan(x, y, count);
     if (id == 0) return;
     AbortSweep();
-    if (id == kEasyButton) ChooseDifficulty(0);
-    else if (id == kNormalButton) ChooseDifficulty(1);
-    else if (id == kHardButton) ChooseDifficulty(2);
+    if (id == kEasyButton)
+        ChooseDifficulty(0);
+    else if (id == kNormalButton)
+        ChooseDifficulty(1);
+    else if (id == kHardButton)
+        ChooseDifficulty(2);
 }
 
 void LevelBoard::TouchMoved(int x, int y, unsigned int count)
@@ -302,9 +314,12 @@ void LevelBoard::TouchEnded(int x, int y, unsigned int count)
     const int fixed = mFixedButtons.TouchEnded(x, y, count);
     if (fixed != 0) {
         PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);
-        if (fixed == kScrollLeftButton) SweepLeft();
-        else if (fixed == kScrollRightButton) SweepRight();
-        else if (fixed == kMainMenuButton) Leave(kMainMenuMessage);
+        if (fixed == kScrollLeftButton)
+            SweepLeft();
+        else if (fixed == kScrollRightButton)
+            SweepRight();
+        else if (fixed == kMainMenuButton)
+            Leave(kMainMenuMessage);
         return;
     }
     const int level = mLevelButtons.TouchEnded(x + SweepOffset(), y, count);
@@ -334,7 +349,10 @@ void LevelBoard::BackButtonPressed()
     if (mFixedButtons.IsEnabled()) Leave(kMainMenuMessage);
 }
 
-void LevelBoard::MenuButtonPressed() { BackButtonPressed(); }
+void LevelBoard::MenuButtonPressed()
+{
+    BackButtonPressed();
+}
 
 bool LevelBoard::SweepBegan()
 {
@@ -347,7 +365,10 @@ bool LevelBoard::SweepBegan()
     return true;
 }
 
-void LevelBoard::SweepEnded() { SetButtonsEnabled(true); }
+void LevelBoard::SweepEnded()
+{
+    SetButtonsEnabled(true);
+}
 
 void LevelBoard::FadeOutCompleted(int message)
 {
@@ -377,4 +398,7 @@ void LevelBoard::Popped(int message)
     if (message == kNewsClosedMessage) SetButtonsEnabled(true);
 }
 
-void LevelBoard::WillTerminate() { gPlayerProfile.Save(); }
+void LevelBoard::WillTerminate()
+{
+    gPlayerProfile.Save();
+}

@@ -80,7 +80,7 @@ public:
     void UpdateShake(float step);
     AlphaButton* mLockedTouched = nullptr;  // the locked level a touch began on
     AlphaButton* mShaking = nullptr;
-    float mShakeTime = 0;                   // steps since the shake began
+    float mShakeTime = 0;  // steps since the shake began
 
 private:
     void CreateFixedButtons();

@@ -24,8 +24,8 @@ bool LevelBoard::KeyPressed(int key, unsigned modifiers, bool repeat)
         TurnPageByKey(key == platform::kKeyPageDown ? 1 : -1);
         return true;
     }
-    const bool arrow = key == platform::kKeyLeft || key == platform::kKeyRight || key == platform::kKeyUp ||
-                       key == platform::kKeyDown;
+    const bool arrow =
+        key == platform::kKeyLeft || key == platform::kKeyRight || key == platform::kKeyUp || key == platform::kKeyDown;
     const bool focusKey = arrow || key == platform::kKeyTab || key == platform::kKeyEnter ||
                           key == platform::kKeySpace || key == platform::kKeyHome || key == platform::kKeyEnd;
     const int level = FocusedLevel();
@@ -109,8 +109,10 @@ void LevelBoard::TurnPageByKey(int direction)
     if (page < 0 || page >= SweepHPages()) return;
     const int level = FocusedLevel();
     if (level == 0) {
-        if (direction > 0) SweepRight();
-        else SweepLeft();
+        if (direction > 0)
+            SweepRight();
+        else
+            SweepLeft();
         return;
     }
     // The focus keeps its place on the page, or the last level of a short one.

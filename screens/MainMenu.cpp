@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "base/Math.h"
 #include "BuildSettings.h"
+#include "base/Math.h"
 #include "framework/ResourceSets.h"
-#include "framework/ScreenLinks.h"
 #include "framework/Resources.h"
+#include "framework/ScreenLinks.h"
 #include "framework/Transition.h"
 #include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
@@ -18,8 +18,8 @@
 #include "storage/BoardFile.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
-#include "widgets/ButtonMakers.h"
 #include "widgets/AnimationParticle.h"
+#include "widgets/ButtonMakers.h"
 
 namespace {
 
@@ -48,23 +48,65 @@ void AddGlintFrames(KVAnimation* animation)
 
 const int MainMenu::sGlints[kGlintCount][2] = {
     // Over the logo.
-    {96, 151}, {75, 230}, {118, 250}, {146, 160}, {174, 190}, {186, 230}, {240, 192}, {274, 185},
-    {245, 129}, {314, 119}, {333, 154}, {329, 197}, {354, 193}, {397, 189}, {384, 108}, {507, 88},
-    {550, 132}, {545, 184}, {505, 132}, {594, 112}, {592, 195}, {621, 198}, {661, 124}, {652, 177},
-    {697, 145}, {734, 197}, {783, 160}, {800, 208}, {807, 245}, {873, 171}, {842, 252},
+    {96, 151},
+    {75, 230},
+    {118, 250},
+    {146, 160},
+    {174, 190},
+    {186, 230},
+    {240, 192},
+    {274, 185},
+    {245, 129},
+    {314, 119},
+    {333, 154},
+    {329, 197},
+    {354, 193},
+    {397, 189},
+    {384, 108},
+    {507, 88},
+    {550, 132},
+    {545, 184},
+    {505, 132},
+    {594, 112},
+    {592, 195},
+    {621, 198},
+    {661, 124},
+    {652, 177},
+    {697, 145},
+    {734, 197},
+    {783, 160},
+    {800, 208},
+    {807, 245},
+    {873, 171},
+    {842, 252},
     // Elsewhere on the screen.
-    {158, 74}, {792, 85}, {157, 307}, {692, 285}, {416, 510}, {111, 429}, {160, 514}, {223, 482},
-    {375, 299}, {556, 411}, {402, 335}, {444, 289}, {666, 460}, {805, 419}, {818, 502}, {717, 496},
+    {158, 74},
+    {792, 85},
+    {157, 307},
+    {692, 285},
+    {416, 510},
+    {111, 429},
+    {160, 514},
+    {223, 482},
+    {375, 299},
+    {556, 411},
+    {402, 335},
+    {444, 289},
+    {666, 460},
+    {805, 419},
+    {818, 502},
+    {717, 496},
 };
 
 MainMenu::MainMenu() : mGlint(&IMAGE_GLINT), mSmallGlint(&IMAGE_SMALL_GLINT), mGlowAngle(0)
 {
     LoadMainMenuResources(false);
-    mButtons.AddButton(MakeSwapButton(kPlayButton, &IMAGE_MM_PLAY_BUTTON, &IMAGE_MM_PLAY_BUTTON_PRESSED, kPlayX, kPlayY));
     mButtons.AddButton(
-        MakeSwapButton(kMoreGamesButton, &IMAGE_MM_MORE_GAMES_BUTTON, &IMAGE_MM_MORE_GAMES_BUTTON_PRESSED, kMoreGamesX, kSideButtonsY));
-    mButtons.AddButton(
-        MakeSwapButton(kOptionsButton, &IMAGE_MM_OPTIONS_BUTTON, &IMAGE_MM_OPTIONS_BUTTON_PRESSED, kOptionsX, kSideButtonsY));
+        MakeSwapButton(kPlayButton, &IMAGE_MM_PLAY_BUTTON, &IMAGE_MM_PLAY_BUTTON_PRESSED, kPlayX, kPlayY));
+    mButtons.AddButton(MakeSwapButton(kMoreGamesButton, &IMAGE_MM_MORE_GAMES_BUTTON,
+                                      &IMAGE_MM_MORE_GAMES_BUTTON_PRESSED, kMoreGamesX, kSideButtonsY));
+    mButtons.AddButton(MakeSwapButton(kOptionsButton, &IMAGE_MM_OPTIONS_BUTTON, &IMAGE_MM_OPTIONS_BUTTON_PRESSED,
+                                      kOptionsX, kSideButtonsY));
     AddGlintFrames(&mGlint);
     AddGlintFrames(&mSmallGlint);
     // No target: the menu hears nothing when the picture is clear.
@@ -93,8 +135,8 @@ void MainMenu::MaybeAddSparkle()
     const int index = a % 3 != 0 ? b % 16 + kFirstOffLogoGlint : b % kFirstOffLogoGlint;
     const int c = std::rand();
     KVAnimation* animation = c % 2 != 0 ? &mSmallGlint : &mGlint;
-    AnimationParticle* sparkle = new AnimationParticle(static_cast<float>(sGlints[index][0]),
-                                                       static_cast<float>(sGlints[index][1]), animation);
+    AnimationParticle* sparkle =
+        new AnimationParticle(static_cast<float>(sGlints[index][0]), static_cast<float>(sGlints[index][1]), animation);
     sparkle->setAdditive(true);
     mParticles.addParticleFirst(sparkle);
 }
@@ -143,9 +185,12 @@ void MainMenu::FadeOutCompleted(int message)
         SetBoard(new OptionsBoard(true), false);
     } else if (message == kPlayButton) {
         Board* next = nullptr;
-        if (!gPlayerProfile.HasSeenTutorial()) next = NewGameBoard(false, false, false);
-        else if (BoardFileLevel() < 0) next = new LevelBoard();
-        else next = NewGameBoard(false, true, false);
+        if (!gPlayerProfile.HasSeenTutorial())
+            next = NewGameBoard(false, false, false);
+        else if (BoardFileLevel() < 0)
+            next = new LevelBoard();
+        else
+            next = NewGameBoard(false, true, false);
         SetBoard(next, true);
     }
 }
@@ -159,11 +204,17 @@ void MainMenu::Popped(int)
     mButtons.SetDisabled(false);
 }
 
-void MainMenu::WillTerminate() { gPlayerProfile.Save(); }
+void MainMenu::WillTerminate()
+{
+    gPlayerProfile.Save();
+}
 
 void MainMenu::DidReceiveDataFromURL(const char*, int length)
 {
     platform::Log("MAINMENU DidReceiveDataFromURL %d", length);
 }
 
-void MainMenu::DidNotReceiveDataFromURL() { platform::Log("MAINMENU DidNotReceiveDataFromURL"); }
+void MainMenu::DidNotReceiveDataFromURL()
+{
+    platform::Log("MAINMENU DidNotReceiveDataFromURL");
+}

@@ -12,11 +12,12 @@ NewConsentBoard::NewConsentBoard() : mConsentState(kWaitingForTerms)
     }
     // A host that cannot ask lets the game go on as if no consent were
     // needed; the terms are asked at the next start.
-    bool asked = UMPManager::ShowTOSAndAgeDialog("Facetfall!",
-                                    "We care about your privacy and data security. Please take a moment to read "
-                                    "and accept our Terms of Service and Privacy Policy by tapping the Terms button "
-                                    "below.",
-                                    " I am 16 years or older", FACETFALL_TERMS_URL);
+    bool asked = UMPManager::ShowTOSAndAgeDialog(
+        "Facetfall!",
+        "We care about your privacy and data security. Please take a moment to read "
+        "and accept our Terms of Service and Privacy Policy by tapping the Terms button "
+        "below.",
+        " I am 16 years or older", FACETFALL_TERMS_URL);
     if (!asked) mConsentState = kDone;
 }
 
@@ -31,16 +32,16 @@ void NewConsentBoard::RequestConsent()
 Board* NewConsentBoard::UpdateF(float)
 {
     switch (mConsentState) {
-    case kWaitingForTerms:
-        if (UMPManager::Age() != UMPManager::kAgeNotAnswered) RequestConsent();
-        break;
-    case kWaitingForConsent:
-        if (UMPManager::ConsentRequestFinished()) mConsentState = kDone;
-        break;
-    default:
-        // The menu beneath becomes the top board again, without a Popped.
-        SilentPopBoard(true);
-        break;
+        case kWaitingForTerms:
+            if (UMPManager::Age() != UMPManager::kAgeNotAnswered) RequestConsent();
+            break;
+        case kWaitingForConsent:
+            if (UMPManager::ConsentRequestFinished()) mConsentState = kDone;
+            break;
+        default:
+            // The menu beneath becomes the top board again, without a Popped.
+            SilentPopBoard(true);
+            break;
     }
     return nullptr;
 }

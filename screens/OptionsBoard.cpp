@@ -6,15 +6,15 @@
 #include "framework/Transition.h"
 #include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
-#include "screens/MenuButtonSize.h"
 #include "screens/CreditsBoard.h"
 #include "screens/FunStatsBoard.h"
 #include "screens/HelpBoard.h"
 #include "screens/HighScoresBoard.h"
 #include "screens/LevelBoard.h"
-#include "widgets/ButtonMakers.h"
+#include "screens/MenuButtonSize.h"
 #include "screens/SettingsBoard.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 
 namespace {
 
@@ -29,7 +29,10 @@ constexpr int kHeaderX = 101, kHeaderY = 45;
 // the sides, Back down.
 constexpr float kSlideAside = 450, kSlideDown = 420;
 
-constexpr int RowY(int row) { return kFirstRowY + row * kRowGap; }
+constexpr int RowY(int row)
+{
+    return kFirstRowY + row * kRowGap;
+}
 
 }  // namespace
 
@@ -73,8 +76,10 @@ void OptionsBoard::Draw(Graphics* g)
 void OptionsBoard::ButtonReleased(int id)
 {
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);
-    if (id == kNewsButton) OpenURL(FACETFALL_NEWS_URL);
-    else Leave(id);
+    if (id == kNewsButton)
+        OpenURL(FACETFALL_NEWS_URL);
+    else
+        Leave(id);
 }
 
 void OptionsBoard::Leave(int message)
@@ -89,40 +94,43 @@ void OptionsBoard::BackButtonPressed()
     if (mButtons.IsEnabled()) Leave(kBackButton);
 }
 
-void OptionsBoard::MenuButtonPressed() { BackButtonPressed(); }
+void OptionsBoard::MenuButtonPressed()
+{
+    BackButtonPressed();
+}
 
 void OptionsBoard::FadeOutCompleted(int message)
 {
     Board* sub = nullptr;
     switch (message) {
-    case kSettingsButton:
-        sub = new SettingsBoard();
-        break;
-    case kHelpButton:
-        sub = new HelpBoard();
-        break;
-    case kStatisticsButton:
-        sub = new FunStatsBoard();
-        break;
-    case kCreditsButton:
-        sub = new CreditsBoard();
-        break;
-    case kHighScoresButton:
-        sub = new HighScoresBoard();
-        break;
-    case kBackButton:
-        DeleteOtherResources(false);
-        if (mFromMainMenu || !mScoresReset) {
-            PopBoard(0, true);
-        } else {
-            // The game beneath belongs to scores that are gone: the player
-            // starts again from the level selection.
-            PopAllBoards(true);
-            SetBoard(new LevelBoard(), false);
-        }
-        return;
-    default:
-        return;
+        case kSettingsButton:
+            sub = new SettingsBoard();
+            break;
+        case kHelpButton:
+            sub = new HelpBoard();
+            break;
+        case kStatisticsButton:
+            sub = new FunStatsBoard();
+            break;
+        case kCreditsButton:
+            sub = new CreditsBoard();
+            break;
+        case kHighScoresButton:
+            sub = new HighScoresBoard();
+            break;
+        case kBackButton:
+            DeleteOtherResources(false);
+            if (mFromMainMenu || !mScoresReset) {
+                PopBoard(0, true);
+            } else {
+                // The game beneath belongs to scores that are gone: the player
+                // starts again from the level selection.
+                PopAllBoards(true);
+                SetBoard(new LevelBoard(), false);
+            }
+            return;
+        default:
+            return;
     }
     PushBoard();
     SetBoard(sub, false);

@@ -5,7 +5,19 @@
 #include "screens/MainMenu.h"
 #include "screens/NewConsentBoard.h"
 
-Board* NewGameMenu(bool canRestart, bool canSolve) { return new GameMenu(canRestart, canSolve); }
-Board* NewLevelBoard() { return new LevelBoard(); }
-Board* NewMainMenu() { return new MainMenu(); }
-Board* NewConsentScreen() { return new NewConsentBoard(); }
+Board* NewGameMenu(bool canRestart, bool canSolve)
+{
+    return new GameMenu(canRestart, canSolve);
+}
+Board* NewLevelBoard()
+{
+    return new LevelBoard();
+}
+Board* NewMainMenu()
+{
+    return new MainMenu();
+}
+Board* NewConsentScreen()
+{
+    return new NewConsentBoard();
+}

@@ -24,9 +24,15 @@ void ScreenSlide::Update(float step)
     }
 }
 
-float ScreenSlide::Distance() const { return QuadraticBezierCurve1D::oneToZero(mSlideProgress); }
+float ScreenSlide::Distance() const
+{
+    return QuadraticBezierCurve1D::oneToZero(mSlideProgress);
+}
 
-int ScreenSlide::Alpha() const { return static_cast<int>(QuadraticBezierCurve1D::zeroToOne(mSlideProgress) * 255); }
+int ScreenSlide::Alpha() const
+{
+    return static_cast<int>(QuadraticBezierCurve1D::zeroToOne(mSlideProgress) * 255);
+}
 
 void DrawSlidingHeader(Graphics* g, const ScreenSlide& slide, PCImage* header, int x, int y)
 {

@@ -17,10 +17,19 @@
 
 namespace {
 
-std::string Flag(bool on) { return on ? "true" : "false"; }
-std::string Number(int n) { return std::to_string(n); }
+std::string Flag(bool on)
+{
+    return on ? "true" : "false";
+}
+std::string Number(int n)
+{
+    return std::to_string(n);
+}
 
-std::string Field(const char* key, const std::string& value) { return ", \"" + std::string(key) + "\": " + value; }
+std::string Field(const char* key, const std::string& value)
+{
+    return ", \"" + std::string(key) + "\": " + value;
+}
 
 std::string LevelBoardFields(const LevelBoard* b)
 {
@@ -45,13 +54,12 @@ std::string TopBoardFields(const Board* top)
     if (auto* b = dynamic_cast<const LevelBoard*>(top)) return LevelBoardFields(b);
     if (auto* b = dynamic_cast<const MainMenu*>(top)) return Field("buttons_enabled", Flag(b->mButtons.IsEnabled()));
     if (auto* b = dynamic_cast<const OptionsBoard*>(top))
-        return Field("buttons_enabled", Flag(b->mButtons.IsEnabled())) +
-               Field("scores_reset", Flag(b->mScoresReset)) + Field("from_main_menu", Flag(b->mFromMainMenu));
+        return Field("buttons_enabled", Flag(b->mButtons.IsEnabled())) + Field("scores_reset", Flag(b->mScoresReset)) +
+               Field("from_main_menu", Flag(b->mFromMainMenu));
     if (auto* b = dynamic_cast<const SettingsBoard*>(top))
         return Field("sounds_checked", Flag(b->mSoundsBox->checked())) +
                Field("shadows_checked", Flag(b->mShadowsBox->checked())) +
-               Field("scores_reset", Flag(b->mScoresReset)) +
-               Field("buttons_enabled", Flag(b->mButtons.IsEnabled()));
+               Field("scores_reset", Flag(b->mScoresReset)) + Field("buttons_enabled", Flag(b->mButtons.IsEnabled()));
     if (auto* b = dynamic_cast<const FunStatsBoard*>(top))
         return Field("shown", "[" + Number(b->mMoves) + ", " + Number(b->mSolved) + ", " + Number(b->mTime) + ", " +
                                   Number(b->mHints) + ", " + Number(b->mUndos) + ", " + Number(b->mTotalScore) + "]") +
@@ -79,7 +87,7 @@ void AddScreenStateSection()
         return json + "}";
     });
     AddStateSection("consent", []() {
-        return "{\"age\": " + Number(UMPManager::Age()) + Field("finished", Flag(UMPManager::ConsentRequestFinished())) +
-               "}";
+        return "{\"age\": " + Number(UMPManager::Age()) +
+               Field("finished", Flag(UMPManager::ConsentRequestFinished())) + "}";
     });
 }

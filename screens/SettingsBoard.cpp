@@ -8,12 +8,12 @@
 #include "framework/VirtualScreen.h"
 #include "graphics/Graphics.h"
 #include "graphics/PCImage.h"
-#include "widgets/ButtonMakers.h"
 #include "screens/OptionsBoard.h"
 #include "services/UMPManager.h"
 #include "storage/BoardFile.h"
 #include "storage/PlayerProfile.h"
 #include "widgets/AlphaButton.h"
+#include "widgets/ButtonMakers.h"
 
 namespace {
 
@@ -105,9 +105,12 @@ void SettingsBoard::TouchBegan(int x, int y, unsigned int count)
 void SettingsBoard::ButtonReleased(int id)
 {
     PlaySound(SOUND_WOOD_BUTTON_DOWN, 0.4f, 0, 1);
-    if (id == kResetButton) AskToReset();
-    else if (id == kPrivacyButton) OpenPrivacyOptions();
-    else if (id == kBackButton) Leave();
+    if (id == kResetButton)
+        AskToReset();
+    else if (id == kPrivacyButton)
+        OpenPrivacyOptions();
+    else if (id == kBackButton)
+        Leave();
 }
 
 void SettingsBoard::AskToReset()
@@ -124,8 +127,10 @@ void SettingsBoard::AskToReset()
 
 void SettingsBoard::OpenPrivacyOptions()
 {
-    if (UMPManager::ShouldShowPrivacyButton()) UMPManager::ShowPrivacyOptions();
-    else OpenURL(FACETFALL_PRIVACY_URL);
+    if (UMPManager::ShouldShowPrivacyButton())
+        UMPManager::ShowPrivacyOptions();
+    else
+        OpenURL(FACETFALL_PRIVACY_URL);
 }
 
 void SettingsBoard::Leave()
@@ -160,4 +165,7 @@ void SettingsBoard::Popped(int message)
     mScoresReset = true;
 }
 
-void SettingsBoard::WillTerminate() { gPlayerProfile.Save(); }
+void SettingsBoard::WillTerminate()
+{
+    gPlayerProfile.Save();
+}

@@ -63,11 +63,23 @@ void InitKSink()
     SinkFlag("isTablet");
 }
 
-void PauseKSink() { CallSink("pause", "()V"); }
-void ResumeKSink() { CallSink("resume", "()V"); }
+void PauseKSink()
+{
+    CallSink("pause", "()V");
+}
+void ResumeKSink()
+{
+    CallSink("resume", "()V");
+}
 
-bool isTablet() { return SinkFlag("isTablet"); }
-bool HasConnection() { return SinkFlag("hasConnection"); }
+bool isTablet()
+{
+    return SinkFlag("isTablet");
+}
+bool HasConnection()
+{
+    return SinkFlag("hasConnection");
+}
 
 bool KSinkString(const char* method, std::string* out, bool* isNull)
 {
@@ -104,8 +116,8 @@ void ShowDialog(DialogCallback callback, const char* title, const char* message,
     }
 }
 
-void ShowSystemDialog(Board* board, const char* title, const char* message, const char* button1,
-                      const char* button2, const char* button3, bool flag)
+void ShowSystemDialog(Board* board, const char* title, const char* message, const char* button1, const char* button2,
+                      const char* button3, bool flag)
 {
     sDialogCallback = nullptr;
     sDialogBoard = board;
@@ -130,7 +142,8 @@ void ShowInputDialog(Board* board, int id, const char* title, const char* text)
 void OpenURL_(const char* url)
 {
     // The query may carry a signature: the log shows the host and path.
-    if (!url || !platform::OpenURL(url)) platform::Log("KVKSINK could not open %s", platform::AddressForLog(url).c_str());
+    if (!url || !platform::OpenURL(url))
+        platform::Log("KVKSINK could not open %s", platform::AddressForLog(url).c_str());
 }
 
 // The answers.
@@ -168,14 +181,22 @@ extern "C" void Java_com_kelvane_KVKSink_kvksinkDialogClosed(JNIEnv*, jclass, ji
     Board* board = sDialogBoard;
     sDialogCallback = nullptr;
     sDialogBoard = nullptr;
-    if (callback) callback(button);
-    else if (Board::BoardExists(board)) board->SystemDialogClosed(button);
+    if (callback)
+        callback(button);
+    else if (Board::BoardExists(board))
+        board->SystemDialogClosed(button);
 }
 
 // Nothing to do on this platform.
 
-bool isOtherMusicPlaying() { return false; }
-bool isiPad() { return false; }
+bool isOtherMusicPlaying()
+{
+    return false;
+}
+bool isiPad()
+{
+    return false;
+}
 void iOSRate() {}
 void iOSShowReviewDialog() {}
 void CreateInput(const char*, int, int, int, int, int) {}
@@ -183,8 +204,17 @@ void StartInput() {}
 void RemoveInput() {}
 void SetInputColor(int, int, int, int) {}
 void SetInputAlpha(int) {}
-const char* GetInputText() { return nullptr; }
+const char* GetInputText()
+{
+    return nullptr;
+}
 void CopyToClipboard(const char*) {}
 void JustShareIt() {}
-const char* GetOSVersion() { return ""; }
-const char* GetHardware() { return ""; }
+const char* GetOSVersion()
+{
+    return "";
+}
+const char* GetHardware()
+{
+    return "";
+}

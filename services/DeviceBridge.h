@@ -41,8 +41,8 @@ void OpenURL_(const char* url);
 using DialogCallback = void (*)(int button);
 void ShowDialog(DialogCallback callback, const char* title, const char* message, const char* button1,
                 const char* button2, const char* button3);
-void ShowSystemDialog(Board* board, const char* title, const char* message, const char* button1,
-                      const char* button2, const char* button3, bool flag);
+void ShowSystemDialog(Board* board, const char* title, const char* message, const char* button1, const char* button2,
+                      const char* button3, bool flag);
 
 // A text entry; the board hears InputEnded(id, text), text null when it was
 // cancelled (or at once, when the host has no entry).

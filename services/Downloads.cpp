@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/Board.h"
 #include "base/LinkedList.h"
-#include "platform/OpenURL.h"
+#include "framework/Board.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/OpenURL.h"
 #include "services/DeviceBridge.h"
 #include "storage/TextParser.h"
 
@@ -50,7 +50,10 @@ bool Queue(const char* url, Board* board, DownloadCallback callback, int id)
     return true;
 }
 
-DownloadInfo* Head() { return sDownloadQueue.IsEmpty() ? nullptr : sDownloadQueue.First(); }
+DownloadInfo* Head()
+{
+    return sDownloadQueue.IsEmpty() ? nullptr : sDownloadQueue.First();
+}
 
 void FinishHead()
 {
@@ -95,7 +98,8 @@ void beginDownload()
         return;
     }
     platform::Log("CONSENT begin download %s\n", platform::AddressForLog(head->mURL).c_str());
-    head->mDeadlineMs = NowMs() + 1000 * static_cast<int64_t>(platform::HttpClient::getInstance().settings().totalTimeoutSeconds);
+    head->mDeadlineMs =
+        NowMs() + 1000 * static_cast<int64_t>(platform::HttpClient::getInstance().settings().totalTimeoutSeconds);
     sDownloadStatus = kStatusInFlight;
     Send(head, head->mURL, kDownloadTag);
 }
@@ -144,7 +148,10 @@ Redirect FindLocation(const std::string& headers, std::string* location)
     }
 }
 
-bool IsSecure(const std::string& url) { return strncasecmp(url.c_str(), "https://", 8) == 0; }
+bool IsSecure(const std::string& url)
+{
+    return strncasecmp(url.c_str(), "https://", 8) == 0;
+}
 
 }  // namespace
 
@@ -254,7 +261,10 @@ bool SendHTTP_(const char* base, const char* query)
     return Download(url, &IgnoreAnswer, 0);
 }
 
-bool SendBetaDataHTTP_(const char* url) { return Download(url, &IgnoreAnswer, 0); }
+bool SendBetaDataHTTP_(const char* url)
+{
+    return Download(url, &IgnoreAnswer, 0);
+}
 
 void UpdateDownloads()
 {
@@ -298,10 +308,19 @@ int GetDownloadID()
     return head ? head->mID : 0;
 }
 
-int GetDownloadCount() { return sDownloadQueue.Count(); }
+int GetDownloadCount()
+{
+    return sDownloadQueue.Count();
+}
 
-int GetNewsLen() { return sNewsData.empty() ? 0 : static_cast<int>(sNewsData.size() - 1); }
-const char* GetNewsData() { return sNewsData.empty() ? nullptr : sNewsData.data(); }
+int GetNewsLen()
+{
+    return sNewsData.empty() ? 0 : static_cast<int>(sNewsData.size() - 1);
+}
+const char* GetNewsData()
+{
+    return sNewsData.empty() ? nullptr : sNewsData.data();
+}
 
 void SetNewsData(const char* data, int length)
 {

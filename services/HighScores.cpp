@@ -15,9 +15,15 @@ constexpr const char* kAppVersion = "1.03";
 // A length and at most 15 bytes of name; anything much larger is no name file.
 constexpr size_t kLargestNameFile = 4096;
 
-const char* NamePath() { return FormatString("%shname.bin", Board::GetDataFolder()); }
+const char* NamePath()
+{
+    return FormatString("%shname.bin", Board::GetDataFolder());
+}
 
-bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuationByte(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 
 // 32 lower-case hexadecimal digits, as the host's MD5 gives them.
 bool IsDigest(const char* text)
@@ -96,8 +102,7 @@ bool HighScoreSubmitURL(char (&dst)[kHighScoreURLSize], const char* uniqueID, in
         !Encode(r1, sizeof r1, signature))
         return false;
 
-    const int n = std::snprintf(dst, sizeof dst,
-                                "%sfacetfall/reg_score2.php?id=%s&score=%d&name=%s&v=%s&c=%s&r1=%s",
+    const int n = std::snprintf(dst, sizeof dst, "%sfacetfall/reg_score2.php?id=%s&score=%d&name=%s&v=%s&c=%s&r1=%s",
                                 FACETFALL_SCORES_URL, id, score, encodedName, version, country, r1);
     if (n < 0 || n >= kHighScoreURLSize) {
         dst[0] = '\0';

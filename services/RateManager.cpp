@@ -31,7 +31,10 @@ constexpr int kActivationsAfterLater = 4;
 // Starts beyond this many on one day are not counted.
 constexpr int kActivationsPerDay = 3;
 
-const char* DataPath() { return FormatString("%s%s", Board::GetDataFolder(), "rd.bin"); }
+const char* DataPath()
+{
+    return FormatString("%s%s", Board::GetDataFolder(), "rd.bin");
+}
 
 void PutInt32(unsigned char* p, int32_t value)
 {
@@ -136,8 +139,7 @@ bool RateManager::TimeForDialog(bool count)
     return mCounter >= kLevelsToAsk && mActivations >= kActivationsToAsk;
 }
 
-void RateManager::ShowNativeDialog(const char* title, const char* message, const char* storeURL,
-                                   bool allowNoThanks)
+void RateManager::ShowNativeDialog(const char* title, const char* message, const char* storeURL, bool allowNoThanks)
 {
     EnsureLoaded();
     std::snprintf(mStoreURL, sizeof mStoreURL, "%s", storeURL ? storeURL : "");

@@ -23,8 +23,7 @@ public:
     // first counts a level.
     static bool TimeForDialog(bool count);
     // Asks with "Rate it", "No thanks" (when allowed) and "Not now".
-    static void ShowNativeDialog(const char* title, const char* message, const char* storeURL,
-                                 bool allowNoThanks);
+    static void ShowNativeDialog(const char* title, const char* message, const char* storeURL, bool allowNoThanks);
     // The message box's answer: the button's number, 0 when it was closed.
     static void NativeRateDialogCallback(int button);
 

@@ -49,16 +49,17 @@ void UMPManager::Init()
     CallConsent("init", "()V");
 }
 
-int UMPManager::Age() { return sAge; }
+int UMPManager::Age()
+{
+    return sAge;
+}
 
-bool UMPManager::ShowTOSAndAgeDialog(const char* title, const char* message, const char* ageLabel,
-                                     const char* termsURL)
+bool UMPManager::ShowTOSAndAgeDialog(const char* title, const char* message, const char* ageLabel, const char* termsURL)
 {
     using platform::HostArg;
-    if (CallConsent("showTOSAndAgeDialog",
-                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                    {HostArg::String(title), HostArg::String(message), HostArg::String(ageLabel),
-                     HostArg::String(termsURL)}))
+    if (CallConsent(
+            "showTOSAndAgeDialog", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+            {HostArg::String(title), HostArg::String(message), HostArg::String(ageLabel), HostArg::String(termsURL)}))
         return true;
     platform::Log("KVUMP showTOSAndAgeDialog unavailable");
     return false;
@@ -71,9 +72,15 @@ void UMPManager::RequestConsent(bool underAge)
     sConsentFinished = true;
 }
 
-bool UMPManager::ConsentRequestFinished() { return sConsentFinished; }
+bool UMPManager::ConsentRequestFinished()
+{
+    return sConsentFinished;
+}
 
-bool UMPManager::ShouldShowPrivacyButton() { return ConsentFlag("privacyOptionsRequired"); }
+bool UMPManager::ShouldShowPrivacyButton()
+{
+    return ConsentFlag("privacyOptionsRequired");
+}
 
 void UMPManager::ShowPrivacyOptions()
 {
@@ -85,11 +92,23 @@ void UMPManager::ShowPrivacyOptions()
     if (!CallConsent("showPrivacyOptions", "()V")) sPrivacyOptionsShowing = wasShowing;
 }
 
-bool UMPManager::PrivacyOptionsShowing() { return sPrivacyOptionsShowing; }
+bool UMPManager::PrivacyOptionsShowing()
+{
+    return sPrivacyOptionsShowing;
+}
 
-bool UMPManager::MayRequestAds() { return ConsentFlag("mayRequestAds"); }
-bool UMPManager::ConsentNotRequired() { return ConsentFlag("consentNotRequired"); }
-void UMPManager::ResetConsentInformation() { CallConsent("resetConsentInformation", "()V"); }
+bool UMPManager::MayRequestAds()
+{
+    return ConsentFlag("mayRequestAds");
+}
+bool UMPManager::ConsentNotRequired()
+{
+    return ConsentFlag("consentNotRequired");
+}
+void UMPManager::ResetConsentInformation()
+{
+    CallConsent("resetConsentInformation", "()V");
+}
 
 extern "C" {
 

@@ -19,8 +19,7 @@ public:
     static int Age();
     // False when the host cannot show the dialog (no helper, or it failed):
     // then no answer will come.
-    static bool ShowTOSAndAgeDialog(const char* title, const char* message, const char* ageLabel,
-                                    const char* termsURL);
+    static bool ShowTOSAndAgeDialog(const char* title, const char* message, const char* ageLabel, const char* termsURL);
 
     // The host answers with kvumpConsentResult whether or not it had to ask.
     // A host without the helper, or whose request fails, will not answer:

@@ -17,11 +17,20 @@ void DeleteDelayedSounds()
 
 }  // namespace
 
-void SoundManager::Init() { DeleteDelayedSounds(); }
+void SoundManager::Init()
+{
+    DeleteDelayedSounds();
+}
 
-void SoundManager::Terminate() { DeleteDelayedSounds(); }
+void SoundManager::Terminate()
+{
+    DeleteDelayedSounds();
+}
 
-SoundEffect* SoundManager::LoadSound(const char* name) { return new SoundEffect(name); }
+SoundEffect* SoundManager::LoadSound(const char* name)
+{
+    return new SoundEffect(name);
+}
 
 void SoundManager::PlaySoundDelayed(SoundEffect* effect, float delay, float volume, float pan, float pitch)
 {
@@ -78,6 +87,9 @@ void SoundManager::SetMusicVolume(float v)
     if (sMusicAudioID >= 0) platform::AudioEngine::SetMusicVolume(sMusicAudioID, v);
 }
 
-bool SoundManager::IsOtherMusicPlaying() { return false; }
+bool SoundManager::IsOtherMusicPlaying()
+{
+    return false;
+}
 
 void SoundManager::StopAllSounds() {}

@@ -17,14 +17,14 @@ using platform::FileUtils;
 const char* Why(FileUtils::ReadResult result)
 {
     switch (result) {
-    case FileUtils::ReadResult::kNotAFile:
-        return "it is not a file";
-    case FileUtils::ReadResult::kUnreadable:
-        return "it cannot be read";
-    case FileUtils::ReadResult::kTooLarge:
-        return "it is larger than it can be";
-    default:
-        return "it is damaged";
+        case FileUtils::ReadResult::kNotAFile:
+            return "it is not a file";
+        case FileUtils::ReadResult::kUnreadable:
+            return "it cannot be read";
+        case FileUtils::ReadResult::kTooLarge:
+            return "it is larger than it can be";
+        default:
+            return "it is damaged";
     }
 }
 
@@ -33,13 +33,18 @@ void RemoveOlderCopy(const std::string& kept)
 {
     struct stat info;
     if (lstat(kept.c_str(), &info) != 0) return;
-    if (S_ISDIR(info.st_mode)) rmdir(kept.c_str());
-    else unlink(kept.c_str());
+    if (S_ISDIR(info.st_mode))
+        rmdir(kept.c_str());
+    else
+        unlink(kept.c_str());
 }
 
 }  // namespace
 
-std::string DamagedFilePath(const char* path) { return std::string(path ? path : "") + ".damaged"; }
+std::string DamagedFilePath(const char* path)
+{
+    return std::string(path ? path : "") + ".damaged";
+}
 
 s3eFile* OpenPlayerFile(const char* path, size_t largest, bool* unreadable)
 {

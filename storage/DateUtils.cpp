@@ -23,7 +23,10 @@ Date Split(int date)
     return d;
 }
 
-int Join(const Date& d) { return d.year * 10000 + d.month * 100 + d.day; }
+int Join(const Date& d)
+{
+    return d.year * 10000 + d.month * 100 + d.day;
+}
 
 }  // namespace
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-float VectorToAngle(float x, float y) { return std::atan2(y, x); }
+float VectorToAngle(float x, float y)
+{
+    return std::atan2(y, x);
+}
 
 void RotateVector(float* x, float* y, float angle)
 {

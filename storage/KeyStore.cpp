@@ -23,7 +23,10 @@ struct Record {
     int32_t value;
 };
 
-std::string StorePath() { return FormatString("%sud.bin", Board::GetDataFolder()); }
+std::string StorePath()
+{
+    return FormatString("%sud.bin", Board::GetDataFolder());
+}
 
 // The key as the file holds it: at most 9 characters, zero-padded.
 void KeyField(char field[kKeySize], const char* key)
@@ -31,7 +34,6 @@ void KeyField(char field[kKeySize], const char* key)
     std::memset(field, 0, kKeySize);
     std::strncpy(field, key, kKeySize - 1);
 }
-
 
 // Reads the records the file really holds: a count that is negative or
 // larger than the file's records never makes us read or allocate beyond it.

@@ -32,8 +32,8 @@ bool ReadLevelFile(const char* path, LevelFile* out)
             int* fields[] = {&c.piece, &c.colour, &c.type, &c.target, &c.solutionPiece, &c.revealed};
             for (int* field : fields) s3eFileReadInt(field, file);
             if (!IsValidPiece(c.piece, c.colour, c.type)) {
-                platform::Log("level %s: cell (%d, %d) holds piece %d of colour %d and type %d, left empty",
-                              path, x, y, c.piece, c.colour, c.type);
+                platform::Log("level %s: cell (%d, %d) holds piece %d of colour %d and type %d, left empty", path, x, y,
+                              c.piece, c.colour, c.type);
                 c.piece = c.colour = c.type = 0;
             }
         }

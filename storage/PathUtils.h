@@ -9,6 +9,12 @@ void GetPath(char* dst, size_t dstSize, const char* path);
 void GetFilename(char* dst, size_t dstSize, const char* path);
 
 template <size_t N>
-void GetPath(char (&dst)[N], const char* path) { GetPath(dst, N, path); }
+void GetPath(char (&dst)[N], const char* path)
+{
+    GetPath(dst, N, path);
+}
 template <size_t N>
-void GetFilename(char (&dst)[N], const char* path) { GetFilename(dst, N, path); }
+void GetFilename(char (&dst)[N], const char* path)
+{
+    GetFilename(dst, N, path);
+}

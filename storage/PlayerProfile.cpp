@@ -144,18 +144,18 @@ void PlayerProfile::Load()
     ScanLevels();
     ReadStarThresholds();
     switch (ReadPlayerFile()) {
-    case FileState::kRead:
-        return;
-    case FileState::kUnreadable:
-        // The unreadable file has been kept aside; the game in progress stays,
-        // and a fresh profile takes the file's place at once.
-        StartAfresh();
-        Save();
-        return;
-    case FileState::kNone:
-        StartAfresh();
-        if (!mLevelDataFailed) ClearBoardFile();
-        return;
+        case FileState::kRead:
+            return;
+        case FileState::kUnreadable:
+            // The unreadable file has been kept aside; the game in progress stays,
+            // and a fresh profile takes the file's place at once.
+            StartAfresh();
+            Save();
+            return;
+        case FileState::kNone:
+            StartAfresh();
+            if (!mLevelDataFailed) ClearBoardFile();
+            return;
     }
 }
 
@@ -232,7 +232,10 @@ int64_t FileBytesFor(const int32_t (&counts)[kDifficultyCount])
     return bytes;
 }
 
-bool IsLevelCount(int32_t count) { return count >= 0 && count <= kMostLevels; }
+bool IsLevelCount(int32_t count)
+{
+    return count >= 0 && count <= kMostLevels;
+}
 
 bool CountsFit(const int32_t (&counts)[kDifficultyCount], int64_t size)
 {
@@ -431,8 +434,14 @@ void PlayerProfile::IncLevel(bool unlock)
     if (unlock) mLevelsUnlocked[d] = std::min(mLevelsUnlocked[d] + 1, std::max(mLevelCount[d], 1));
 }
 
-int PlayerProfile::LevelsUnlocked(int d) const { return mLevelsUnlocked[Index(d)]; }
-int PlayerProfile::LevelCount(int d) const { return mLevelCount[Index(d)]; }
+int PlayerProfile::LevelsUnlocked(int d) const
+{
+    return mLevelsUnlocked[Index(d)];
+}
+int PlayerProfile::LevelCount(int d) const
+{
+    return mLevelCount[Index(d)];
+}
 
 const LevelInfo* PlayerProfile::GetLevelInfo(int level, int d) const
 {
@@ -543,8 +552,7 @@ std::string PlayerProfile::StateJson() const
              "{\"difficulty\": %d, \"level\": %d, \"unlocked\": [%d, %d, %d], \"total_moves\": %d, "
              "\"total_solved\": %d, \"total_time\": %d, \"total_hints\": %d, \"total_undos\": %d, "
              "\"seen_tutorial\": %s, \"sounds_on\": %s, \"show_shadows\": %s}",
-             mDifficulty, mLevel, mLevelsUnlocked[0], mLevelsUnlocked[1], mLevelsUnlocked[2], mTotalMoves,
-             mTotalSolved, TotalTime(), mTotalHints, mTotalUndos, flag(mSeenTutorial), flag(mSoundsOn),
-             flag(mShowShadows));
+             mDifficulty, mLevel, mLevelsUnlocked[0], mLevelsUnlocked[1], mLevelsUnlocked[2], mTotalMoves, mTotalSolved,
+             TotalTime(), mTotalHints, mTotalUndos, flag(mSeenTutorial), flag(mSoundsOn), flag(mShowShadows));
     return json;
 }

@@ -34,8 +34,17 @@ void NoteSave(const std::string& path, bool saved, int error)
     if (news && sListener) sListener(trouble);
 }
 
-SaveTrouble CurrentSaveTrouble() { return sTrouble; }
+SaveTrouble CurrentSaveTrouble()
+{
+    return sTrouble;
+}
 
-void SetSaveStatusListener(SaveStatusListener listener) { sListener = listener; }
+void SetSaveStatusListener(SaveStatusListener listener)
+{
+    sListener = listener;
+}
 
-void ResetSaveStatus() { sTrouble = SaveTrouble::kNone; }
+void ResetSaveStatus()
+{
+    sTrouble = SaveTrouble::kNone;
+}

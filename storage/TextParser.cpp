@@ -13,12 +13,30 @@ uint64_t sLength = 0;
 // range of int either way.
 constexpr int kMaxDigits = 127;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsToken(char c) { return IsDigit(c) || IsLetter(c); }
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool AtEnd(uint64_t pos) { return pos >= sLength; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsToken(char c)
+{
+    return IsDigit(c) || IsLetter(c);
+}
+bool IsLineBreak(char c)
+{
+    return c == '\r' || c == '\n';
+}
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool AtEnd(uint64_t pos)
+{
+    return pos >= sLength;
+}
 
 // From pos to the next digit or letter, passing comments; the length when
 // there is none.
@@ -90,7 +108,10 @@ void CP_InitWithChars(const char* text, uint64_t length)
     sCharPos = 0;
 }
 
-uint64_t CP_Position() { return sCharPos; }
+uint64_t CP_Position()
+{
+    return sCharPos;
+}
 
 uint64_t CP_DisposeComment(uint64_t pos)
 {

@@ -50,8 +50,17 @@ bool CP2_ParseString(char* dst, size_t dstSize, bool allowSpaces);
 bool CP2_SkipLine();
 
 template <size_t N>
-bool CP_ParseLine(char (&dst)[N]) { return CP_ParseLine(dst, N); }
+bool CP_ParseLine(char (&dst)[N])
+{
+    return CP_ParseLine(dst, N);
+}
 template <size_t N>
-bool CP2_ParseLine(char (&dst)[N]) { return CP2_ParseLine(dst, N); }
+bool CP2_ParseLine(char (&dst)[N])
+{
+    return CP2_ParseLine(dst, N);
+}
 template <size_t N>
-bool CP2_ParseString(char (&dst)[N], bool allowSpaces) { return CP2_ParseString(dst, N, allowSpaces); }
+bool CP2_ParseString(char (&dst)[N], bool allowSpaces)
+{
+    return CP2_ParseString(dst, N, allowSpaces);
+}

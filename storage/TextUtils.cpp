@@ -1,10 +1,10 @@
 #include "storage/TextUtils.h"
 
+#include <sys/time.h>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/time.h>
 
 namespace {
 
@@ -66,8 +66,7 @@ int numberFlip(int current, int target)
     long long gap = static_cast<long long>(target) - current;
     long long d = (gap < 0 ? -gap : gap) - 1;
     long long step = 1;
-    static const long long kPlaces[][2] = {
-        {20, 10}, {200, 100}, {2000, 1000}, {20000, 10000}, {200000, 100000}};
+    static const long long kPlaces[][2] = {{20, 10}, {200, 100}, {2000, 1000}, {20000, 10000}, {200000, 100000}};
     for (const auto& place : kPlaces) {
         if (d > place[0]) {
             step += place[1];
@@ -78,9 +77,15 @@ int numberFlip(int current, int target)
     return static_cast<int>(gap > 0 ? current + step : current - step);
 }
 
-int Rand(int n) { return n == 0 ? std::rand() : std::rand() % n; }
+int Rand(int n)
+{
+    return n == 0 ? std::rand() : std::rand() % n;
+}
 
-float Rand(float x) { return static_cast<float>(std::rand() % 32000) * x / 32000.0f; }
+float Rand(float x)
+{
+    return static_cast<float>(std::rand() % 32000) * x / 32000.0f;
+}
 
 int64_t GetGlobalTimeMS_()
 {

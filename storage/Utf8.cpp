@@ -4,7 +4,10 @@
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 
 // Number of bytes of the character that starts with c, or 0 when c is not an
 // accepted first byte.
@@ -55,4 +58,7 @@ void UTF8ToExtendedASCII(const char* src, char* dst, size_t dstSize)
     dst[length] = '\0';
 }
 
-void UTF8ToExtendedASCII(const char* src, char* dst) { UTF8ToExtendedASCII(src, dst, SIZE_MAX); }
+void UTF8ToExtendedASCII(const char* src, char* dst)
+{
+    UTF8ToExtendedASCII(src, dst, SIZE_MAX);
+}

@@ -9,12 +9,27 @@
 
 namespace {
 
-bool IsLineBreak(unsigned char c) { return c == '\r' || c == '\n'; }
-bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsLineBreak(unsigned char c)
+{
+    return c == '\r' || c == '\n';
+}
+bool IsBlank(unsigned char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool IsDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-bool CanRead(const s3eFile* file) { return file && file->mReadMode; }
-bool CanWrite(const s3eFile* file) { return file && !file->mReadMode && file->mStream; }
+bool CanRead(const s3eFile* file)
+{
+    return file && file->mReadMode;
+}
+bool CanWrite(const s3eFile* file)
+{
+    return file && !file->mReadMode && file->mStream;
+}
 
 s3eFile* NewWriteHandle(std::FILE* stream)
 {
@@ -78,11 +93,20 @@ int s3eFile::ReadInt(int* out)
     return 1;
 }
 
-bool s3eFile::eof() const { return !mReadMode || mPosition >= mSize; }
+bool s3eFile::eof() const
+{
+    return !mReadMode || mPosition >= mSize;
+}
 
-void s3eFile::Rewind() { mPosition = 0; }
+void s3eFile::Rewind()
+{
+    mPosition = 0;
+}
 
-int s3eFile::DataSize() const { return mReadMode ? mSize : 0; }
+int s3eFile::DataSize() const
+{
+    return mReadMode ? mSize : 0;
+}
 
 void s3eFile::Step(int n)
 {
@@ -170,18 +194,30 @@ void s3eFileUnreadChar(s3eFile* file)
     if (file && file->mPosition > 0) file->mPosition--;
 }
 
-int s3eFileReadString(char* dst, int len, s3eFile* file) { return file ? file->ReadLine(dst, len) : 0; }
+int s3eFileReadString(char* dst, int len, s3eFile* file)
+{
+    return file ? file->ReadLine(dst, len) : 0;
+}
 
-int s3eFileReadInt(int* out, s3eFile* file) { return file ? file->ReadInt(out) : 0; }
+int s3eFileReadInt(int* out, s3eFile* file)
+{
+    return file ? file->ReadInt(out) : 0;
+}
 
-bool s3eFileEOF(s3eFile* file) { return !file || file->eof(); }
+bool s3eFileEOF(s3eFile* file)
+{
+    return !file || file->eof();
+}
 
 void s3eFileRewind(s3eFile* file)
 {
     if (file) file->Rewind();
 }
 
-int s3eFileGetSize(s3eFile* file) { return file ? file->DataSize() : 0; }
+int s3eFileGetSize(s3eFile* file)
+{
+    return file ? file->DataSize() : 0;
+}
 
 int s3eFileWrite(const void* src, int size, int count, s3eFile* file)
 {
@@ -195,9 +231,15 @@ int s3eFileWrite(const void* src, int size, int count, s3eFile* file)
     return 0;
 }
 
-bool s3eFileCheckExists(const char* name) { return name && platform::FileUtils::IsFileExist(name); }
+bool s3eFileCheckExists(const char* name)
+{
+    return name && platform::FileUtils::IsFileExist(name);
+}
 
-int s3eFileDelete(const char* path) { return path ? std::remove(path) : -1; }
+int s3eFileDelete(const char* path)
+{
+    return path ? std::remove(path) : -1;
+}
 
 s3eFile* s3eFileOpenReplacing(const char* path)
 {

@@ -33,7 +33,7 @@ struct s3eFile {
     const unsigned char* mData = nullptr;     // what is read: the owned buffer or a caller's block
     int32_t mSize = 0;
     int32_t mPosition = 0;
-    std::FILE* mStream = nullptr;             // write mode only
+    std::FILE* mStream = nullptr;  // write mode only
 
     // A replacing write handle writes to the temporary file of mTargetPath
     // and is renamed over mTargetPath when it is closed with every write

@@ -8,16 +8,28 @@
 
 namespace {
 
-bool ValidState(int state) { return state >= 0 && state <= 3; }
+bool ValidState(int state)
+{
+    return state >= 0 && state <= 3;
+}
 
 // An opacity 0-255 worked out in ints, kept inside a byte.
-uint8_t ToByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
+uint8_t ToByte(int v)
+{
+    return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+}
 
 }  // namespace
 
-AlphaButton::AlphaButton() : mOverlay(nullptr), mOwnsOverlay(true) { init(); }
+AlphaButton::AlphaButton() : mOverlay(nullptr), mOwnsOverlay(true)
+{
+    init();
+}
 
-AlphaButton::AlphaButton(int id) : AlphaButton() { mID = id; }
+AlphaButton::AlphaButton(int id) : AlphaButton()
+{
+    mID = id;
+}
 
 AlphaButton::~AlphaButton()
 {
@@ -89,22 +101,22 @@ void AlphaButton::setImage(int state, PCImage** slot, bool all)
         return;
     }
     switch (state) {
-    case kNormal:
-        mImages[kNormal] = slot;
-        takeSizeFrom(slot);
-        break;
-    case kOver:
-        mImages[kOver] = slot;
-        break;
-    case kPressed:
-        mImages[kPressed] = slot;
-        if (!mImages[kNormal]) takeSizeFrom(slot);
-        break;
-    case kDisabled:
-        mImages[kDisabled] = slot;
-        break;
-    default:
-        break;
+        case kNormal:
+            mImages[kNormal] = slot;
+            takeSizeFrom(slot);
+            break;
+        case kOver:
+            mImages[kOver] = slot;
+            break;
+        case kPressed:
+            mImages[kPressed] = slot;
+            if (!mImages[kNormal]) takeSizeFrom(slot);
+            break;
+        case kDisabled:
+            mImages[kDisabled] = slot;
+            break;
+        default:
+            break;
     }
 }
 
@@ -113,7 +125,10 @@ void AlphaButton::replaceImages(PCImage** slot)
     for (int s = 0; s < 4; ++s) mImages[s] = slot;
 }
 
-PCImage** AlphaButton::imageSlot(int state) const { return ValidState(state) ? mImages[state] : nullptr; }
+PCImage** AlphaButton::imageSlot(int state) const
+{
+    return ValidState(state) ? mImages[state] : nullptr;
+}
 
 void AlphaButton::setCel(int state, int col, int row, bool all)
 {
@@ -124,8 +139,14 @@ void AlphaButton::setCel(int state, int col, int row, bool all)
     }
 }
 
-int AlphaButton::celCol(int state) const { return ValidState(state) ? mCels[state][0] : 0; }
-int AlphaButton::celRow(int state) const { return ValidState(state) ? mCels[state][1] : 0; }
+int AlphaButton::celCol(int state) const
+{
+    return ValidState(state) ? mCels[state][0] : 0;
+}
+int AlphaButton::celRow(int state) const
+{
+    return ValidState(state) ? mCels[state][1] : 0;
+}
 
 void AlphaButton::SetOverLayImage(PCImage* image, int ox, int oy, bool shared)
 {
@@ -176,8 +197,14 @@ void AlphaButton::setSize(int w, int h)
     mHeight = h;
 }
 
-int AlphaButton::drawX() const { return mX + mOffsetX + (mState == kPressed ? mPressedOffsetX : 0); }
-int AlphaButton::drawY() const { return mY + mOffsetY + (mState == kPressed ? mPressedOffsetY : 0); }
+int AlphaButton::drawX() const
+{
+    return mX + mOffsetX + (mState == kPressed ? mPressedOffsetX : 0);
+}
+int AlphaButton::drawY() const
+{
+    return mY + mOffsetY + (mState == kPressed ? mPressedOffsetY : 0);
+}
 
 // Caption and colours.
 
@@ -210,7 +237,10 @@ void AlphaButton::setColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
     mHasColor = true;
 }
 
-void AlphaButton::setAlpha(float a) { mAlpha = mWantedAlpha = a; }
+void AlphaButton::setAlpha(float a)
+{
+    mAlpha = mWantedAlpha = a;
+}
 
 void AlphaButton::setDisabled(bool disabled, int alpha)
 {
@@ -231,8 +261,10 @@ void AlphaButton::setSliderVal(float v)
 {
     if (v < 0) v = 0;
     if (v > 1) v = 1;
-    if (mSliderKind == kHorizontalSlider) mSliderPosition = static_cast<int>(v * mSliderLength);
-    else if (mSliderKind == kVerticalSlider) mSliderPosition = static_cast<int>((1 - v) * mSliderLength);
+    if (mSliderKind == kHorizontalSlider)
+        mSliderPosition = static_cast<int>(v * mSliderLength);
+    else if (mSliderKind == kVerticalSlider)
+        mSliderPosition = static_cast<int>((1 - v) * mSliderLength);
 }
 
 float AlphaButton::sliderVal() const
@@ -258,8 +290,10 @@ bool AlphaButton::over(int px, int py, bool evenIfDisabled) const
     if (mState == kDisabled && !evenIfDisabled) return false;
     int originX = mX;
     int originY = mY;
-    if (mSliderKind == kHorizontalSlider) originX += mSliderPosition;
-    else if (mSliderKind == kVerticalSlider) originY += mSliderPosition;
+    if (mSliderKind == kHorizontalSlider)
+        originX += mSliderPosition;
+    else if (mSliderKind == kVerticalSlider)
+        originY += mSliderPosition;
     int dx = px - originX;
     int dy = py - originY;
     return mPadLeft <= dx && dx < mWidth + mPadRight && mPadTop <= dy && dy < mHeight + mPadBottom;
@@ -325,8 +359,10 @@ void AlphaButton::draw(Graphics* g)
     int knob = mSliderPosition;
     if (knob < 0) knob = 0;
     if (knob > mSliderLength) knob = mSliderLength;
-    if (mSliderKind == kHorizontalSlider) px += knob;
-    else if (mSliderKind == kVerticalSlider) py += knob;
+    if (mSliderKind == kHorizontalSlider)
+        px += knob;
+    else if (mSliderKind == kVerticalSlider)
+        py += knob;
 
     if (ValidState(mState)) {
         PCImage** slot = mImages[mState];

@@ -35,10 +35,19 @@ bool OnTrack(const AlphaButton* b, int px, int py)
 
 AlphaButtonManager::AlphaButtonManager() : mActive(nullptr), mGrabOffset(0), mDisabled(false) {}
 
-AlphaButtonManager::~AlphaButtonManager() { Clear(); }
+AlphaButtonManager::~AlphaButtonManager()
+{
+    Clear();
+}
 
-void AlphaButtonManager::AddButton(AlphaButton* b) { mButtons.Append(b); }
-void AlphaButtonManager::AddZone(AlphaButton* b) { mZones.Append(b); }
+void AlphaButtonManager::AddButton(AlphaButton* b)
+{
+    mButtons.Append(b);
+}
+void AlphaButtonManager::AddZone(AlphaButton* b)
+{
+    mZones.Append(b);
+}
 
 AlphaButton* AlphaButtonManager::GetButton(int id) const
 {
@@ -47,8 +56,14 @@ AlphaButton* AlphaButtonManager::GetButton(int id) const
     return nullptr;
 }
 
-bool AlphaButtonManager::HasButton(AlphaButton* b) const { return mButtons.Contains(b); }
-bool AlphaButtonManager::HasButton(int id) const { return GetButton(id) != nullptr; }
+bool AlphaButtonManager::HasButton(AlphaButton* b) const
+{
+    return mButtons.Contains(b);
+}
+bool AlphaButtonManager::HasButton(int id) const
+{
+    return GetButton(id) != nullptr;
+}
 
 void AlphaButtonManager::Remove(AlphaButton* b, bool destroy)
 {
@@ -93,7 +108,10 @@ void AlphaButtonManager::SetDisabled(bool disabled)
     if (disabled) releaseActive();
 }
 
-void AlphaButtonManager::Abort() { releaseActive(); }
+void AlphaButtonManager::Abort()
+{
+    releaseActive();
+}
 
 void AlphaButtonManager::DisableAll()
 {
@@ -173,8 +191,10 @@ int AlphaButtonManager::TouchBegan(int x, int y, unsigned int touch)
     AlphaButton* track = nullptr;
     for (Traverser<AlphaButton*> t(mButtons); t.Valid(); t.Next()) {
         AlphaButton* b = t.Value();
-        if (b->over(x, y, false)) hit = b;
-        else if (b->isSlider() && !b->disabled() && OnTrack(b, x, y)) track = b;
+        if (b->over(x, y, false))
+            hit = b;
+        else if (b->isSlider() && !b->disabled() && OnTrack(b, x, y))
+            track = b;
     }
     if (!hit) return track ? grabSliderTrack(track, x, y) : 0;
 

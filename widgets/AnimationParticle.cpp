@@ -27,7 +27,10 @@ AnimationParticle::AnimationParticle(float x, float y, KVAnimation* a) : Animati
     AnimationParticle::setAnimation(a);
 }
 
-bool AnimationParticle::update(float step) { return mAnimation.updateF(step); }
+bool AnimationParticle::update(float step)
+{
+    return mAnimation.updateF(step);
+}
 
 void AnimationParticle::draw(Graphics* g)
 {
@@ -44,9 +47,15 @@ void AnimationParticle::draw(Graphics* g)
     if (mAdditive) g->SetDrawMode(0);
 }
 
-void AnimationParticle::setAnimation(KVAnimation* a) { AttachParticleAnimation(&mAnimation, a, &mX, &mY); }
+void AnimationParticle::setAnimation(KVAnimation* a)
+{
+    AttachParticleAnimation(&mAnimation, a, &mX, &mY);
+}
 
-void AnimationParticle::setAnimationSpeed(float speed) { mAnimation.setSpeed(speed); }
+void AnimationParticle::setAnimationSpeed(float speed)
+{
+    mAnimation.setSpeed(speed);
+}
 
 void AnimationParticle::setColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
 {
@@ -57,7 +66,10 @@ void AnimationParticle::setColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
     mColored = true;
 }
 
-void AnimationParticle::setAdditive(bool additive) { mAdditive = additive; }
+void AnimationParticle::setAdditive(bool additive)
+{
+    mAdditive = additive;
+}
 
 // MovingAnimationParticle.
 
@@ -71,7 +83,10 @@ bool MovingAnimationParticle::update(float step)
     return AnimationParticle::update(step);
 }
 
-void MovingAnimationParticle::setSrcVector(float x, float y) { mMotion.setSource(x, y); }
+void MovingAnimationParticle::setSrcVector(float x, float y)
+{
+    mMotion.setSource(x, y);
+}
 
 void MovingAnimationParticle::setDstVector(float x, float y)
 {
@@ -79,4 +94,7 @@ void MovingAnimationParticle::setDstVector(float x, float y)
     mMotion.dstY = y;
 }
 
-void MovingAnimationParticle::setVectorSpd(float speed) { mMotion.speed = speed; }
+void MovingAnimationParticle::setVectorSpd(float speed)
+{
+    mMotion.speed = speed;
+}

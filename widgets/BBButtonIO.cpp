@@ -26,10 +26,14 @@ void OffsetTowardEdge(AlphaButton* b, float e)
     int toTop = cy;
     int toBottom = h - cy;
     int nearest = std::min(std::min(toLeft, toRight), std::min(toTop, toBottom));
-    if (nearest == toLeft) b->setOffset(static_cast<int>(-e * (toLeft + b->width() / 2)), 0);
-    else if (nearest == toRight) b->setOffset(static_cast<int>(e * (toRight + b->width() / 2)), 0);
-    else if (nearest == toTop) b->setOffset(0, static_cast<int>(-e * (toTop + b->height() / 2)));
-    else b->setOffset(0, static_cast<int>(e * (toBottom + b->height() / 2)));
+    if (nearest == toLeft)
+        b->setOffset(static_cast<int>(-e * (toLeft + b->width() / 2)), 0);
+    else if (nearest == toRight)
+        b->setOffset(static_cast<int>(e * (toRight + b->width() / 2)), 0);
+    else if (nearest == toTop)
+        b->setOffset(0, static_cast<int>(-e * (toTop + b->height() / 2)));
+    else
+        b->setOffset(0, static_cast<int>(e * (toBottom + b->height() / 2)));
 }
 
 void OffsetByTurn(AlphaButton* b, float angle)
@@ -47,7 +51,10 @@ void OffsetByTurn(AlphaButton* b, float angle)
 
 }  // namespace
 
-BBButtonIO::BBButtonIO(AlphaButtonManager* buttons) : mButtons(buttons) { Init(); }
+BBButtonIO::BBButtonIO(AlphaButtonManager* buttons) : mButtons(buttons)
+{
+    Init();
+}
 
 void BBButtonIO::Init()
 {
@@ -60,7 +67,10 @@ void BBButtonIO::Init()
     mTranslate = false;
 }
 
-void BBButtonIO::SetDuration(float seconds) { mSpeed = SpeedForSeconds(seconds); }
+void BBButtonIO::SetDuration(float seconds)
+{
+    mSpeed = SpeedForSeconds(seconds);
+}
 
 void BBButtonIO::In(int message)
 {
@@ -86,12 +96,17 @@ void BBButtonIO::placeButtons()
     for (bool more = mButtons->GetButtonTraverser(t); more; more = t.Next()) {
         AlphaButton* b = t.Value();
         if (!b->letManagerDraw()) continue;
-        if (mTranslate) OffsetTowardEdge(b, e);
-        else OffsetByTurn(b, e * mRotation);
+        if (mTranslate)
+            OffsetTowardEdge(b, e);
+        else
+            OffsetByTurn(b, e * mRotation);
     }
 }
 
-void BBButtonIO::Execute(Graphics* g, int message) { Execute(g, message, 1); }
+void BBButtonIO::Execute(Graphics* g, int message)
+{
+    Execute(g, message, 1);
+}
 
 void BBButtonIO::Execute(Graphics* g, int, float s)
 {

@@ -17,7 +17,10 @@ ButtonScaleIO::ButtonScaleIO(AlphaButtonManager* buttons)
     SetupButtons(buttons);
 }
 
-ButtonScaleIO::~ButtonScaleIO() { clearWrappers(); }
+ButtonScaleIO::~ButtonScaleIO()
+{
+    clearWrappers();
+}
 
 void ButtonScaleIO::clearWrappers()
 {
@@ -36,7 +39,10 @@ void ButtonScaleIO::SetupButtons(AlphaButtonManager* buttons)
     }
 }
 
-void ButtonScaleIO::SetDuration(float steps) { mSpeed = steps > 0 ? 1 / steps : 1; }
+void ButtonScaleIO::SetDuration(float steps)
+{
+    mSpeed = steps > 0 ? 1 / steps : 1;
+}
 
 void ButtonScaleIO::staggerDelays()
 {

@@ -10,10 +10,7 @@
 #include "widgets/FadingParticle.h"
 #include "widgets/RMFParticle.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 CurvePoofParticle::CurvePoofParticle(int pointCount, ParticleManager* manager, PCImage** image, float duration,
                                      float delay)
@@ -25,8 +22,7 @@ CurvePoofParticle::CurvePoofParticle(int pointCount, ParticleManager* manager, P
       mRotatingCurve(false),
       mRotationSpeed(0),
       mCurveAngle(0)
-{
-}
+{}
 
 void CurvePoofParticle::setCurveRotationSpeed(float degreesPerStep)
 {

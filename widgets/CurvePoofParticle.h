@@ -13,9 +13,17 @@ public:
 
     bool update(float step) override;
 
-    void setCurveScale(float start, float end) { mCurveScaleStart = start; mCurveScaleEnd = end; }
+    void setCurveScale(float start, float end)
+    {
+        mCurveScaleStart = start;
+        mCurveScaleEnd = end;
+    }
     using TailParticle::setParticleSpeed;
-    void setParticleSpeed(float start, float end) { mSpeedStart = start; mSpeedEnd = end; }
+    void setParticleSpeed(float start, float end)
+    {
+        mSpeedStart = start;
+        mSpeedEnd = end;
+    }
     void setCurveRotationSpeed(float degreesPerStep);
 
     float curveAngle() const { return mCurveAngle; }

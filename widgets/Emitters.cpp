@@ -6,10 +6,7 @@
 #include "storage/TextUtils.h"
 #include "widgets/FadingParticle.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 // BasicEmitter.
 
@@ -19,7 +16,10 @@ BasicEmitter::BasicEmitter(ParticleManager* manager, PCImage** image, float x, f
     setParticleDelay(kDefaultDelay);
 }
 
-float BasicEmitter::jitter(float v) const { return v * (1 + Rand(mRandomness) - mRandomness / 2); }
+float BasicEmitter::jitter(float v) const
+{
+    return v * (1 + Rand(mRandomness) - mRandomness / 2);
+}
 
 void BasicEmitter::emitOne()
 {
@@ -51,8 +51,7 @@ bool BasicEmitter::update(float step)
 
 SpiroEmitter::SpiroEmitter(ParticleManager* manager, PCImage** image, float x, float y)
     : BasicEmitter(manager, image, x, y), mStartX(x), mStartY(y), mAngle(0), mRadius(0), mLife(1)
-{
-}
+{}
 
 bool SpiroEmitter::update(float step)
 {

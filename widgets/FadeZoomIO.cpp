@@ -5,7 +5,10 @@
 #include "framework/Board.h"
 #include "graphics/Graphics.h"
 
-FadeZoomIO::FadeZoomIO() { Init(); }
+FadeZoomIO::FadeZoomIO()
+{
+    Init();
+}
 
 void FadeZoomIO::Init()
 {
@@ -14,7 +17,10 @@ void FadeZoomIO::Init()
     mZoom = 0.5f;
 }
 
-void FadeZoomIO::SetDuration(float seconds) { mSpeed = SpeedForSeconds(seconds); }
+void FadeZoomIO::SetDuration(float seconds)
+{
+    mSpeed = SpeedForSeconds(seconds);
+}
 
 void FadeZoomIO::In(int message)
 {
@@ -22,7 +28,10 @@ void FadeZoomIO::In(int message)
     mP = 0;
 }
 
-void FadeZoomIO::UpdateF(float step) { advanceProgress(&mP, mSpeed, step); }
+void FadeZoomIO::UpdateF(float step)
+{
+    advanceProgress(&mP, mSpeed, step);
+}
 
 float FadeZoomIO::Zoom() const
 {

@@ -8,7 +8,10 @@
 
 namespace {
 
-int ClampByte(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+int ClampByte(int v)
+{
+    return v < 0 ? 0 : v > 255 ? 255 : v;
+}
 
 }  // namespace
 
@@ -37,7 +40,10 @@ FadingParticle::FadingParticle(float x, float y, PCImage** image)
     for (int i = 0; i < 4; ++i) mColor[i] = mDstColor[i] = 255;
 }
 
-bool FadingParticle::update(float step) { return fade(step); }
+bool FadingParticle::update(float step)
+{
+    return fade(step);
+}
 
 bool FadingParticle::fade(float step)
 {
@@ -112,8 +118,8 @@ void FadingParticle::draw(Graphics* g)
 {
     PCImage* img = image();
     if (!img) return;
-    int a = mPulseAmplitude != 0 ? static_cast<int>(mAlpha + pulseTerm())
-                                 : (mColor[3] * static_cast<int>(mAlpha)) / 256;
+    int a =
+        mPulseAmplitude != 0 ? static_cast<int>(mAlpha + pulseTerm()) : (mColor[3] * static_cast<int>(mAlpha)) / 256;
     a = ClampByte(a);
     beginDraw(g, a, a);
     if (!mScaled) {
@@ -163,9 +169,15 @@ void FadingParticle::setDstColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
     mHasDstColor = true;
 }
 
-void FadingParticle::setSpeed(float fadeSpeed) { mFadeSpeed = fadeSpeed; }
+void FadingParticle::setSpeed(float fadeSpeed)
+{
+    mFadeSpeed = fadeSpeed;
+}
 
-void FadingParticle::setAdditive(bool additive) { mAdditive = additive; }
+void FadingParticle::setAdditive(bool additive)
+{
+    mAdditive = additive;
+}
 
 void FadingParticle::setFadeInAndOut(bool on)
 {
@@ -173,7 +185,10 @@ void FadingParticle::setFadeInAndOut(bool on)
     if (on) mAlpha = 0;
 }
 
-void FadingParticle::setFadePause(float steps) { mFadePause = steps; }
+void FadingParticle::setFadePause(float steps)
+{
+    mFadePause = steps;
+}
 
 void FadingParticle::setPulse(float amplitude, float speed)
 {
@@ -183,7 +198,10 @@ void FadingParticle::setPulse(float amplitude, float speed)
     mAlpha = 255 - amplitude;
 }
 
-void FadingParticle::setScale(float start, float end) { setScale(start, end, start, end); }
+void FadingParticle::setScale(float start, float end)
+{
+    setScale(start, end, start, end);
+}
 
 void FadingParticle::setScale(float startX, float endX, float startY, float endY)
 {
@@ -204,7 +222,10 @@ bool MovingFadingParticle::update(float step)
     return fade(step);
 }
 
-void MovingFadingParticle::setSrcVector(float x, float y) { mMotion.setSource(x, y); }
+void MovingFadingParticle::setSrcVector(float x, float y)
+{
+    mMotion.setSource(x, y);
+}
 
 void MovingFadingParticle::setDstVector(float x, float y)
 {
@@ -212,7 +233,10 @@ void MovingFadingParticle::setDstVector(float x, float y)
     mMotion.dstY = y;
 }
 
-void MovingFadingParticle::setVectorSpd(float speed) { mMotion.speed = speed; }
+void MovingFadingParticle::setVectorSpd(float speed)
+{
+    mMotion.speed = speed;
+}
 
 void MovingFadingParticle::setCombinedSpeed(float speed)
 {
@@ -236,11 +260,20 @@ bool FadingAnimationParticle::update(float step)
     return fade(step);
 }
 
-void FadingAnimationParticle::draw(Graphics* g) { drawAnimationCel(g, mAnimation, false); }
+void FadingAnimationParticle::draw(Graphics* g)
+{
+    drawAnimationCel(g, mAnimation, false);
+}
 
-void FadingAnimationParticle::setAnimation(KVAnimation* a) { AttachParticleAnimation(&mAnimation, a, &mX, &mY); }
+void FadingAnimationParticle::setAnimation(KVAnimation* a)
+{
+    AttachParticleAnimation(&mAnimation, a, &mX, &mY);
+}
 
-void FadingAnimationParticle::setAnimationSpeed(float speed) { mAnimation.setSpeed(speed); }
+void FadingAnimationParticle::setAnimationSpeed(float speed)
+{
+    mAnimation.setSpeed(speed);
+}
 
 // MovingFadingAnimationParticle.
 
@@ -259,11 +292,17 @@ bool MovingFadingAnimationParticle::update(float step)
     return fade(step);
 }
 
-void MovingFadingAnimationParticle::draw(Graphics* g) { drawAnimationCel(g, mAnimation, mScaled); }
+void MovingFadingAnimationParticle::draw(Graphics* g)
+{
+    drawAnimationCel(g, mAnimation, mScaled);
+}
 
 void MovingFadingAnimationParticle::setAnimation(KVAnimation* a)
 {
     AttachParticleAnimation(&mAnimation, a, &mX, &mY);
 }
 
-void MovingFadingAnimationParticle::setAnimationSpeed(float speed) { mAnimation.setSpeed(speed); }
+void MovingFadingAnimationParticle::setAnimationSpeed(float speed)
+{
+    mAnimation.setSpeed(speed);
+}

@@ -20,7 +20,10 @@ void IOEffect::UpdateF(float) {}
 
 void IOEffect::Execute(Graphics*, int) {}
 
-float IOEffect::GetParam() { return 0; }
+float IOEffect::GetParam()
+{
+    return 0;
+}
 
 void IOEffect::advanceProgress(float* p, float speed, float step)
 {
@@ -41,4 +44,7 @@ void IOEffect::finishIfOut(float p)
     if (mState == kGoingOut && p <= 0) mState = kOut;
 }
 
-float IOEffect::SpeedForSeconds(float seconds) { return seconds > 0 ? 0.01f / seconds : 1.0f; }
+float IOEffect::SpeedForSeconds(float seconds)
+{
+    return seconds > 0 ? 0.01f / seconds : 1.0f;
+}

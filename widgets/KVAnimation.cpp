@@ -19,8 +19,7 @@ KVAnimation::KVAnimation()
       mY(0),
       mNewCol(0),
       mDone(true)
-{
-}
+{}
 
 KVAnimation::KVAnimation(PCImage** image) : KVAnimation()
 {
@@ -77,7 +76,10 @@ void KVAnimation::addFrame(int col, int row, int duration, float ox, float oy)
     mFrames->Append(new AnimationFrame(col, row, duration, ox, oy));
 }
 
-void KVAnimation::addFrame(int col, int duration, float ox, float oy) { addFrame(col, mBaseRow, duration, ox, oy); }
+void KVAnimation::addFrame(int col, int duration, float ox, float oy)
+{
+    addFrame(col, mBaseRow, duration, ox, oy);
+}
 
 void KVAnimation::init()
 {
@@ -137,10 +139,22 @@ void KVAnimation::clear()
     mFrameCounter = 0;
 }
 
-int KVAnimation::row() const { return mCurrent ? mCurrent->value->row : 0; }
-int KVAnimation::col() const { return mCurrent ? mCurrent->value->column : 0; }
-float KVAnimation::offsetX() const { return mCurrent ? mCurrent->value->offsetX : 0; }
-float KVAnimation::offsetY() const { return mCurrent ? mCurrent->value->offsetY : 0; }
+int KVAnimation::row() const
+{
+    return mCurrent ? mCurrent->value->row : 0;
+}
+int KVAnimation::col() const
+{
+    return mCurrent ? mCurrent->value->column : 0;
+}
+float KVAnimation::offsetX() const
+{
+    return mCurrent ? mCurrent->value->offsetX : 0;
+}
+float KVAnimation::offsetY() const
+{
+    return mCurrent ? mCurrent->value->offsetY : 0;
+}
 
 bool KVAnimation::getFrame(int n)
 {

@@ -15,8 +15,7 @@ public:
         AnimationFrame() = default;
         AnimationFrame(int col, int row, int duration, float ox, float oy)
             : row(row), column(col), duration(duration), offsetX(ox), offsetY(oy)
-        {
-        }
+        {}
         int row = 0;
         int column = 0;
         int duration = 100;

@@ -14,12 +14,14 @@ PCParticle::PCParticle(float x, float y)
       mPushStrength(0),
       mStartSound(nullptr),
       mStartVolume(1)
-{
-}
+{}
 
 PCParticle::~PCParticle() = default;
 
-bool PCParticle::update(float) { return false; }
+bool PCParticle::update(float)
+{
+    return false;
+}
 
 void PCParticle::draw(Graphics*) {}
 

@@ -11,10 +11,7 @@
 #include "widgets/PCParticle.h"
 #include "widgets/RMFParticle.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 int RandomCel(PCImage** slot)
 {
@@ -25,7 +22,10 @@ int RandomCel(PCImage** slot)
 
 ParticleManager::ParticleManager() = default;
 
-ParticleManager::~ParticleManager() { clear(); }
+ParticleManager::~ParticleManager()
+{
+    clear();
+}
 
 void ParticleManager::addParticle(PCParticle* p)
 {
@@ -33,7 +33,10 @@ void ParticleManager::addParticle(PCParticle* p)
     if (p->pause() <= 0 && p->getStartSound()) Board::PlaySound(p->getStartSound(), p->getStartSoundVolume(), 0, 1);
 }
 
-void ParticleManager::addParticleFirst(PCParticle* p) { mParticles.PushFront(p); }
+void ParticleManager::addParticleFirst(PCParticle* p)
+{
+    mParticles.PushFront(p);
+}
 
 void ParticleManager::update(float step)
 {

@@ -7,16 +7,15 @@
 #include "graphics/PCImage.h"
 #include "motion/QuadraticBezierCurve.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 RMFParticle::RMFParticle(float x, float y, PCImage** image, float angle, float angleSpeed)
-    : MovingFadingParticle(x, y, image), mAngle(angle), mAngleSpeed(angleSpeed), mFlipped(false),
+    : MovingFadingParticle(x, y, image),
+      mAngle(angle),
+      mAngleSpeed(angleSpeed),
+      mFlipped(false),
       mDirectionRotation(false)
-{
-}
+{}
 
 bool RMFParticle::update(float step)
 {

@@ -5,7 +5,10 @@
 #include "framework/Board.h"
 #include "graphics/Graphics.h"
 
-SlideIO::SlideIO(int direction) : mDirection(direction) { Init(); }
+SlideIO::SlideIO(int direction) : mDirection(direction)
+{
+    Init();
+}
 
 void SlideIO::Init()
 {
@@ -21,7 +24,10 @@ void SlideIO::Init()
     mCentreOffsetX = mCentreOffsetY = 0;
 }
 
-void SlideIO::SetDuration(float seconds) { mSpeed = SpeedForSeconds(seconds); }
+void SlideIO::SetDuration(float seconds)
+{
+    mSpeed = SpeedForSeconds(seconds);
+}
 
 void SlideIO::SetFadeColor(int r, int g, int b, int alpha)
 {
@@ -53,9 +59,15 @@ void SlideIO::UpdateF(float step)
     advanceProgress(&mP, mSpeed, step);
 }
 
-float SlideIO::GetScale(float s) const { return mCurve.y(mP * mP) * s; }
+float SlideIO::GetScale(float s) const
+{
+    return mCurve.y(mP * mP) * s;
+}
 
-void SlideIO::Execute(Graphics* g, int message) { Execute(g, message, 1); }
+void SlideIO::Execute(Graphics* g, int message)
+{
+    Execute(g, message, 1);
+}
 
 void SlideIO::Execute(Graphics* g, int, float s)
 {
@@ -72,20 +84,20 @@ void SlideIO::Execute(Graphics* g, int, float s)
     float w = static_cast<float>(Board::GetWidth());
     float h = static_cast<float>(Board::GetHeight());
     switch (mDirection) {
-    case 0:
-        g->Translate(0, -v * h);
-        break;
-    case 1:
-        g->Translate(0, v * h);
-        break;
-    case 2:
-        g->Translate(-v * w, 0);
-        break;
-    case 3:
-        g->Translate(v * w, 0);
-        break;
-    default:
-        break;
+        case 0:
+            g->Translate(0, -v * h);
+            break;
+        case 1:
+            g->Translate(0, v * h);
+            break;
+        case 2:
+            g->Translate(-v * w, 0);
+            break;
+        case 3:
+            g->Translate(v * w, 0);
+            break;
+        default:
+            break;
     }
     g->SetScale(scale, scale, centreX, centreY);
 }
@@ -95,6 +107,8 @@ void SlideIO::DrawFade(Graphics* g)
     if (mFadeAlpha == 0) return;
     int alpha = static_cast<int>(mP * mFadeAlpha);
     g->SetColor(static_cast<uint8_t>(mFadeR), static_cast<uint8_t>(mFadeG), static_cast<uint8_t>(mFadeB),
-                static_cast<uint8_t>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha));
+                static_cast<uint8_t>(alpha < 0     ? 0
+                                     : alpha > 255 ? 255
+                                                   : alpha));
     g->FillRect(0, 0, Board::GetWidth(), Board::GetHeight());
 }

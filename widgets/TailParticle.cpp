@@ -65,10 +65,12 @@ TailParticle::TailParticle(ParticleManager* manager, PCImage** image, float x, f
       mDstColor{255, 255, 255},
       mSpread(0),
       mDistanceAlpha(false)
-{
-}
+{}
 
-TailParticle::~TailParticle() { delete[] mPoints; }
+TailParticle::~TailParticle()
+{
+    delete[] mPoints;
+}
 
 void TailParticle::draw(Graphics*) {}
 
@@ -77,23 +79,26 @@ void TailParticle::draw(Graphics*) {}
 void TailParticle::setPoint(int i, float x, float y)
 {
     switch (mKind) {
-    case kQuadratic:
-        mQuadratic.setPoint(i, x, y);
-        break;
-    case kCubic:
-        mCubic.setPoint(i, x, y);
-        break;
-    case kPointArray:
-        if (i < 0 || i >= mPointCount) return;
-        mPoints[2 * i] = x;
-        mPoints[2 * i + 1] = y;
-        break;
-    case kNoCurve:
-        break;
+        case kQuadratic:
+            mQuadratic.setPoint(i, x, y);
+            break;
+        case kCubic:
+            mCubic.setPoint(i, x, y);
+            break;
+        case kPointArray:
+            if (i < 0 || i >= mPointCount) return;
+            mPoints[2 * i] = x;
+            mPoints[2 * i + 1] = y;
+            break;
+        case kNoCurve:
+            break;
     }
 }
 
-void TailParticle::setParticleDelay(float seconds) { mShedDelay = seconds * 100; }
+void TailParticle::setParticleDelay(float seconds)
+{
+    mShedDelay = seconds * 100;
+}
 
 void TailParticle::setColor(uint8_t r, uint8_t g, uint8_t b)
 {
@@ -146,21 +151,21 @@ void TailParticle::curveAt(float t, float* px, float* py, float* tx, float* ty) 
 {
     *px = *py = *tx = *ty = 0;
     switch (mKind) {
-    case kQuadratic:
-        mQuadratic.evaluate(px, py, t);
-        *tx = mQuadratic.dx(t);
-        *ty = mQuadratic.dy(t);
-        break;
-    case kCubic:
-        mCubic.evaluate(px, py, t);
-        mCubic.evaluateDeriv(tx, ty, t, true);
-        break;
-    case kPointArray:
-        ccurveEvaluate(px, py, mPoints, mPointCount, t, mClosed, mBending);
-        ccurveEvaluateDeriv(tx, ty, mPoints, mPointCount, t, mClosed, mBending, true);
-        break;
-    case kNoCurve:
-        break;
+        case kQuadratic:
+            mQuadratic.evaluate(px, py, t);
+            *tx = mQuadratic.dx(t);
+            *ty = mQuadratic.dy(t);
+            break;
+        case kCubic:
+            mCubic.evaluate(px, py, t);
+            mCubic.evaluateDeriv(tx, ty, t, true);
+            break;
+        case kPointArray:
+            ccurveEvaluate(px, py, mPoints, mPointCount, t, mClosed, mBending);
+            ccurveEvaluateDeriv(tx, ty, mPoints, mPointCount, t, mClosed, mBending, true);
+            break;
+        case kNoCurve:
+            break;
     }
     float length = std::sqrt(*tx * *tx + *ty * *ty);
     if (length > 0) {
@@ -206,7 +211,10 @@ MovingFadingParticle* TailParticle::makeParticle(float x, float y) const
     return p;
 }
 
-float TailParticle::jitteredFade() const { return mFadeSpeed + Rand(0.2f * mFadeSpeed) - 0.1f * mFadeSpeed; }
+float TailParticle::jitteredFade() const
+{
+    return mFadeSpeed + Rand(0.2f * mFadeSpeed) - 0.1f * mFadeSpeed;
+}
 
 void TailParticle::releaseParticle(MovingFadingParticle* p, float fade, float sx, float sy, bool moving) const
 {
@@ -219,8 +227,10 @@ void TailParticle::releaseParticle(MovingFadingParticle* p, float fade, float sx
     p->setVectorSpd(fade);
     if (mColorCount >= 1) p->setColor(mColor[0], mColor[1], mColor[2], 255);
     if (mColorCount == 2) p->setDstColor(mDstColor[0], mDstColor[1], mDstColor[2], 255);
-    if (mManager) mManager->addParticleFirst(p);
-    else delete p;
+    if (mManager)
+        mManager->addParticleFirst(p);
+    else
+        delete p;
 }
 
 void TailParticle::shedOne(float px, float py, float tx, float ty)

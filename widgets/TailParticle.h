@@ -36,13 +36,30 @@ public:
     void setRandomness(float randomness) { mRandomness = randomness; }
     void setParticleSpeed(float speed) { mParticleSpeed = speed; }
     // The destination vector's y, so shed particles fall (or rise).
-    void setGravity(float gravity) { mGravity = gravity; mHasGravity = true; }
-    void setDestinationVectorMultiply(float mx, float my) { mMultiplyX = mx; mMultiplyY = my; }
+    void setGravity(float gravity)
+    {
+        mGravity = gravity;
+        mHasGravity = true;
+    }
+    void setDestinationVectorMultiply(float mx, float my)
+    {
+        mMultiplyX = mx;
+        mMultiplyY = my;
+    }
     // Fraction of full alpha the shed particles lose per step.
     void setFadeSpeed(float fade) { mFadeSpeed = fade; }
     // Shed particles spin at about this many degrees per update.
-    void setAngleSpeed(float speed) { mAngleSpeed = speed; mRotating = true; }
-    void setParticleScale(float start, float end) { mScaleStart = start; mScaleEnd = end; mScaled = true; }
+    void setAngleSpeed(float speed)
+    {
+        mAngleSpeed = speed;
+        mRotating = true;
+    }
+    void setParticleScale(float start, float end)
+    {
+        mScaleStart = start;
+        mScaleEnd = end;
+        mScaled = true;
+    }
     void setColor(uint8_t r, uint8_t g, uint8_t b);
     void setColor(uint8_t r, uint8_t g, uint8_t b, uint8_t dr, uint8_t dg, uint8_t db);
     // Width of the band around the curve in which particles appear.

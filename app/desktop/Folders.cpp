@@ -49,8 +49,8 @@ std::string InstalledResources()
 bool SetUpFolders(const Options& options, std::string* error)
 {
     using platform::FileUtils;
-    const std::string data = FileUtils::AbsoluteFolder(options.dataDir.empty() ? FileUtils::DefaultWritablePath()
-                                                                               : options.dataDir);
+    const std::string data =
+        FileUtils::AbsoluteFolder(options.dataDir.empty() ? FileUtils::DefaultWritablePath() : options.dataDir);
     const std::string cache =
         FileUtils::AbsoluteFolder(options.cacheDir.empty() ? platform::DefaultCachePath() : options.cacheDir);
     for (const auto& [what, folder] : {std::pair<const char*, const std::string&>{"data", data}, {"cache", cache}}) {

@@ -13,9 +13,9 @@ constexpr long kLargestWindowSide = 16384;
 
 bool NeedsValue(const std::string& name)
 {
-    static const char* const kWithValue[] = {"--frames", "--seed", "--script", "--window", "--level",
-                                             "--resources", "--data-dir", "--cache-dir", "--state-out", "--stats-out", "--timeline-out",
-                                             "--callgrind-frames"};
+    static const char* const kWithValue[] = {"--frames",    "--seed",      "--script",       "--window",
+                                             "--level",     "--resources", "--data-dir",     "--cache-dir",
+                                             "--state-out", "--stats-out", "--timeline-out", "--callgrind-frames"};
     for (const char* option : kWithValue)
         if (name == option) return true;
     return false;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/Numbers.h"
-#include "platform/Renderer.h"
 #include "app/RunOptions.h"
+#include "platform/Renderer.h"
 
 namespace app {
 
@@ -13,22 +13,22 @@ namespace app {
 // x:N, and for the benchmarks --no-packing.
 struct Options : RunOptions {
     bool help = false;
-    bool headless = false;     // --headless: offscreen GL, dummy audio, fixed steps
-    bool fullscreen = false;   // --fullscreen: start fullscreen
-    bool windowed = false;     // --windowed: start in a window, whatever the last run chose
-    bool version = false;      // --version
-    int windowWidth = 960;     // --window WxH
+    bool headless = false;    // --headless: offscreen GL, dummy audio, fixed steps
+    bool fullscreen = false;  // --fullscreen: start fullscreen
+    bool windowed = false;    // --windowed: start in a window, whatever the last run chose
+    bool version = false;     // --version
+    int windowWidth = 960;    // --window WxH
     int windowHeight = 640;
-    std::string resources;     // --resources DIR
-    std::string dataDir;       // --data-dir DIR
-    std::string cacheDir;      // --cache-dir DIR
-    std::string stateOut;      // --state-out FILE
+    std::string resources;  // --resources DIR
+    std::string dataDir;    // --data-dir DIR
+    std::string cacheDir;   // --cache-dir DIR
+    std::string stateOut;   // --state-out FILE
     // For the benchmarks: the cost of every frame, and the frames that
     // callgrind instruments.
-    std::string statsOut;      // --stats-out FILE
-    std::string timelineOut;   // --timeline-out FILE: the start-up's steps
+    std::string statsOut;                                          // --stats-out FILE
+    std::string timelineOut;                                       // --timeline-out FILE: the start-up's steps
     platform::Batching batching = platform::Batching::kReordered;  // --no-batching, --in-order-batching
-    long callgrindFirst = -1;  // --callgrind-frames FIRST-LAST
+    long callgrindFirst = -1;                                      // --callgrind-frames FIRST-LAST
     long callgrindLast = -1;
 };
 

@@ -26,8 +26,7 @@ platform::AppSettings SettingsFor(const Options& o)
 {
     platform::AppSettings settings = AppSettingsFor(o);
     // As the player left it, unless the command line says otherwise.
-    settings.fullscreen =
-        o.fullscreen || (!o.windowed && LoadFullscreenChoice(platform::FileUtils::GetWritablePath()));
+    settings.fullscreen = o.fullscreen || (!o.windowed && LoadFullscreenChoice(platform::FileUtils::GetWritablePath()));
     settings.windowWidth = o.windowWidth;
     settings.windowHeight = o.windowHeight;
     settings.headless = o.headless;

@@ -1,3 +1,6 @@
 #include "app/desktop/Run.h"
 
-int main(int argc, char** argv) { return app::RunGame(argc, argv); }
+int main(int argc, char** argv)
+{
+    return app::RunGame(argc, argv);
+}

@@ -8,7 +8,10 @@
 namespace platform {
 namespace jni {
 
-App* CreateApplication() { return new app::GameApp(app::CreateGameScene); }
+App* CreateApplication()
+{
+    return new app::GameApp(app::CreateGameScene);
+}
 
 }  // namespace jni
 }  // namespace platform

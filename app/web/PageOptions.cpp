@@ -40,8 +40,14 @@ bool Decoded(const std::string& text, std::string* out)
     return true;
 }
 
-bool IsFlagOn(const std::string& value) { return value.empty() || value == "1" || value == "true"; }
-bool IsFlagValue(const std::string& value) { return IsFlagOn(value) || value == "0" || value == "false"; }
+bool IsFlagOn(const std::string& value)
+{
+    return value.empty() || value == "1" || value == "true";
+}
+bool IsFlagValue(const std::string& value)
+{
+    return IsFlagOn(value) || value == "0" || value == "false";
+}
 
 // A path on the page's own site: no scheme or host, not absolute, no "..".
 bool IsSitePath(const std::string& path)
@@ -66,9 +72,12 @@ bool Apply(const std::string& name, const std::string& value, PageOptions* o, st
             *error = name + " is 1 or 0, not '" + value + "'";
             return false;
         }
-        if (name == "fixed-step") o->fixedStep = IsFlagOn(value);
-        else if (name == "packing") o->packing = IsFlagOn(value);
-        else o->batching = IsFlagOn(value);
+        if (name == "fixed-step")
+            o->fixedStep = IsFlagOn(value);
+        else if (name == "packing")
+            o->packing = IsFlagOn(value);
+        else
+            o->batching = IsFlagOn(value);
     } else if (name == "frames") {
         if (!ParseWholeNumber(value, 1, LONG_MAX, &number)) {
             *error = "frames needs a whole number of frames above 0, not '" + value + "'";

@@ -75,9 +75,12 @@ void OnStorageReady()
     platform::FetchSiteFile(script, [](bool ok, const std::string& text) {
         const std::string& name = sPage.options.script;
         std::string error;
-        if (!ok) platform::ShowPageFailure("the script " + name + " cannot be fetched");
-        else if (!app::ParseScript(text, name, &sPage.script, &error)) platform::ShowPageFailure(error);
-        else StartGame();
+        if (!ok)
+            platform::ShowPageFailure("the script " + name + " cannot be fetched");
+        else if (!app::ParseScript(text, name, &sPage.script, &error))
+            platform::ShowPageFailure(error);
+        else
+            StartGame();
     });
 }
 

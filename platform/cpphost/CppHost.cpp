@@ -34,8 +34,8 @@ HostValue CppHost::callStatic(const HostMethod& method, const HostArgs& args)
     std::string parameters;
     char result;
     if (!ParseHostSignature(method.signature.c_str(), &parameters, &result) || !HostArgsFit(parameters, args)) {
-        Log("KVKSINK %s.%s called with arguments that do not fit %s", method.className.c_str(),
-            method.name.c_str(), method.signature.c_str());
+        Log("KVKSINK %s.%s called with arguments that do not fit %s", method.className.c_str(), method.name.c_str(),
+            method.signature.c_str());
         return HostValue::Failed();
     }
     return found->second(args);
@@ -93,7 +93,10 @@ void CppHost::TaskQueue::push(std::function<void()> task)
     tasks.push_back(std::move(task));
 }
 
-void CppHost::post(std::function<void()> task) { mQueue->push(std::move(task)); }
+void CppHost::post(std::function<void()> task)
+{
+    mQueue->push(std::move(task));
+}
 
 void CppHost::postAfterFrames(int frames, std::function<void()> task)
 {

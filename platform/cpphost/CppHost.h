@@ -25,8 +25,7 @@ public:
     CppHost(const CppHost&) = delete;
     CppHost& operator=(const CppHost&) = delete;
 
-    bool findStaticMethod(const char* className, const char* name, const char* signature,
-                          HostMethod* out) override;
+    bool findStaticMethod(const char* className, const char* name, const char* signature, HostMethod* out) override;
     // An unknown method, or arguments that do not fit the signature, fail
     // the call.
     HostValue callStatic(const HostMethod& method, const HostArgs& args) override;

@@ -1,9 +1,9 @@
 #include "platform/cpphost/HelperHost.h"
 
 #include "platform/Automation.h"
-#include "platform/cpphost/HostId.h"
 #include "platform/Log.h"
 #include "platform/Md5.h"
+#include "platform/cpphost/HostId.h"
 
 namespace platform {
 

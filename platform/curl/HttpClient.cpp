@@ -10,7 +10,10 @@ namespace platform {
 
 namespace {
 
-CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* Multi(void* multi)
+{
+    return static_cast<CURLM*>(multi);
+}
 
 }  // namespace
 
@@ -182,7 +185,10 @@ void HttpClient::deliverFinished()
     }
 }
 
-int HttpClient::pending() const { return static_cast<int>(mTransfers.size() + mRefused.size()); }
+int HttpClient::pending() const
+{
+    return static_cast<int>(mTransfers.size() + mRefused.size());
+}
 
 void HttpClient::cancelAll()
 {

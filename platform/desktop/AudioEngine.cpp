@@ -154,7 +154,10 @@ void AudioEngine::End()
     s.channelsPausedByAll = false;
 }
 
-bool AudioEngine::IsAvailable() { return State().available; }
+bool AudioEngine::IsAvailable()
+{
+    return State().available;
+}
 
 bool AudioEngine::Preload(const std::string& name)
 {
@@ -220,7 +223,10 @@ bool AudioEngine::IsEffectPlaying(int id)
     return false;
 }
 
-int AudioEngine::PlayingEffectCount() { return IsAvailable() ? Mix_Playing(-1) : 0; }
+int AudioEngine::PlayingEffectCount()
+{
+    return IsAvailable() ? Mix_Playing(-1) : 0;
+}
 
 int AudioEngine::PlayMusic(const std::string& name, bool loop, float volume)
 {
@@ -275,7 +281,10 @@ void AudioEngine::SetMusicVolume(int id, float volume)
     if (IsCurrentMusic(id)) Mix_VolumeMusic(MixerVolume(volume));
 }
 
-int AudioEngine::CurrentMusic() { return State().music ? State().musicID : kInvalidID; }
+int AudioEngine::CurrentMusic()
+{
+    return State().music ? State().musicID : kInvalidID;
+}
 
 bool AudioEngine::IsMusicPlaying()
 {

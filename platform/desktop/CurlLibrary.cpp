@@ -96,7 +96,10 @@ void curl_global_cleanup(void)
     if (Library().global_cleanup) Library().global_cleanup();
 }
 
-CURL* curl_easy_init(void) { return Library().easy_init ? Library().easy_init() : nullptr; }
+CURL* curl_easy_init(void)
+{
+    return Library().easy_init ? Library().easy_init() : nullptr;
+}
 
 void curl_easy_cleanup(CURL* handle)
 {
@@ -140,7 +143,10 @@ const char* curl_easy_strerror(CURLcode code)
     return Library().easy_strerror ? Library().easy_strerror(code) : "libcurl is not there";
 }
 
-CURLM* curl_multi_init(void) { return Library().multi_init ? Library().multi_init() : nullptr; }
+CURLM* curl_multi_init(void)
+{
+    return Library().multi_init ? Library().multi_init() : nullptr;
+}
 
 CURLMcode curl_multi_cleanup(CURLM* multi)
 {
@@ -172,7 +178,10 @@ CURLMsg* curl_multi_info_read(CURLM* multi, int* left)
     return Library().multi_info_read ? Library().multi_info_read(multi, left) : nullptr;
 }
 
-CURLU* curl_url(void) { return Library().url ? Library().url() : nullptr; }
+CURLU* curl_url(void)
+{
+    return Library().url ? Library().url() : nullptr;
+}
 
 void curl_url_cleanup(CURLU* url)
 {

@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/desktop/DesktopHostInfo.h"
 #include "platform/desktop/DialogText.h"
-#include "platform/Log.h"
 
 extern char** environ;
 
@@ -32,14 +32,20 @@ std::string DialogTextFor(const std::string& text)
     return WrapText(ForTheMouse(text), DialogColumns(DisplayWidthForDialogs()));
 }
 
-DesktopHost::DesktopHost(const DesktopHostSettings& settings)
-    : HelperHost(settings)
-{
-}
+DesktopHost::DesktopHost(const DesktopHostSettings& settings) : HelperHost(settings) {}
 
-bool DesktopHost::hasConnection() { return MachineHasNetworkRoute(); }
-std::string DesktopHost::countryCode() { return CountryFromLocale(LocaleFromEnvironment()); }
-std::string DesktopHost::languageCode() { return LanguageFromLocale(LocaleFromEnvironment()); }
+bool DesktopHost::hasConnection()
+{
+    return MachineHasNetworkRoute();
+}
+std::string DesktopHost::countryCode()
+{
+    return CountryFromLocale(LocaleFromEnvironment());
+}
+std::string DesktopHost::languageCode()
+{
+    return LanguageFromLocale(LocaleFromEnvironment());
+}
 
 // Message boxes: one button per label given, answered with its number (1 to
 // 3 in the order of the labels), or 0 when the box was closed otherwise.
@@ -89,8 +95,7 @@ namespace {
 
 // Runs the desktop's entry dialog without a shell, every text its own
 // argument. True with the entered line when it was confirmed.
-bool RunEntryDialog(const std::string& title, const std::string& prompt, const std::string& text,
-                    std::string* entered)
+bool RunEntryDialog(const std::string& title, const std::string& prompt, const std::string& text, std::string* entered)
 {
     int out[2];
     if (pipe(out) != 0) return false;
@@ -144,8 +149,10 @@ void DesktopHost::openTextEntry(const HostArgs& args)
         std::string entered;
         const bool confirmed = RunEntryDialog(title, prompt, text, &entered);
         queue->push([this, confirmed, entered]() {
-            if (confirmed) answerInput(entered.c_str());
-            else answerInputCancel();
+            if (confirmed)
+                answerInput(entered.c_str());
+            else
+                answerInputCancel();
         });
     }).detach();
 }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/DesktopHost.h"
-#include "platform/desktop/DialogText.h"
 #include "platform/Log.h"
 #include "platform/OpenURL.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DialogText.h"
 
 namespace platform {
 
@@ -55,20 +55,21 @@ void DesktopHost::openTermsBox(const HostArgs& args)
 
     // The box blocks the frames until it is answered, so it waits until the
     // screen behind it has faded in instead of leaving the window dark.
-    postAfterFrames(kTermsBoxDelayFrames, [this, title, message = Text(args[1]), ageLabel = Text(args[2]), termsURL = Text(args[3])]() {
-        bool ticked = false;
-        for (;;) {
-            const int pressed = ShowTermsBox(title, message, ageLabel, termsURL, ticked);
-            if (pressed == kTermsOpen) {
-                OpenURL(termsURL.c_str());
-            } else if (pressed == kTermsToggleAge) {
-                ticked = !ticked;
-            } else {
-                break;  // OK, closed, or no box at all
-            }
-        }
-        answerTerms(ticked);
-    });
+    postAfterFrames(kTermsBoxDelayFrames,
+                    [this, title, message = Text(args[1]), ageLabel = Text(args[2]), termsURL = Text(args[3])]() {
+                        bool ticked = false;
+                        for (;;) {
+                            const int pressed = ShowTermsBox(title, message, ageLabel, termsURL, ticked);
+                            if (pressed == kTermsOpen) {
+                                OpenURL(termsURL.c_str());
+                            } else if (pressed == kTermsToggleAge) {
+                                ticked = !ticked;
+                            } else {
+                                break;  // OK, closed, or no box at all
+                            }
+                        }
+                        answerTerms(ticked);
+                    });
 }
 
 }  // namespace platform

@@ -24,7 +24,10 @@ std::string LocaleName(const std::string& locale)
     return locale.substr(0, locale.find_first_of(".@"));
 }
 
-bool IsPlainLocale(const std::string& name) { return name == "C" || name == "POSIX"; }
+bool IsPlainLocale(const std::string& name)
+{
+    return name == "C" || name == "POSIX";
+}
 
 }  // namespace
 

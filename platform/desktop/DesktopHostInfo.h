@@ -24,5 +24,4 @@ bool HasRouteBesidesLoopback(const std::string& ipv4Routes, const std::string& i
 // The same, read from this machine.
 bool MachineHasNetworkRoute();
 
-
 }  // namespace platform

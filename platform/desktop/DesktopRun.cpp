@@ -25,36 +25,36 @@ void PollEvents(App& app, Window& window)
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT:
-        case SDL_APP_TERMINATING:
-            app.Quit();
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            app.EnterBackground();
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            app.EnterForeground();
-            break;
-        case SDL_WINDOWEVENT: {
-            const int what = event.window.event;
-            if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                window.UpdateSize();
-                app.SurfaceResized();
-                break;
-            }
-            if (what == SDL_WINDOWEVENT_CLOSE) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
                 app.Quit();
                 break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                app.EnterBackground();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                app.EnterForeground();
+                break;
+            case SDL_WINDOWEVENT: {
+                const int what = event.window.event;
+                if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    window.UpdateSize();
+                    app.SurfaceResized();
+                    break;
+                }
+                if (what == SDL_WINDOWEVENT_CLOSE) {
+                    app.Quit();
+                    break;
+                }
+                // Headless runs go to the background only when their script says so.
+                if (app.Settings().headless) break;
+                if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_FOCUS_LOST) app.EnterBackground();
+                if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_FOCUS_GAINED) app.EnterForeground();
+                break;
             }
-            // Headless runs go to the background only when their script says so.
-            if (app.Settings().headless) break;
-            if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_FOCUS_LOST) app.EnterBackground();
-            if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_FOCUS_GAINED) app.EnterForeground();
-            break;
-        }
-        default:
-            HandleSdlInput(event, MetricsOf(window), app.Input());
-            break;
+            default:
+                HandleSdlInput(event, MetricsOf(window), app.Input());
+                break;
         }
     }
 }

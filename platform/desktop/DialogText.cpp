@@ -16,7 +16,10 @@ constexpr int kFewestColumns = 20;
 constexpr int kCharacterWidth = 9;
 constexpr int kBoxMargin = 120;
 
-bool IsWordCharacter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool IsWordCharacter(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
 
 // Characters of a UTF-8 text: continuation bytes do not count.
 int Characters(const std::string& text)
@@ -58,8 +61,10 @@ void WrapLine(const std::string& line, int columns, std::string* out)
             *out += word.substr(0, cut) + "\n";
             word = word.substr(cut);
         }
-        if (current.empty()) current = word;
-        else if (Characters(current) + 1 + Characters(word) <= columns) current += " " + word;
+        if (current.empty())
+            current = word;
+        else if (Characters(current) + 1 + Characters(word) <= columns)
+            current += " " + word;
         else {
             *out += current + "\n";
             current = word;

@@ -25,7 +25,10 @@ void OnQuitSignal(int signal)
     alarm(kQuitGraceSeconds);
 }
 
-void OnGraceOver(int) { EndBy(sSignal != 0 ? sSignal : SIGTERM); }
+void OnGraceOver(int)
+{
+    EndBy(sSignal != 0 ? sSignal : SIGTERM);
+}
 
 void Handle(int signal, void (*handler)(int))
 {
@@ -46,6 +49,9 @@ void InstallQuitSignals()
     Handle(SIGALRM, OnGraceOver);
 }
 
-bool QuitSignalled() { return sSignal != 0; }
+bool QuitSignalled()
+{
+    return sSignal != 0;
+}
 
 }  // namespace platform

@@ -20,38 +20,43 @@ bool HandleSdlInput(const SDL_Event& event, const WindowMetrics& metrics, InputL
 {
     float x = 0, y = 0;
     switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        // Touch screens also send mouse events; their fingers come below.
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
-        MouseToPixels(event.button.x, event.button.y, metrics, &x, &y);
-        if (event.type == SDL_MOUSEBUTTONDOWN) input.TouchBegan(InputListener::kMousePointer, x, y);
-        else input.TouchEnded(InputListener::kMousePointer, x, y);
-        return true;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-        MouseToPixels(event.motion.x, event.motion.y, metrics, &x, &y);
-        input.TouchMoved(InputListener::kMousePointer, x, y);
-        return true;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        // Fingers that SDL makes up from the mouse are the mouse's.
-        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
-        FingerToPixels(event.tfinger.x, event.tfinger.y, metrics, &x, &y);
-        if (event.type == SDL_FINGERDOWN) input.TouchBegan(event.tfinger.fingerId, x, y);
-        else if (event.type == SDL_FINGERMOTION) input.TouchMoved(event.tfinger.fingerId, x, y);
-        else input.TouchEnded(event.tfinger.fingerId, x, y);
-        return true;
-    case SDL_KEYDOWN:
-        input.KeyPressed(KeyForSdlKey(event.key.keysym.sym), ModifiersForSdl(event.key.keysym.mod),
-                         event.key.repeat != 0);
-        return true;
-    case SDL_KEYUP:
-        input.KeyReleased(KeyForSdlKey(event.key.keysym.sym), ModifiersForSdl(event.key.keysym.mod));
-        return true;
-    default:
-        return false;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touch screens also send mouse events; their fingers come below.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
+            MouseToPixels(event.button.x, event.button.y, metrics, &x, &y);
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                input.TouchBegan(InputListener::kMousePointer, x, y);
+            else
+                input.TouchEnded(InputListener::kMousePointer, x, y);
+            return true;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+            MouseToPixels(event.motion.x, event.motion.y, metrics, &x, &y);
+            input.TouchMoved(InputListener::kMousePointer, x, y);
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            // Fingers that SDL makes up from the mouse are the mouse's.
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
+            FingerToPixels(event.tfinger.x, event.tfinger.y, metrics, &x, &y);
+            if (event.type == SDL_FINGERDOWN)
+                input.TouchBegan(event.tfinger.fingerId, x, y);
+            else if (event.type == SDL_FINGERMOTION)
+                input.TouchMoved(event.tfinger.fingerId, x, y);
+            else
+                input.TouchEnded(event.tfinger.fingerId, x, y);
+            return true;
+        case SDL_KEYDOWN:
+            input.KeyPressed(KeyForSdlKey(event.key.keysym.sym), ModifiersForSdl(event.key.keysym.mod),
+                             event.key.repeat != 0);
+            return true;
+        case SDL_KEYUP:
+            input.KeyReleased(KeyForSdlKey(event.key.keysym.sym), ModifiersForSdl(event.key.keysym.mod));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -75,26 +80,44 @@ int KeyForSdlKey(int sdlKey)
     if (sdlKey >= SDLK_a && sdlKey <= SDLK_z) return 'A' + (sdlKey - SDLK_a);
     if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9) return '0' + (sdlKey - SDLK_0);
     switch (sdlKey) {
-    case SDLK_TAB: return kKeyTab;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return kKeyEnter;
-    case SDLK_SPACE: return kKeySpace;
-    case SDLK_ESCAPE: return kKeyEscape;
-    case SDLK_BACKSPACE: return kKeyBackspace;
-    case SDLK_LEFT: return kKeyLeft;
-    case SDLK_RIGHT: return kKeyRight;
-    case SDLK_UP: return kKeyUp;
-    case SDLK_DOWN: return kKeyDown;
-    case SDLK_PAGEUP: return kKeyPageUp;
-    case SDLK_PAGEDOWN: return kKeyPageDown;
-    case SDLK_HOME: return kKeyHome;
-    case SDLK_END: return kKeyEnd;
-    case SDLK_F1: return kKeyF1;
-    case SDLK_F11: return kKeyF11;
-    case SDLK_MENU:
-    case SDLK_APPLICATION: return kKeyMenuKey;  // the menu key of PC keyboards
-    case SDLK_AC_BACK: return kKeyDeviceBack;
-    default: return kKeyNone;
+        case SDLK_TAB:
+            return kKeyTab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return kKeyEnter;
+        case SDLK_SPACE:
+            return kKeySpace;
+        case SDLK_ESCAPE:
+            return kKeyEscape;
+        case SDLK_BACKSPACE:
+            return kKeyBackspace;
+        case SDLK_LEFT:
+            return kKeyLeft;
+        case SDLK_RIGHT:
+            return kKeyRight;
+        case SDLK_UP:
+            return kKeyUp;
+        case SDLK_DOWN:
+            return kKeyDown;
+        case SDLK_PAGEUP:
+            return kKeyPageUp;
+        case SDLK_PAGEDOWN:
+            return kKeyPageDown;
+        case SDLK_HOME:
+            return kKeyHome;
+        case SDLK_END:
+            return kKeyEnd;
+        case SDLK_F1:
+            return kKeyF1;
+        case SDLK_F11:
+            return kKeyF11;
+        case SDLK_MENU:
+        case SDLK_APPLICATION:
+            return kKeyMenuKey;  // the menu key of PC keyboards
+        case SDLK_AC_BACK:
+            return kKeyDeviceBack;
+        default:
+            return kKeyNone;
     }
 }
 

@@ -21,15 +21,17 @@ namespace {
 Mix_Chunk* DecodeFile(const std::string& path, const std::string& name)
 {
     std::vector<unsigned char> bytes;
-    Mix_Chunk* chunk =
-        FileUtils::GetFileData(path, bytes) ? DecodeWavSound(bytes.data(), bytes.size()) : nullptr;
+    Mix_Chunk* chunk = FileUtils::GetFileData(path, bytes) ? DecodeWavSound(bytes.data(), bytes.size()) : nullptr;
     if (!chunk) Log("AUDIO: cannot load the sound %s", name.c_str());
     return chunk;
 }
 
 }  // namespace
 
-SoundDecoder::~SoundDecoder() { Stop(); }
+SoundDecoder::~SoundDecoder()
+{
+    Stop();
+}
 
 SoundDecoder::Handle SoundDecoder::Add(const std::string& fullPath, const std::string& name)
 {

@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -24,7 +24,10 @@ std::string sOpener;
 
 }  // namespace
 
-void SetURLOpener(const std::string& program) { sOpener = program; }
+void SetURLOpener(const std::string& program)
+{
+    sOpener = program;
+}
 
 namespace {
 

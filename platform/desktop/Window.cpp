@@ -57,7 +57,10 @@ bool StartVideo()
 
 }  // namespace
 
-Window::~Window() { Close(); }
+Window::~Window()
+{
+    Close();
+}
 
 bool Window::Open(const WindowSettings& settings)
 {
@@ -71,8 +74,8 @@ bool Window::Open(const WindowSettings& settings)
     flags |= settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    mWindow = SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings.width, settings.height, flags);
+    mWindow = SDL_CreateWindow(settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                               settings.height, flags);
     if (!mWindow) {
         Log("WINDOW: cannot create the window: %s", SDL_GetError());
         Close();
@@ -153,9 +156,9 @@ void Window::ReplaceWindow(int width, int height)
 {
     const Uint32 kept = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | SDL_WINDOW_SHOWN |
                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* replacement = SDL_CreateWindow(SDL_GetWindowTitle(mWindow), SDL_WINDOWPOS_CENTERED,
-                                               SDL_WINDOWPOS_CENTERED, width, height,
-                                               SDL_GetWindowFlags(mWindow) & kept);
+    SDL_Window* replacement =
+        SDL_CreateWindow(SDL_GetWindowTitle(mWindow), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_GetWindowFlags(mWindow) & kept);
     if (!replacement || SDL_GL_MakeCurrent(replacement, mContext) != 0) {
         Log("WINDOW: cannot make the window %dx%d: %s", width, height, SDL_GetError());
         if (replacement) SDL_DestroyWindow(replacement);

@@ -8,9 +8,9 @@ namespace platform {
 
 struct WindowSettings {
     const char* title = "Facetfall!";
-    int width = 960;   // window size in screen coordinates
+    int width = 960;  // window size in screen coordinates
     int height = 640;
-    bool visible = true;   // tests open hidden windows
+    bool visible = true;  // tests open hidden windows
     bool resizable = true;
     bool vsync = true;
     bool fullscreen = false;  // borderless over the whole screen

@@ -62,7 +62,10 @@ MixerSound CachedSound(const std::string& name)
     return sound;
 }
 
-bool IsCurrentMusic(int id) { return id != AudioEngine::kInvalidID && id == State().musicID; }
+bool IsCurrentMusic(int id)
+{
+    return id != AudioEngine::kInvalidID && id == State().musicID;
+}
 
 void ForgetMusic()
 {
@@ -75,9 +78,15 @@ void ForgetMusic()
 
 namespace jni {
 
-int DeviceAudioRate() { return SoftwareMixer::kSampleRate; }
+int DeviceAudioRate()
+{
+    return SoftwareMixer::kSampleRate;
+}
 
-void RenderDeviceAudio(int16_t* out, int frames) { Mixer().Render(out, frames); }
+void RenderDeviceAudio(int16_t* out, int frames)
+{
+    Mixer().Render(out, frames);
+}
 
 }  // namespace jni
 
@@ -99,9 +108,15 @@ void AudioEngine::End()
     Mixer().SetEffectsPaused(false);
 }
 
-bool AudioEngine::IsAvailable() { return State().available; }
+bool AudioEngine::IsAvailable()
+{
+    return State().available;
+}
 
-bool AudioEngine::Preload(const std::string& name) { return IsAvailable() && CachedSound(name) != nullptr; }
+bool AudioEngine::Preload(const std::string& name)
+{
+    return IsAvailable() && CachedSound(name) != nullptr;
+}
 
 void AudioEngine::Uncache(const std::string& name)
 {
@@ -134,9 +149,15 @@ int AudioEngine::PlayEffect(const std::string& name, float volume)
     return id > 0 ? id : kInvalidID;
 }
 
-bool AudioEngine::IsEffectPlaying(int id) { return IsAvailable() && id != kInvalidID && Mixer().IsEffectPlaying(id); }
+bool AudioEngine::IsEffectPlaying(int id)
+{
+    return IsAvailable() && id != kInvalidID && Mixer().IsEffectPlaying(id);
+}
 
-int AudioEngine::PlayingEffectCount() { return IsAvailable() ? Mixer().PlayingEffectCount() : 0; }
+int AudioEngine::PlayingEffectCount()
+{
+    return IsAvailable() ? Mixer().PlayingEffectCount() : 0;
+}
 
 int AudioEngine::PlayMusic(const std::string& name, bool loop, float volume)
 {
@@ -177,9 +198,15 @@ void AudioEngine::SetMusicVolume(int id, float volume)
     if (IsCurrentMusic(id)) Mixer().SetMusicVolume(volume);
 }
 
-int AudioEngine::CurrentMusic() { return State().musicID; }
+int AudioEngine::CurrentMusic()
+{
+    return State().musicID;
+}
 
-bool AudioEngine::IsMusicPlaying() { return State().musicID != kInvalidID && Mixer().IsMusicPlaying(); }
+bool AudioEngine::IsMusicPlaying()
+{
+    return State().musicID != kInvalidID && Mixer().IsMusicPlaying();
+}
 
 void AudioEngine::PauseAll()
 {

@@ -82,8 +82,10 @@ void DeviceRun::SurfaceCreated()
 void DeviceRun::SurfaceChanged(int width, int height, float density)
 {
     mSurface.Resize(width, height, density);
-    if (mState == kStarted) LaunchWhenReady();
-    else if (mState == kRunning) mApp->SurfaceResized();
+    if (mState == kStarted)
+        LaunchWhenReady();
+    else if (mState == kRunning)
+        mApp->SurfaceResized();
 }
 
 void DeviceRun::LaunchWhenReady()
@@ -128,9 +130,12 @@ void DeviceRun::Touch(TouchPhase phase, int pointer, float x, float y)
     // The listener counts from the bottom left.
     const float up = static_cast<float>(mSurface.PixelHeight()) - y;
     InputListener& input = mApp->Input();
-    if (phase == TouchPhase::kDown) input.TouchBegan(pointer, x, up);
-    else if (phase == TouchPhase::kMove) input.TouchMoved(pointer, x, up);
-    else input.TouchEnded(pointer, x, up);
+    if (phase == TouchPhase::kDown)
+        input.TouchBegan(pointer, x, up);
+    else if (phase == TouchPhase::kMove)
+        input.TouchMoved(pointer, x, up);
+    else
+        input.TouchEnded(pointer, x, up);
 }
 
 void DeviceRun::CancelTouch()

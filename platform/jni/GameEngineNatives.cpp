@@ -24,7 +24,10 @@ std::string Text(JNIEnv* env, jstring text)
     return out;
 }
 
-jboolean Flag(bool value) { return value ? JNI_TRUE : JNI_FALSE; }
+jboolean Flag(bool value)
+{
+    return value ? JNI_TRUE : JNI_FALSE;
+}
 
 }  // namespace
 
@@ -83,11 +86,20 @@ JNIEXPORT jboolean JNICALL Java_facetfall_device_GameEngine_keyUp(JNIEnv*, jclas
     return Flag(DeviceRun::Get().KeyUp(keyCode));
 }
 
-JNIEXPORT void JNICALL Java_facetfall_device_GameEngine_pause(JNIEnv*, jclass) { DeviceRun::Get().Pause(); }
+JNIEXPORT void JNICALL Java_facetfall_device_GameEngine_pause(JNIEnv*, jclass)
+{
+    DeviceRun::Get().Pause();
+}
 
-JNIEXPORT void JNICALL Java_facetfall_device_GameEngine_resume(JNIEnv*, jclass) { DeviceRun::Get().Resume(); }
+JNIEXPORT void JNICALL Java_facetfall_device_GameEngine_resume(JNIEnv*, jclass)
+{
+    DeviceRun::Get().Resume();
+}
 
-JNIEXPORT void JNICALL Java_facetfall_device_GameEngine_lowMemory(JNIEnv*, jclass) { DeviceRun::Get().LowMemory(); }
+JNIEXPORT void JNICALL Java_facetfall_device_GameEngine_lowMemory(JNIEnv*, jclass)
+{
+    DeviceRun::Get().LowMemory();
+}
 
 JNIEXPORT void JNICALL Java_facetfall_device_GameEngine_contextLost(JNIEnv*, jclass)
 {

@@ -144,8 +144,7 @@ jclass JniHost::classFor(JNIEnv* env, const char* className)
     return global;
 }
 
-bool JniHost::findStaticMethod(const char* className, const char* name, const char* signature,
-                               HostMethod* out)
+bool JniHost::findStaticMethod(const char* className, const char* name, const char* signature, HostMethod* out)
 {
     if (!className || !name || !signature) return false;
     std::string parameters;
@@ -175,8 +174,8 @@ HostValue JniHost::callStatic(const HostMethod& method, const HostArgs& args)
 {
     std::string parameters;
     char result;
-    if (!method.classRef || !method.methodRef ||
-        !ParseHostSignature(method.signature.c_str(), &parameters, &result) || !HostArgsFit(parameters, args)) {
+    if (!method.classRef || !method.methodRef || !ParseHostSignature(method.signature.c_str(), &parameters, &result) ||
+        !HostArgsFit(parameters, args)) {
         Log("JNI %s.%s called with arguments that do not fit %s", method.className.c_str(), method.name.c_str(),
             method.signature.c_str());
         return HostValue::Failed();
@@ -196,18 +195,18 @@ HostValue JniHost::callStatic(const HostMethod& method, const HostArgs& args)
     HostValue value;
     jobject text = nullptr;
     switch (result) {
-    case 'z':
-        value = HostValue::Bool(env->CallStaticBooleanMethodA(hostClass, id, values.data()) == JNI_TRUE);
-        break;
-    case 's':
-        text = env->CallStaticObjectMethodA(hostClass, id, values.data());
-        break;
-    case 'i':
-        env->CallStaticIntMethodA(hostClass, id, values.data());
-        break;
-    default:
-        env->CallStaticVoidMethodA(hostClass, id, values.data());
-        break;
+        case 'z':
+            value = HostValue::Bool(env->CallStaticBooleanMethodA(hostClass, id, values.data()) == JNI_TRUE);
+            break;
+        case 's':
+            text = env->CallStaticObjectMethodA(hostClass, id, values.data());
+            break;
+        case 'i':
+            env->CallStaticIntMethodA(hostClass, id, values.data());
+            break;
+        default:
+            env->CallStaticVoidMethodA(hostClass, id, values.data());
+            break;
     }
     ReleaseJavaArgs(env, args, values, args.size());
     if (ClearException(env, doing.c_str())) {

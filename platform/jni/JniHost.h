@@ -34,8 +34,7 @@ public:
     // Drops the global references this host holds; it stays usable.
     void releaseReferences(JNIEnv* env);
 
-    bool findStaticMethod(const char* className, const char* name, const char* signature,
-                          HostMethod* out) override;
+    bool findStaticMethod(const char* className, const char* name, const char* signature, HostMethod* out) override;
     HostValue callStatic(const HostMethod& method, const HostArgs& args) override;
     // Binds the natives to the class's native methods, one by one, so that a
     // native the class does not declare leaves the others bound.

@@ -7,7 +7,10 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDFFF;
+}
 
 // The character that starts at text, and its length in bytes; an invalid
 // start byte, a cut-off or overlong sequence, an encoded surrogate or a value

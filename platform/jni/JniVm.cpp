@@ -56,8 +56,14 @@ std::string Describe(JNIEnv* env, jthrowable thrown)
 
 }  // namespace
 
-JavaVM* Vm() { return sVm.load(); }
-void SetVm(JavaVM* vm) { sVm.store(vm); }
+JavaVM* Vm()
+{
+    return sVm.load();
+}
+void SetVm(JavaVM* vm)
+{
+    sVm.store(vm);
+}
 
 JNIEnv* Env()
 {

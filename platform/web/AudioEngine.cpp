@@ -214,9 +214,15 @@ void AudioEngine::End()
     sAvailable = false;
 }
 
-bool AudioEngine::IsAvailable() { return sAvailable; }
+bool AudioEngine::IsAvailable()
+{
+    return sAvailable;
+}
 
-bool AudioEngine::Preload(const std::string& name) { return sAvailable && ff_audio_preload(name.c_str()) != 0; }
+bool AudioEngine::Preload(const std::string& name)
+{
+    return sAvailable && ff_audio_preload(name.c_str()) != 0;
+}
 
 void AudioEngine::Uncache(const std::string& name)
 {
@@ -228,7 +234,10 @@ void AudioEngine::UncacheAll()
     if (sAvailable) ff_audio_uncache_all();
 }
 
-bool AudioEngine::IsCached(const std::string& name) { return sAvailable && ff_audio_is_cached(name.c_str()) != 0; }
+bool AudioEngine::IsCached(const std::string& name)
+{
+    return sAvailable && ff_audio_is_cached(name.c_str()) != 0;
+}
 
 int AudioEngine::PlayEffect(const std::string& name, float volume)
 {
@@ -239,9 +248,15 @@ int AudioEngine::PlayEffect(const std::string& name, float volume)
     return id;
 }
 
-bool AudioEngine::IsEffectPlaying(int id) { return sAvailable && id != kInvalidID && ff_audio_effect_playing(id); }
+bool AudioEngine::IsEffectPlaying(int id)
+{
+    return sAvailable && id != kInvalidID && ff_audio_effect_playing(id);
+}
 
-int AudioEngine::PlayingEffectCount() { return sAvailable ? ff_audio_effect_count() : 0; }
+int AudioEngine::PlayingEffectCount()
+{
+    return sAvailable ? ff_audio_effect_count() : 0;
+}
 
 int AudioEngine::PlayMusic(const std::string& name, bool loop, float volume)
 {
@@ -275,9 +290,15 @@ void AudioEngine::SetMusicVolume(int id, float volume)
     if (sAvailable) ff_audio_music(id, 3, Clamped(volume));
 }
 
-int AudioEngine::CurrentMusic() { return sAvailable ? ff_audio_current_music() : kInvalidID; }
+int AudioEngine::CurrentMusic()
+{
+    return sAvailable ? ff_audio_current_music() : kInvalidID;
+}
 
-bool AudioEngine::IsMusicPlaying() { return sAvailable && ff_audio_music_playing() != 0; }
+bool AudioEngine::IsMusicPlaying()
+{
+    return sAvailable && ff_audio_music_playing() != 0;
+}
 
 void AudioEngine::PauseAll()
 {

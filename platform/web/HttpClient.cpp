@@ -53,11 +53,11 @@ struct HttpClient::Transfer {
     size_t maxBodyBytes = 0;
     double startedAt = 0;
     double connectTimeoutMs = 0;
-    bool ended = false;      // the browser will call no more: answered, failed or stopped
+    bool ended = false;  // the browser will call no more: answered, failed or stopped
     bool succeeded = false;
     bool bodyTooLarge = false;
     bool headersSeen = false;
-    bool answered = false;   // the handler has had its answer (or was dropped)
+    bool answered = false;  // the handler has had its answer (or was dropped)
 
     // Stops a request still in flight; marks it ended when the browser has
     // let go of it.
@@ -166,9 +166,12 @@ void FillResponse(HttpClient::Transfer& t, bool connectTimedOut)
     const bool tooLarge = t.bodyTooLarge || f->numBytes > t.maxBodyBytes;
     r.status = 0;
     r.body.clear();
-    if (tooLarge) r.error = "the answer is larger than " + std::to_string(t.maxBodyBytes) + " bytes";
-    else if (connectTimedOut) r.error = "no answer within the connect timeout";
-    else if (f->status == 0) r.error = "the connection failed (or the server does not let this page read it)";
+    if (tooLarge)
+        r.error = "the answer is larger than " + std::to_string(t.maxBodyBytes) + " bytes";
+    else if (connectTimedOut)
+        r.error = "no answer within the connect timeout";
+    else if (f->status == 0)
+        r.error = "the connection failed (or the server does not let this page read it)";
     else {
         // An HTTP error status is an answer like any other.
         r.status = f->status;
@@ -222,7 +225,8 @@ void HttpClient::deliverFinished()
 
 int HttpClient::pending() const
 {
-    const auto waiting = std::count_if(mTransfers.begin(), mTransfers.end(), [](const auto& t) { return !t->answered; });
+    const auto waiting =
+        std::count_if(mTransfers.begin(), mTransfers.end(), [](const auto& t) { return !t->answered; });
     return static_cast<int>(waiting + mRefused.size());
 }
 

@@ -74,7 +74,10 @@ void FetchSiteFile(const std::string& path, std::function<void(bool ok, const st
     emscripten_fetch(&attr, path.c_str());
 }
 
-void SetPageState(std::function<std::string()> state) { sState = std::move(state); }
+void SetPageState(std::function<std::string()> state)
+{
+    sState = std::move(state);
+}
 
 }  // namespace platform
 
@@ -92,6 +95,9 @@ EMSCRIPTEN_KEEPALIVE long ff_frame()
     return app ? app->Frame() : -1;
 }
 
-EMSCRIPTEN_KEEPALIVE int ff_pending_saves() { return platform::PendingWebSaves(); }
+EMSCRIPTEN_KEEPALIVE int ff_pending_saves()
+{
+    return platform::PendingWebSaves();
+}
 
 }  // extern "C"

@@ -18,11 +18,11 @@ struct NamedKey {
 // "GoBack" and "BrowserBack" are a phone's or a keyboard's back key;
 // "ContextMenu" is the menu key.
 constexpr NamedKey kNamedKeys[] = {
-    {"Escape", kKeyEscape},     {"Esc", kKeyEscape},          {"Backspace", kKeyBackspace},
-    {"Enter", kKeyEnter},       {"Tab", kKeyTab},             {" ", kKeySpace},
-    {"ArrowLeft", kKeyLeft},    {"ArrowRight", kKeyRight},    {"ArrowUp", kKeyUp},
-    {"ArrowDown", kKeyDown},    {"PageUp", kKeyPageUp},       {"PageDown", kKeyPageDown},
-    {"Home", kKeyHome},         {"End", kKeyEnd},             {"F1", kKeyF1},
+    {"Escape", kKeyEscape},       {"Esc", kKeyEscape},        {"Backspace", kKeyBackspace},
+    {"Enter", kKeyEnter},         {"Tab", kKeyTab},           {" ", kKeySpace},
+    {"ArrowLeft", kKeyLeft},      {"ArrowRight", kKeyRight},  {"ArrowUp", kKeyUp},
+    {"ArrowDown", kKeyDown},      {"PageUp", kKeyPageUp},     {"PageDown", kKeyPageDown},
+    {"Home", kKeyHome},           {"End", kKeyEnd},           {"F1", kKeyF1},
     {"ContextMenu", kKeyMenuKey}, {"GoBack", kKeyDeviceBack}, {"BrowserBack", kKeyDeviceBack},
 };
 
@@ -38,8 +38,8 @@ int KeyFromDom(const char* key)
     return kKeyNone;
 }
 
-void PageToSurface(double x, double y, double cssWidth, double cssHeight, int pixelWidth, int pixelHeight,
-                   float* px, float* py)
+void PageToSurface(double x, double y, double cssWidth, double cssHeight, int pixelWidth, int pixelHeight, float* px,
+                   float* py)
 {
     const double sx = cssWidth > 0 ? pixelWidth / cssWidth : 1;
     const double sy = cssHeight > 0 ? pixelHeight / cssHeight : 1;

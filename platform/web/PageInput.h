@@ -13,8 +13,8 @@ int KeyFromDom(const char* key);
 // A point of the page in CSS pixels relative to the canvas (origin top
 // left) on a canvas of cssWidth x cssHeight shown with pixelWidth x
 // pixelHeight pixels: the surface's pixel, origin bottom left.
-void PageToSurface(double x, double y, double cssWidth, double cssHeight, int pixelWidth, int pixelHeight,
-                   float* px, float* py);
+void PageToSurface(double x, double y, double cssWidth, double cssHeight, int pixelWidth, int pixelHeight, float* px,
+                   float* py);
 
 // The canvas's pixels for its CSS size at a device pixel ratio: sharp on
 // high-DPI screens, at least one pixel each way.

@@ -10,7 +10,10 @@ namespace {
 
 platform::WebHost* sHost = nullptr;
 
-const char* OrNull(const platform::HostArg& arg) { return arg.isNull ? nullptr : arg.text.c_str(); }
+const char* OrNull(const platform::HostArg& arg)
+{
+    return arg.isNull ? nullptr : arg.text.c_str();
+}
 
 enum BoxKind { kDialogBox = 0, kInputBox = 1, kTermsBox = 2 };
 
@@ -20,9 +23,12 @@ enum BoxKind { kDialogBox = 0, kInputBox = 1, kTermsBox = 2 };
 extern "C" EMSCRIPTEN_KEEPALIVE void ff_box_answered(int kind, int value, const char* text)
 {
     if (!sHost) return;
-    if (kind == kDialogBox) sHost->DialogAnswered(value);
-    else if (kind == kInputBox) sHost->InputAnswered(value ? text : nullptr);
-    else if (kind == kTermsBox) sHost->TermsAnswered(value != 0);
+    if (kind == kDialogBox)
+        sHost->DialogAnswered(value);
+    else if (kind == kInputBox)
+        sHost->InputAnswered(value ? text : nullptr);
+    else if (kind == kTermsBox)
+        sHost->TermsAnswered(value != 0);
 }
 
 // clang-format off
@@ -144,8 +150,7 @@ std::string BrowserLanguageTag()
 
 }  // namespace
 
-WebHost::WebHost(const WebHostSettings& settings)
-    : HelperHost(settings)
+WebHost::WebHost(const WebHostSettings& settings) : HelperHost(settings)
 {
     sHost = this;
 }
@@ -155,9 +160,18 @@ WebHost::~WebHost()
     if (sHost == this) sHost = nullptr;
 }
 
-bool WebHost::hasConnection() { return ff_page_online() != 0; }
-std::string WebHost::countryCode() { return CountryFromTag(BrowserLanguageTag()); }
-std::string WebHost::languageCode() { return LanguageFromTag(BrowserLanguageTag()); }
+bool WebHost::hasConnection()
+{
+    return ff_page_online() != 0;
+}
+std::string WebHost::countryCode()
+{
+    return CountryFromTag(BrowserLanguageTag());
+}
+std::string WebHost::languageCode()
+{
+    return LanguageFromTag(BrowserLanguageTag());
+}
 
 // Message boxes: one button per label given, answered with its number (1 to
 // 3 in the order of the labels), or 0 when the box was closed otherwise.
@@ -185,8 +199,10 @@ void WebHost::DialogAnswered(int button)
 
 void WebHost::InputAnswered(const char* text)
 {
-    if (text) post([this, entered = std::string(text)]() { answerInput(entered.c_str()); });
-    else post([this]() { answerInputCancel(); });
+    if (text)
+        post([this, entered = std::string(text)]() { answerInput(entered.c_str()); });
+    else
+        post([this]() { answerInputCancel(); });
 }
 
 void WebHost::TermsAnswered(bool ageChecked)

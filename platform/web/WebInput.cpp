@@ -46,8 +46,8 @@ void ToSurface(long clientX, long clientY, float* x, float* y)
     const Surface* surface = sApp ? sApp->GetSurface() : nullptr;
     const int width = surface ? surface->PixelWidth() : 0;
     const int height = surface ? surface->PixelHeight() : 0;
-    PageToSurface(static_cast<double>(clientX), static_cast<double>(clientY), css.width, css.height, width, height,
-                  x, y);
+    PageToSurface(static_cast<double>(clientX), static_cast<double>(clientY), css.width, css.height, width, height, x,
+                  y);
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*)
@@ -63,9 +63,12 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void*)
         if (!t.isChanged) continue;
         float x, y;
         ToSurface(t.targetX, t.targetY, &x, &y);
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) input.TouchBegan(t.identifier, x, y);
-        else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) input.TouchMoved(t.identifier, x, y);
-        else input.TouchEnded(t.identifier, x, y);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+            input.TouchBegan(t.identifier, x, y);
+        else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+            input.TouchMoved(t.identifier, x, y);
+        else
+            input.TouchEnded(t.identifier, x, y);
     }
     // No scrolling, zooming or mouse events made up from the touch.
     return EM_TRUE;
@@ -80,9 +83,12 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void*)
     float x, y;
     ToSurface(event->clientX, event->clientY, &x, &y);
     const int64_t mouse = InputListener::kMousePointer;
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) input.TouchBegan(mouse, x, y);
-    else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) input.TouchMoved(mouse, x, y);
-    else input.TouchEnded(mouse, x, y);
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
+        input.TouchBegan(mouse, x, y);
+    else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE)
+        input.TouchMoved(mouse, x, y);
+    else
+        input.TouchEnded(mouse, x, y);
     return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
 

@@ -129,9 +129,15 @@ namespace platform {
 
 namespace {
 
-void KeepSaved(const std::string& path) { ff_storage_keep(path.c_str()); }
+void KeepSaved(const std::string& path)
+{
+    ff_storage_keep(path.c_str());
+}
 
-bool FetchResource(const std::string& fullPath) { return ff_resource_fetch(fullPath.c_str()) != 0; }
+bool FetchResource(const std::string& fullPath)
+{
+    return ff_resource_fetch(fullPath.c_str()) != 0;
+}
 
 }  // namespace
 
@@ -143,6 +149,9 @@ void OpenWebStorage(const std::string& dataFolder, const std::string& resourceFo
     ff_storage_open(dataFolder.c_str(), resourceFolder.c_str());
 }
 
-int PendingWebSaves() { return ff_storage_pending(); }
+int PendingWebSaves()
+{
+    return ff_storage_pending();
+}
 
 }  // namespace platform

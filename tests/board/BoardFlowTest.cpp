@@ -75,10 +75,8 @@ TEST_F(BoardTest, BackKeyOpensTheMenuWithWhatCanBeAsked)
         bool canRestart, canSolve;
     };
     const Case cases[] = {
-        {GameBoard::Playing, false, true, true},
-        {GameBoard::SolveFlyIn, false, false, false},
-        {GameBoard::Solving, false, false, false},
-        {GameBoard::RestartFlyIn, false, false, true},
+        {GameBoard::Playing, false, true, true},   {GameBoard::SolveFlyIn, false, false, false},
+        {GameBoard::Solving, false, false, false}, {GameBoard::RestartFlyIn, false, false, true},
         {GameBoard::Playing, true, false, false},
     };
     for (const Case& c : cases) {

@@ -95,8 +95,10 @@ TEST_F(QuickRetryTest, AnEntrySeenBeforeIsCutShortByATapOrAKey)
         SCOPED_TRACE(s.name);
         Again(0);
         if (s.at == GameBoard::Intro) FramesUntil(GameBoard::Intro);
-        if (s.key) KeyDown(s.key);
-        else Tap(kBoardX, kBoardY);
+        if (s.key)
+            KeyDown(s.key);
+        else
+            Tap(kBoardX, kBoardY);
         EXPECT_EQ(board->mState, GameBoard::Playing);
         EXPECT_TRUE(board->mFlyEffects.IsEmpty());
         EXPECT_FALSE(board->mHintButton->disabled()) << "the buttons come as after the logo";
@@ -215,7 +217,8 @@ TEST_F(QuickRetryTest, SolveAfterMovesAsksFirst)
         bool moved;
         int tapX;  // the answer tapped, 0 when no question comes
         bool solves;
-    } cases[] = {{"moves, cancelled", true, 645, false}, {"moves, solved", true, 314, true}, {"no moves", false, 0, true}};
+    } cases[] = {
+        {"moves, cancelled", true, 645, false}, {"moves, solved", true, 314, true}, {"no moves", false, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Levels({TwoMoves()});
@@ -270,8 +273,10 @@ TEST_F(QuickRetryTest, TheRedoControlAndKeysRedo)
         ASSERT_EQ(PieceAt(*board, 0, 1), 1);
         EXPECT_FALSE(redo->disabled());
         EXPECT_FLOAT_EQ(board->mRedoAlpha, 1);
-        if (w.key) KeyDown(w.key, w.modifiers);
-        else Tap(redoX, redoY);
+        if (w.key)
+            KeyDown(w.key, w.modifiers);
+        else
+            Tap(redoX, redoY);
         Frames(20);
         EXPECT_EQ(PieceAt(*board, 2, 1), w.redoes ? 1 : 0);
         EXPECT_EQ(board->mMoves, w.redoes ? 1 : 0);

@@ -27,8 +27,8 @@ inline bool WriteFlatWav(const std::string& path, double seconds, int16_t level)
     PutLE(&wav, 36 + dataBytes, 4);
     wav += "WAVEfmt ";
     PutLE(&wav, 16, 4);
-    PutLE(&wav, 1, 2);          // PCM
-    PutLE(&wav, 1, 2);          // mono
+    PutLE(&wav, 1, 2);  // PCM
+    PutLE(&wav, 1, 2);  // mono
     PutLE(&wav, kRate, 4);
     PutLE(&wav, kRate * 2, 4);  // bytes a second
     PutLE(&wav, 2, 2);          // bytes a frame

@@ -58,8 +58,8 @@ public:
     {
         Write("run.txt", script);
         if (script.find("screenshot") == std::string::npos) args = InStateRunWindow(std::move(args));
-        args.insert(args.begin(), {"--script", File("run.txt"), "--data-dir", File("data"), "--cache-dir",
-                                   File("cache")});
+        args.insert(args.begin(),
+                    {"--script", File("run.txt"), "--data-dir", File("data"), "--cache-dir", File("cache")});
         return Run(std::move(args), limit);
     }
 

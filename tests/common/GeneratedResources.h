@@ -22,7 +22,8 @@ inline void LinkGeneratedResources(const std::string& folder)
     std::error_code ignored;
     fs::create_directories(into / levels.parent_path(), ignored);
     for (const fs::directory_entry& e : fs::directory_iterator(built, ignored))
-        if (e.path().filename() != levels.parent_path()) fs::create_symlink(e.path(), into / e.path().filename(), ignored);
+        if (e.path().filename() != levels.parent_path())
+            fs::create_symlink(e.path(), into / e.path().filename(), ignored);
     for (const fs::directory_entry& e : fs::directory_iterator(built / levels.parent_path(), ignored))
         if (e.path().filename() != levels.filename())
             fs::create_symlink(e.path(), into / levels.parent_path() / e.path().filename(), ignored);

@@ -31,7 +31,10 @@ struct LevelSketch {
     std::vector<std::pair<int, int>> notes;  // (piece id, value)
 };
 
-inline int PieceId(char letter) { return letter - 'A' + 1; }
+inline int PieceId(char letter)
+{
+    return letter - 'A' + 1;
+}
 
 inline char SketchAt(const std::vector<std::string>& rows, int x, int y)
 {
@@ -86,19 +89,20 @@ public:
         Board::SetResourceFolder("");
     }
 
-    void AddLevel(char letter, int n, const LevelSketch& level) const
-    {
-        AddLevelText(letter, n, LevelText(level));
-    }
+    void AddLevel(char letter, int n, const LevelSketch& level) const { AddLevelText(letter, n, LevelText(level)); }
     void AddLevelText(char letter, int n, const std::string& text) const
     {
         mResources.Write(std::string(kLevelDataFolder) + letter + "_level" + std::to_string(n) + ".txt", text);
     }
     void RemoveLevel(char letter, int n) const
     {
-        std::filesystem::remove(mResources.File(std::string(kLevelDataFolder) + letter + "_level" + std::to_string(n) + ".txt"));
+        std::filesystem::remove(
+            mResources.File(std::string(kLevelDataFolder) + letter + "_level" + std::to_string(n) + ".txt"));
     }
-    void SetStars(const std::string& text) const { mResources.Write(std::string(kLevelDataFolder) + "stars.txt", text); }
+    void SetStars(const std::string& text) const
+    {
+        mResources.Write(std::string(kLevelDataFolder) + "stars.txt", text);
+    }
     std::string LevelPath(char letter, int n) const
     {
         return mResources.File(std::string(kLevelDataFolder) + letter + "_level" + std::to_string(n) + ".txt");

@@ -26,8 +26,8 @@ inline ::testing::AssertionResult Near(const Rgba& got, const Rgba& want, int to
         std::abs(got.b - want.b) <= tolerance && std::abs(got.a - want.a) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a
-                                         << "), want (" << want.r << ", " << want.g << ", " << want.b << ", "
-                                         << want.a << ")";
+                                         << "), want (" << want.r << ", " << want.g << ", " << want.b << ", " << want.a
+                                         << ")";
 }
 
 // A picture file's pixels, four bytes each, rows from the top.
@@ -72,8 +72,8 @@ inline ::testing::AssertionResult SamePixels(const Picture& a, const Picture& b)
 {
     if (!a.Ok() || !b.Ok()) return ::testing::AssertionFailure() << "a picture could not be read";
     if (a.width != b.width || a.height != b.height)
-        return ::testing::AssertionFailure() << a.width << " x " << a.height << " against " << b.width << " x "
-                                             << b.height;
+        return ::testing::AssertionFailure()
+               << a.width << " x " << a.height << " against " << b.width << " x " << b.height;
     size_t differing = 0, first = 0;
     int worst = 0;
     for (size_t i = 0; i < a.rgba.size(); i += 4) {
@@ -84,8 +84,8 @@ inline ::testing::AssertionResult SamePixels(const Picture& a, const Picture& b)
         worst = std::max(worst, d);
     }
     if (differing == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " pixels differ, the worst by " << worst
-                                         << ", the first at (" << first % a.width << ", " << first / a.width << ")";
+    return ::testing::AssertionFailure() << differing << " pixels differ, the worst by " << worst << ", the first at ("
+                                         << first % a.width << ", " << first / a.width << ")";
 }
 
 }  // namespace testing_pictures

@@ -3,9 +3,9 @@
 // Runs programs for the tests under a time limit after which they are
 // killed, keeping what they wrote to standard error.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,8 +33,8 @@ constexpr int kCannotStart = 127;
 constexpr int kCannotRunAsAsked = 125;
 
 struct ProcessResult {
-    int exitCode = -1;   // -1 when the program did not exit by itself
-    int signal = 0;      // the signal that ended it, if any
+    int exitCode = -1;  // -1 when the program did not exit by itself
+    int signal = 0;     // the signal that ended it, if any
     bool timedOut = false;
     std::string errors;  // standard error
 
@@ -50,9 +50,9 @@ struct ProcessResult {
     // What went wrong, for a failed expectation's message.
     std::string Describe() const
     {
-        std::string what = timedOut ? "killed after its time limit" :
-                           signal   ? "ended by signal " + std::to_string(signal) :
-                                      "exit code " + std::to_string(exitCode);
+        std::string what = timedOut ? "killed after its time limit"
+                           : signal ? "ended by signal " + std::to_string(signal)
+                                    : "exit code " + std::to_string(exitCode);
         return what + "; standard error:\n" + errors;
     }
 };

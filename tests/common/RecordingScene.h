@@ -16,8 +16,7 @@ class RecordingScene : public platform::Scene {
 public:
     explicit RecordingScene(bool initSucceeds = true, int* deletions = nullptr)
         : mInitSucceeds(initSucceeds), mDeletions(deletions)
-    {
-    }
+    {}
     ~RecordingScene() override
     {
         if (mDeletions) ++*mDeletions;

@@ -23,8 +23,8 @@
 #include "platform/desktop/DesktopHost.h"
 #include "services/DeviceBridge.h"
 #include "tests/common/GLTestWindow.h"
-#include "tests/common/TempFolder.h"
 #include "tests/common/RecordingOpener.h"
+#include "tests/common/TempFolder.h"
 
 // A board that stands beneath a screen under test and notes the messages it
 // is popped back with (outside any namespace: tests name the board

@@ -42,8 +42,10 @@ TEST(BackKey, EveryScreenGoesBackWhereItCameFrom)
         Point button;
         const char* name;
         const char* board;
-    } subs[] = {{options::kSettings, "settings", "SettingsBoard"},  {options::kStatistics, "statistics", "FunStatsBoard"},
-                {options::kHelp, "help", "HelpBoard"},              {options::kCredits, "credits", "CreditsBoard"},
+    } subs[] = {{options::kSettings, "settings", "SettingsBoard"},
+                {options::kStatistics, "statistics", "FunStatsBoard"},
+                {options::kHelp, "help", "HelpBoard"},
+                {options::kCredits, "credits", "CreditsBoard"},
                 {options::kHighScores, "high-scores", "HighScoresBoard"}};
     for (const Sub& sub : subs) {
         Tap(s, f, sub.button);
@@ -76,7 +78,8 @@ TEST(BackKey, EveryScreenGoesBackWhereItCameFrom)
         EXPECT_EQ(state["top_board"].String(), top) << name;
         EXPECT_EQ(state["screen"]["transition"].Int(), 0) << name << ": settled";
     }
-    for (const char* shot : {"levels", "options", "settings", "statistics", "help", "credits", "high-scores", "game-menu"})
+    for (const char* shot :
+         {"levels", "options", "settings", "statistics", "help", "credits", "high-scores", "game-menu"})
         run.Keep(std::string(shot) + ".png", std::string("back-") + shot + ".png");
 }
 

@@ -30,7 +30,10 @@ enum State {
     kRestartFlyIn = GameBoard::RestartFlyIn,
 };
 
-inline std::string Text(const LevelSketch& s) { return LevelText(s); }
+inline std::string Text(const LevelSketch& s)
+{
+    return LevelText(s);
+}
 
 // A pack of fixtures: the tutorial's level first, then the two-move level
 // three times with thresholds that make its two moves gold, silver and
@@ -38,8 +41,10 @@ inline std::string Text(const LevelSketch& s) { return LevelText(s); }
 inline std::map<std::string, std::string> FixturePack()
 {
     return {
-        {"e_level0.txt", Text(sketches::Tutorial())},  {"e_level1.txt", Text(sketches::TwoMoves())},
-        {"e_level2.txt", Text(sketches::TwoMoves())},   {"e_level3.txt", Text(sketches::TwoMoves())},
+        {"e_level0.txt", Text(sketches::Tutorial())},
+        {"e_level1.txt", Text(sketches::TwoMoves())},
+        {"e_level2.txt", Text(sketches::TwoMoves())},
+        {"e_level3.txt", Text(sketches::TwoMoves())},
         {"e_level4.txt", Text(sketches::RevealedHint())},
         // number, silver, gold
         {"stars.txt", "e1 5 3\ne2 4 2\ne3 3 1\ne4 1 0\ne5 4 2\n"},

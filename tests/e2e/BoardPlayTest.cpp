@@ -129,7 +129,9 @@ TEST(BoardPlay, StarsRetryAndTheComputersSolution)
     s.State(f, "retried.json");
     s.Key(f + 100, "back").Tap(f + 125, e2e::game::kSolve.x, e2e::game::kSolve.y);
     s.State(f + 145, "solving.json");
-    s.Shot(f + 400, "computer.png").State(f + 400, "computer.json").Tap(f + 405, e2e::game::kNext.x, e2e::game::kNext.y);
+    s.Shot(f + 400, "computer.png")
+        .State(f + 400, "computer.json")
+        .Tap(f + 405, e2e::game::kNext.x, e2e::game::kNext.y);
     f += 900;
     f = PlaySolution(s, plan, f);
     s.Shot(f + 190, "bronze.png").State(f + 190, "bronze.json");
@@ -167,7 +169,9 @@ TEST(BoardPlay, StarsRetryAndTheComputersSolution)
     // bronze star (orange).
     testing_pictures::Rgba silverStar = run.Pixel("silver.png", 423, 248);
     EXPECT_GT(std::min({silverStar.r, silverStar.g, silverStar.b}), 180);
-    EXPECT_LT(std::max({silverStar.r, silverStar.g, silverStar.b}) - std::min({silverStar.r, silverStar.g, silverStar.b}), 30);
+    EXPECT_LT(
+        std::max({silverStar.r, silverStar.g, silverStar.b}) - std::min({silverStar.r, silverStar.g, silverStar.b}),
+        30);
     testing_pictures::Rgba bulbBase = run.Pixel("computer.png", 423, 324);
     EXPECT_GT(bulbBase.b, bulbBase.r);
     EXPECT_GT(bulbBase.r, 120);
@@ -214,7 +218,9 @@ TEST(BoardPlay, UndoBackKeyWhileDraggingRestartAndSolveAfterMoves)
     plan = LevelPlan::Read(fixtures["e_level1.txt"]);
     f = plan.DragStep(s, f, 1, 10);
     // Solve after moves asks first; its Solve answers.
-    s.Key(f, "back").Tap(f + 25, e2e::game::kSolve.x, e2e::game::kSolve.y).Tap(f + 70, e2e::game::kQuestionSolve.x, e2e::game::kQuestionSolve.y);
+    s.Key(f, "back")
+        .Tap(f + 25, e2e::game::kSolve.x, e2e::game::kSolve.y)
+        .Tap(f + 70, e2e::game::kQuestionSolve.x, e2e::game::kQuestionSolve.y);
     s.State(f + 110, "solve-out.json").State(f + 170, "solve-in.json");
     s.At(f + 171, "quit");
     ASSERT_TRUE(run.Go({"--level", "e:2"}, f + 300)) << run.Errors();
@@ -289,7 +295,9 @@ TEST(BoardPlay, FreeHintBalloon)
     s.Carry(kLanding + 55, LevelPlan::ScreenX(0), LevelPlan::ScreenY(1), LevelPlan::ScreenX(2), LevelPlan::ScreenY(1),
             20);
     s.State(kLanding + 90, "held.json").Tap(kLanding + 95, 685, 136);
-    s.State(kLanding + 130, "dismissed.json").Tap(kLanding + 135, e2e::game::kHint.x, e2e::game::kHint.y).State(kLanding + 140, "hint.json");
+    s.State(kLanding + 130, "dismissed.json")
+        .Tap(kLanding + 135, e2e::game::kHint.x, e2e::game::kHint.y)
+        .State(kLanding + 140, "hint.json");
     s.At(kLanding + 141, "quit");
     ASSERT_TRUE(run.Go({"--level", "e:5"}, kLanding + 200)) << run.Errors();
 

@@ -75,8 +75,7 @@ public:
     std::string Text() const
     {
         std::vector<std::pair<int, std::string>> lines = mLines;
-        std::stable_sort(lines.begin(), lines.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::string text;
         for (const auto& [frame, command] : lines) text += "at " + std::to_string(frame) + " " + command + "\n";
         return text;

@@ -31,7 +31,8 @@ class RecordedOpener {
 public:
     explicit RecordedOpener(const std::string& log) : mLog(log)
     {
-        setenv("FACETFALL_URL_OPENER", (std::string(FACETFALL_SOURCE_DIR) + "/tests/services/record_opener.sh").c_str(), 1);
+        setenv("FACETFALL_URL_OPENER", (std::string(FACETFALL_SOURCE_DIR) + "/tests/services/record_opener.sh").c_str(),
+               1);
         setenv("FACETFALL_OPENER_LOG", log.c_str(), 1);
         // The country the run reports comes from the locale.
         setenv("LC_ALL", "en_GB.UTF-8", 1);

@@ -72,10 +72,19 @@ private:
             if (c == '\\' && at < t.size()) {
                 char e = t[at++];
                 switch (e) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'u': at += 4; out += '?'; break;
-                default: out += e; break;
+                    case 'n':
+                        out += '\n';
+                        break;
+                    case 't':
+                        out += '\t';
+                        break;
+                    case 'u':
+                        at += 4;
+                        out += '?';
+                        break;
+                    default:
+                        out += e;
+                        break;
                 }
             } else {
                 out += c;

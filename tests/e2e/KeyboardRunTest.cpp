@@ -123,9 +123,9 @@ TEST(KeyboardRun, EveryScreenReachedAndLeftWithTheKeyboardAlone)
     EXPECT_EQ(played["game"]["level"].Int(), 1);
     EXPECT_EQ(played["game"]["moves"].Int(), 2);
     EXPECT_EQ(played["game"]["result"].Int(), 3) << "gold";
-    for (const char* shot : {"menu-focus.png", "options-focus.png", "settings-focus.png", "dialog-focus.png",
-                             "lesson.png", "levels-focus.png", "lifted.png", "cursor.png", "results.png",
-                             "game-menu.png"})
+    for (const char* shot :
+         {"menu-focus.png", "options-focus.png", "settings-focus.png", "dialog-focus.png", "lesson.png",
+          "levels-focus.png", "lifted.png", "cursor.png", "results.png", "game-menu.png"})
         run.Keep(shot, std::string("keys-") + shot);
 }
 

@@ -53,7 +53,10 @@ constexpr Point kOptions{487, 233}, kLevels{184, 355}, kResume{790, 355}, kResta
 constexpr Point kQuestionSolve{314, 432}, kQuestionCancel{645, 432}, kRetry{247, 493}, kNext{590, 493};
 }  // namespace game
 
-inline Script& Tap(Script& s, int frame, Point p) { return s.Tap(frame, p.x, p.y); }
+inline Script& Tap(Script& s, int frame, Point p)
+{
+    return s.Tap(frame, p.x, p.y);
+}
 
 // The first start: the terms answered with the age box ticked or not.
 inline Script& AnswerTerms(Script& s, bool ticked = true)

@@ -49,7 +49,10 @@ Result SavedResult(const e2e::GameRun& run, int number)
 
 // The second level, in a small window: the runs are judged by their state,
 // and a quarter of the pixels draws four times faster.
-std::vector<std::string> Args() { return {"--level", "e:2", "--window", testing_game::kStateRunWindow}; }
+std::vector<std::string> Args()
+{
+    return {"--level", "e:2", "--window", testing_game::kStateRunWindow};
+}
 
 // The grid of a state dump's game, piece by piece, row by row.
 std::vector<int> Pieces(const Json& game)
@@ -59,7 +62,6 @@ std::vector<int> Pieces(const Json& game)
         for (int x = 0; x < 8; ++x) pieces.push_back(game["grid"][y][x][0].Int());
     return pieces;
 }
-
 
 }  // namespace
 
@@ -125,10 +127,16 @@ TEST(QuickRetry, SeenOnceThenCutShortWithRedoGoalAndTheSolveQuestion)
         f = plan.DragStep(s, f + 4 * kSettle, kB, 35);
         s.State(f + kSettle, "new-move.json");
         f += kSettle;
-        s.Down(f, e2e::game::kMap.x, e2e::game::kMap.y).Shot(f + 12, "goal.png").State(f + 12, "goal.json").Up(f + 13, e2e::game::kMap.x, e2e::game::kMap.y);
+        s.Down(f, e2e::game::kMap.x, e2e::game::kMap.y)
+            .Shot(f + 12, "goal.png")
+            .State(f + 12, "goal.json")
+            .Up(f + 13, e2e::game::kMap.x, e2e::game::kMap.y);
         f += 14;
-        s.Tap(f, e2e::game::kMenuButton.x, e2e::game::kMenuButton.y).Tap(f + 28, e2e::game::kSolve.x, e2e::game::kSolve.y);
-        s.Shot(f + 80, "solve-question.png").State(f + 80, "asked.json").Tap(f + 81, e2e::game::kQuestionCancel.x, e2e::game::kQuestionCancel.y);
+        s.Tap(f, e2e::game::kMenuButton.x, e2e::game::kMenuButton.y)
+            .Tap(f + 28, e2e::game::kSolve.x, e2e::game::kSolve.y);
+        s.Shot(f + 80, "solve-question.png")
+            .State(f + 80, "asked.json")
+            .Tap(f + 81, e2e::game::kQuestionCancel.x, e2e::game::kQuestionCancel.y);
         s.State(f + 125, "cancelled.json").At(f + 126, "quit");
         ASSERT_TRUE(run.Go(Args(), f + 160)) << run.Errors();
     }

@@ -6,7 +6,10 @@ namespace {
 
 using namespace e2e;
 
-int Sum(testing_pictures::Rgba c) { return c.r + c.g + c.b; }
+int Sum(testing_pictures::Rgba c)
+{
+    return c.r + c.g + c.b;
+}
 
 // First start from a fresh data folder: the splash fades in from black and
 // out again; the main menu comes up under the terms screen, which keeps it
@@ -98,7 +101,8 @@ TEST(StartUp, PlayLeadsThroughTheTutorialToTheLevelSelection)
     EXPECT_EQ(levels["stack"].Size(), 0u);
     EXPECT_TRUE(levels["profile"]["seen_tutorial"].Bool());
     EXPECT_EQ(levels["screen"]["page"].Int(), 0);
-    for (const char* shot : {"tutorial.png", "game-menu.png", "levels.png"}) run.Keep(shot, std::string("start-") + shot);
+    for (const char* shot : {"tutorial.png", "game-menu.png", "levels.png"})
+        run.Keep(shot, std::string("start-") + shot);
 }
 
 }  // namespace

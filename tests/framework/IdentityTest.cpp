@@ -4,9 +4,9 @@
 
 #include "framework/Board.h"
 #include "framework/BoardStatics.h"
-#include "platform/desktop/DesktopHost.h"
 #include "platform/CachePath.h"
 #include "platform/FileUtils.h"
+#include "platform/desktop/DesktopHost.h"
 #include "tests/common/TempFolder.h"
 
 // "dot.gif" in a fresh data folder.

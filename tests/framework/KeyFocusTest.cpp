@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "SceneFixture.h"
 #include "framework/DDialog.h"
 #include "platform/Keys.h"
-#include "SceneFixture.h"
 #include "widgets/AlphaButton.h"
 #include "widgets/AlphaButtonManager.h"
 
@@ -45,22 +45,15 @@ TEST(FocusOrder, EachMoveFromEachPlace)
         FocusOrder::Move move;
         int to;
     } cases[] = {
-        {&kGrid, 1, FocusOrder::kNext, 5},
-        {&kGrid, 0, FocusOrder::kNext, 1},      // the last wraps to the first
-        {&kGrid, 1, FocusOrder::kPrevious, 0},  // and the first to the last
-        {&kGrid, -1, FocusOrder::kNext, 1},     // from nothing: the first
-        {&kGrid, 5, FocusOrder::kRight, 3},
-        {&kGrid, 3, FocusOrder::kRight, -1},    // rows end
-        {&kGrid, 1, FocusOrder::kLeft, -1},
-        {&kGrid, 5, FocusOrder::kDown, 2},      // straight below
-        {&kGrid, 4, FocusOrder::kUp, 1},
-        {&kGrid, 5, FocusOrder::kUp, -1},       // nothing above the top row
-        {&kGrid, 0, FocusOrder::kDown, -1},
-        {&kGrid, 2, FocusOrder::kFirst, 1},
-        {&kGrid, 2, FocusOrder::kLast, 0},
-        {&kMenu, 0, FocusOrder::kDown, 1},      // equally near: the first of the row
-        {&kMenu, 2, FocusOrder::kUp, 0},
-        {&kMenu, 1, FocusOrder::kRight, 2},
+        {&kGrid, 1, FocusOrder::kNext, 5},     {&kGrid, 0, FocusOrder::kNext, 1},    // the last wraps to the first
+        {&kGrid, 1, FocusOrder::kPrevious, 0},                                       // and the first to the last
+        {&kGrid, -1, FocusOrder::kNext, 1},                                          // from nothing: the first
+        {&kGrid, 5, FocusOrder::kRight, 3},    {&kGrid, 3, FocusOrder::kRight, -1},  // rows end
+        {&kGrid, 1, FocusOrder::kLeft, -1},    {&kGrid, 5, FocusOrder::kDown, 2},    // straight below
+        {&kGrid, 4, FocusOrder::kUp, 1},       {&kGrid, 5, FocusOrder::kUp, -1},     // nothing above the top row
+        {&kGrid, 0, FocusOrder::kDown, -1},    {&kGrid, 2, FocusOrder::kFirst, 1},
+        {&kGrid, 2, FocusOrder::kLast, 0},     {&kMenu, 0, FocusOrder::kDown, 1},  // equally near: the first of the row
+        {&kMenu, 2, FocusOrder::kUp, 0},       {&kMenu, 1, FocusOrder::kRight, 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Step(*c.rects, c.from, c.move), c.to) << "from " << c.from << " move " << c.move;
@@ -135,7 +128,8 @@ TEST_F(KeyFocusTest, TheFirstKeyShowsTheFocusOnlyThenKeysMoveAndPress)
     EXPECT_EQ(board->Focused(), 3) << "the row ends";
 
     Press(kKeySpace);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"buttons:began 550,330", "buttons:ended 550,330", "buttons:clicked 3"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"buttons:began 550,330", "buttons:ended 550,330", "buttons:clicked 3"}));
     Press(kKeySpace, 0, true);
     EXPECT_TRUE(Take().empty()) << "a key held down clicks once";
 }

@@ -63,14 +63,9 @@ TEST_F(ResourceSetsTest, PicturesAreCutAsListed)
         bool border;
     };
     const Case cases[] = {
-        {IMAGE_JEWELS, 2, 3, true},
-        {IMAGE_JEWELS_CORNERS_2, 4, 3, true},
-        {IMAGE_MAP_PIECES, 2, 9, false},
-        {IMAGE_GAME_TILES, 8, 6, false},
-        {IMAGE_STAR_PARTICLE, 4, 1, false},
-        {IMAGE_PUZZLE, 1, 1, false},
-        {IMAGE_LB_PIECE, 1, 9, false},
-        {IMAGE_LB_DIFFICULTY_BUTTONS, 2, 3, false},
+        {IMAGE_JEWELS, 2, 3, true},      {IMAGE_JEWELS_CORNERS_2, 4, 3, true},       {IMAGE_MAP_PIECES, 2, 9, false},
+        {IMAGE_GAME_TILES, 8, 6, false}, {IMAGE_STAR_PARTICLE, 4, 1, false},         {IMAGE_PUZZLE, 1, 1, false},
+        {IMAGE_LB_PIECE, 1, 9, false},   {IMAGE_LB_DIFFICULTY_BUTTONS, 2, 3, false},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.image, nullptr);

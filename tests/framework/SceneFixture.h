@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "ProbeBoard.h"
 #include "framework/Board.h"
 #include "framework/BoardScene.h"
 #include "framework/FadeTransition.h"
-#include "ProbeBoard.h"
 #include "tests/common/TempFolder.h"
 
 // A scene host without window or drawing context: the stack, the frame

@@ -64,7 +64,8 @@ protected:
     };
     void ExpectPixels(std::initializer_list<Probe> probes)
     {
-        for (const Probe& p : probes) EXPECT_TRUE(Near(Pixel(p.x, p.y), p.want)) << "pixel (" << p.x << ", " << p.y << ")";
+        for (const Probe& p : probes)
+            EXPECT_TRUE(Near(Pixel(p.x, p.y), p.want)) << "pixel (" << p.x << ", " << p.y << ")";
     }
 
     TempFolder folder;

@@ -164,11 +164,9 @@ TEST_F(GraphicsPlacement, PieSlicesCoverTheirSectorAsSeenOnScreen)
     };
     const Case cases[] = {
         {0, 90, kBlack, kBlack, kBlack, kWhite},  // clockwise from the right
-        {90, 180, kBlack, kBlack, kBlue, kBlack},
-        {-90, 0, kBlack, kGreen, kBlack, kBlack},
+        {90, 180, kBlack, kBlack, kBlue, kBlack}, {-90, 0, kBlack, kGreen, kBlack, kBlack},
         {90, 0, kBlack, kBlack, kBlack, kWhite},  // order does not matter
-        {0, 360, kRed, kGreen, kBlue, kWhite},
-        {0, 0, kBlack, kBlack, kBlack, kBlack},
+        {0, 360, kRed, kGreen, kBlue, kWhite},    {0, 0, kBlack, kBlack, kBlack, kBlack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);

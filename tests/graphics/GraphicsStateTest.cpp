@@ -182,7 +182,7 @@ TEST_F(GraphicsState_, ResetDrawPutsTheFrameStateBack)
     EXPECT_FALSE(g->HasScale());
     EXPECT_FALSE(Graphics::ScaleMatrixPushed());
     EXPECT_EQ(matrices.Depth(), 1);
-    EXPECT_EQ(g->GetFont(), &font);     // left alone
+    EXPECT_EQ(g->GetFont(), &font);  // left alone
     EXPECT_EQ(g->SavedStateCount(), 1);
     g->FillRect(0, 0, 64, 64);
     EXPECT_TRUE(Near(Pixel(60, 60), kWhite));

@@ -87,13 +87,13 @@ TEST_F(GraphicsText, WrappingFollowsTheLineRules)
     };
     const Case cases[] = {
         {"AA AA", 40, 1, 1},
-        {"AAAAAAAAAA", 30, 3, 3},            // over-wide word: empty, the word, empty
+        {"AAAAAAAAAA", 30, 3, 3},             // over-wide word: empty, the word, empty
         {"AA AAAAAAAAAA AA", 30, 3, 3},       // a line, the forced word, the rest
         {"AAAAAAAAAA AAAAAAAAAA", 30, 5, 5},  // after a forced word the next one starts empty again
         {"A\nA", 30, 2, 1},                   // a line feed ends a line; the space-only count ignores it
         {"A\n", 30, 2, 1},
-        {"AA AA AA AA", 30, 4, 4},            // "AA " three times, then the last "AA"
-        {"A A", 0, 5, 5},                      // no room at all still ends
+        {"AA AA AA AA", 30, 4, 4},  // "AA " three times, then the last "AA"
+        {"A A", 0, 5, 5},           // no room at all still ends
         {"", 30, 0, 0},
     };
     for (const Case& c : cases) {

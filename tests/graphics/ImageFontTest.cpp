@@ -16,7 +16,7 @@ TEST_F(ImageFontTest, ReadsGlyphLinesOnlyAndMeasuresAdvancePlusSpacing)
     EXPECT_EQ(font->GetGlyph('B')->x, 8);
     EXPECT_EQ(font->GetGlyph('B')->yOffset, 2);
     EXPECT_EQ(font->GetGlyph(300 % 256), nullptr);  // id 300 is dropped, not wrapped
-    EXPECT_EQ(font->GetHeight(), 8);                 // and its height does not count
+    EXPECT_EQ(font->GetHeight(), 8);                // and its height does not count
     EXPECT_EQ(font->StringWidth("AB", false), 15);
     EXPECT_EQ(font->StringWidth("A B", false), 19);
     EXPECT_EQ(font->StringWidth("\x01\x7f", false), 0);
@@ -39,9 +39,9 @@ TEST_F(ImageFontTest, SettingsFileAdjustsSpacingOffsetsHeightAndScale)
     EXPECT_EQ(font->GetDrawOffsetY(), 1);
     EXPECT_TRUE(font->IsScaled());
     EXPECT_FLOAT_EQ(font->GetScale(), 0.8f);
-    EXPECT_EQ(font->GetHeight(), 8);                       // 0.8 * 10
-    EXPECT_EQ(font->StringWidth("AB", false), 7);          // (int)((15 - 6) * 0.8)
-    font->RestoreScale();                                  // back to the base scale, 1
+    EXPECT_EQ(font->GetHeight(), 8);               // 0.8 * 10
+    EXPECT_EQ(font->StringWidth("AB", false), 7);  // (int)((15 - 6) * 0.8)
+    font->RestoreScale();                          // back to the base scale, 1
     EXPECT_FLOAT_EQ(font->GetScale(), 1.0f);
 
     auto hundred = FontWithSettings("hundred", "scale 100\n");

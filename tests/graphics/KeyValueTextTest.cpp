@@ -11,13 +11,13 @@ TEST(ContainsString, NeedsADelimiterAfterTheWordAndScansForwardOnly)
     };
     const Case cases[] = {
         {"char id=65 x=1", "char", true},
-        {"chars count=95", "char", false},          // the count line is no glyph line
+        {"chars count=95", "char", false},  // the count line is no glyph line
         {"info charset=\"\" size=42", "char", false},
         {"common lineHeight=42 char", "char", true},  // at the end
         {"x name=\"a\"", "name", true},
         {"<sprite named=\"a\"/>", "name", false},
-        {"nname=1", "name", false},                 // the breaking 'n' does not restart a match
-        {"surname =1", "name", true},               // nothing is checked before the word
+        {"nname=1", "name", false},    // the breaking 'n' does not restart a match
+        {"surname =1", "name", true},  // nothing is checked before the word
         {"name\t", "name", true},
         {"", "name", false},
     };

@@ -127,7 +127,7 @@ TEST_F(LayoutTest, FlagsMapTheDesignSizeToTheScreen)
         {Layout::kScaleX | Layout::kScaleY, 4, 6, 20, 40},
         {Layout::kCentreX, 2 + 240, 3, 10, 20},
         {Layout::kCentreX | Layout::kScaleX, 4, 3, 20, 20},  // scaling wins
-        {Layout::kScaleYByWidth, 2, 6 + 0, 10, 20},            // 640 - 320 * 2 leaves no margin
+        {Layout::kScaleYByWidth, 2, 6 + 0, 10, 20},          // 640 - 320 * 2 leaves no margin
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
@@ -153,8 +153,8 @@ TEST_F(LayoutTest, FlagsMapTheDesignSizeToTheScreen)
 
 TEST_F(LayoutTest, EveryTruncationOfTheFileIsRefusedAndLeavesTheLayoutAsItWas)
 {
-    const std::string whole = LayoutFile(480, 320, {1, 2}, {3}, {"panel.png"},
-                                         {{"panel.png", 1, 2, "first", "t"}, {"", 3, 4, "", ""}});
+    const std::string whole =
+        LayoutFile(480, 320, {1, 2}, {3}, {"panel.png"}, {{"panel.png", 1, 2, "first", "t"}, {"", 3, 4, "", ""}});
     Layout layout("ui/menu.lay", 0, false);
     ASSERT_EQ(layout.ElementCount(), 3);
     for (size_t cut = 0; cut < whole.size(); ++cut) {
@@ -182,11 +182,34 @@ TEST_F(LayoutTest, DamagedCountsAndLengthsAreRefused)
         {"image count past the end", LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(1000000).Text("a").Bytes()},
         {"text length past the end", LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(1).Int(50).Bytes() + "ab"},
         {"negative text length", LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(1).Int(-4).Bytes()},
-        {"element name over 63 bytes",
-         LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(0).Int(1).Text("").Int(0).Int(0).Text(longName).Text("").Bytes()},
-        {"second text over 70 bytes",
-         LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(0).Int(1).Text("").Int(0).Int(0).Text("e").Text(std::string(71, 't')).Bytes()},
-        {"image name over 255 bytes", LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(1).Text(std::string(256, 'i')).Int(0).Bytes()},
+        {"element name over 63 bytes", LayoutBytes()
+                                           .Int(1)
+                                           .Int(1)
+                                           .Int(0)
+                                           .Int(0)
+                                           .Int(0)
+                                           .Int(1)
+                                           .Text("")
+                                           .Int(0)
+                                           .Int(0)
+                                           .Text(longName)
+                                           .Text("")
+                                           .Bytes()},
+        {"second text over 70 bytes", LayoutBytes()
+                                          .Int(1)
+                                          .Int(1)
+                                          .Int(0)
+                                          .Int(0)
+                                          .Int(0)
+                                          .Int(1)
+                                          .Text("")
+                                          .Int(0)
+                                          .Int(0)
+                                          .Text("e")
+                                          .Text(std::string(71, 't'))
+                                          .Bytes()},
+        {"image name over 255 bytes",
+         LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(1).Text(std::string(256, 'i')).Int(0).Bytes()},
     };
     for (const Case& c : cases) {
         folder.Write("bad.lay", c.bytes);

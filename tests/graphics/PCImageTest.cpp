@@ -221,8 +221,7 @@ TEST_F(AtlasTest, MissingAndDamagedDescriptionsNeitherCrashNorInvent)
     damaged += "\n<p name=\"after.png\" x=\"1\" y=\"1\" width=\"1\" height=\"1\"/>";
     folder.Write("bad.xml", damaged);
     EXPECT_TRUE(sheet->LoadAtlas("bad.xml", false));
-    for (int i = 0; i < sheet->GetAtlasCount(); ++i)
-        EXPECT_LT(strlen(sheet->GetAtlasPiece(i)->mName), 64u);
+    for (int i = 0; i < sheet->GetAtlasCount(); ++i) EXPECT_LT(strlen(sheet->GetAtlasPiece(i)->mName), 64u);
     EXPECT_EQ(sheet->GetAtlasIndex("after"), sheet->GetAtlasCount() - 1);
 }
 

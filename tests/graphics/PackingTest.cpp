@@ -58,7 +58,9 @@ protected:
         matrices.Scale(width / 960.0f, height / 640.0f, 1);
         Board::SetSize(960, 640);
 
-        testing_gl::WritePNG(folder, "backdrop.png", 240, 160, [](int x, int y) { return Rgba{x, y, 128 + x % 64, 255}; });
+        testing_gl::WritePNG(folder, "backdrop.png", 240, 160, [](int x, int y) {
+            return Rgba{x, y, 128 + x % 64, 255};
+        });
         testing_gl::WritePNG(folder, "sheet.png", 3 * 24, 2 * 20, [](int x, int y) { return Noise(x, y, 1); });
         testing_gl::WritePNG(folder, "bordered.png", 4 * 16, 3 * 16, [](int x, int y) { return Noise(x, y, 2); });
         testing_gl::WritePNG(folder, "sprite.png", 37, 23, [](int x, int y) { return Noise(x, y, 3); });

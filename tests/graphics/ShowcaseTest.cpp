@@ -32,8 +32,8 @@ const GlyphBits kGlyphs[] = {
     {'!', ".X..X..X.....X."}, {'.', ".............X."}, {',', "..........X.X.."}, {'-', "......XXX......"},
     {'?', "XX...X.X.....X."}, {':', "....X.....X...."},
 };
-constexpr int kDot = 3;                  // texels per font pixel
-constexpr int kCell = 4 * kDot;          // glyph cell in the font image
+constexpr int kDot = 3;          // texels per font pixel
+constexpr int kCell = 4 * kDot;  // glyph cell in the font image
 constexpr int kGlyphCount = sizeof kGlyphs / sizeof kGlyphs[0];
 
 bool GlyphPixel(int x, int y)
@@ -60,7 +60,7 @@ std::string ShowcaseFnt()
 
 Rgba Jewel(int cel, int x, int y)
 {
-    const Rgba tints[6] = {{230, 40, 60, 255}, {40, 200, 80, 255}, {50, 110, 240, 255},
+    const Rgba tints[6] = {{230, 40, 60, 255},  {40, 200, 80, 255},  {50, 110, 240, 255},
                            {240, 200, 40, 255}, {170, 60, 220, 255}, {40, 210, 210, 255}};
     const int d = std::abs(x - 18) + std::abs(y - 18);
     if (d > 15) return {0, 0, 0, 0};
@@ -197,8 +197,9 @@ TEST_F(Showcase, EveryDrawingFamilyOnOneScreen)
     // Wrapped paragraph, cropped and rotated lines.
     g->SetFont(&small);
     g->SetColor(230, 230, 230, 255);
-    g->WriteStringWordWrapped("Words wrap in the box, a line feed\nends a line, and AVERYLONGWORDTHATCANNOTFIT stands alone.",
-                              500, 380, 220, -1);
+    g->WriteStringWordWrapped(
+        "Words wrap in the box, a line feed\nends a line, and AVERYLONGWORDTHATCANNOTFIT stands alone.", 500, 380, 220,
+        -1);
     g->SetFont(&font);
     g->SetColor(255, 160, 200, 255);
     g->WriteStringCropped("CROPPED AFTER A FEW", 760, 560, 150);
@@ -220,13 +221,30 @@ TEST_F(Showcase, EveryDrawingFamilyOnOneScreen)
     // A layout placing two images.
     {
         std::string lay;
-        auto i32 = [&](int32_t v) { for (int i = 0; i < 4; ++i) lay.push_back(static_cast<char>((v >> (8 * i)) & 0xff)); };
-        auto text = [&](const std::string& s) { i32(static_cast<int32_t>(s.size())); lay += s; };
-        i32(960); i32(640); i32(0); i32(0);
-        i32(1); text("jewels.png");
+        auto i32 = [&](int32_t v) {
+            for (int i = 0; i < 4; ++i) lay.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+        };
+        auto text = [&](const std::string& s) {
+            i32(static_cast<int32_t>(s.size()));
+            lay += s;
+        };
+        i32(960);
+        i32(640);
+        i32(0);
+        i32(0);
+        i32(1);
+        text("jewels.png");
         i32(2);
-        text("jewels.png"); i32(860); i32(140); text("strip"); text("");
-        text("jewels.png"); i32(860); i32(230); text(""); text("");
+        text("jewels.png");
+        i32(860);
+        i32(140);
+        text("strip");
+        text("");
+        text("jewels.png");
+        i32(860);
+        i32(230);
+        text("");
+        text("");
         folder.Write("check.lay", lay);
     }
     Layout layout("check.lay", 0, true);

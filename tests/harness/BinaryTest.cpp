@@ -43,9 +43,12 @@ protected:
 TEST_F(Binary, ScreenshotIsAPngOfTheWindow)
 {
     const std::string shot = game.File("shots/frame.png");
-    const std::string script = Script("at 4 down 720 480   # a finger held down\n"
-                                      "at 6 screenshot " + shot + "\n"
-                                      "at 7 quit\n");
+    const std::string script = Script(
+        "at 4 down 720 480   # a finger held down\n"
+        "at 6 screenshot " +
+        shot +
+        "\n"
+        "at 7 quit\n");
     ASSERT_EQ(Run({"--window", "1280x800", "--frames", "100", "--script", script}), 0) << mErrors;
 
     const testing_pictures::Picture image = testing_pictures::Picture::Load(shot);
@@ -95,10 +98,21 @@ TEST_F(Binary, TheTimelineNamesEveryStepOfTheStartUp)
         EXPECT_GE(end, before) << line;
         before = end;
     }
-    const std::vector<std::string> expected = {
-        "main", "options and folders", "window and GL context", "renderer", "audio", "device bridge",
-        "splash", "consent and profile", "sounds", "fonts", "base set", "buttons set", "launch",
-        "first frame drawn", "first frame shown"};
+    const std::vector<std::string> expected = {"main",
+                                               "options and folders",
+                                               "window and GL context",
+                                               "renderer",
+                                               "audio",
+                                               "device bridge",
+                                               "splash",
+                                               "consent and profile",
+                                               "sounds",
+                                               "fonts",
+                                               "base set",
+                                               "buttons set",
+                                               "launch",
+                                               "first frame drawn",
+                                               "first frame shown"};
     EXPECT_EQ(steps, expected);
 }
 

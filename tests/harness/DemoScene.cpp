@@ -34,7 +34,10 @@ void DemoScene::windowSizeChanged(int pixelWidth, int pixelHeight)
     mPixelHeight = pixelHeight;
 }
 
-void DemoScene::update(float dt) { mTime += dt; }
+void DemoScene::update(float dt)
+{
+    mTime += dt;
+}
 
 void DemoScene::draw(const platform::Mat4& transform)
 {
@@ -47,8 +50,8 @@ void DemoScene::draw(const platform::Mat4& transform)
 
     Fill(r, 0, 0, kVirtualWidth, kVirtualHeight, {0.08f, 0.10f, 0.22f, 1});
     static const platform::Color4F kTiles[] = {{0.90f, 0.20f, 0.25f, 1}, {0.95f, 0.60f, 0.15f, 1},
-                                              {0.95f, 0.90f, 0.25f, 1}, {0.25f, 0.80f, 0.35f, 1},
-                                              {0.20f, 0.55f, 0.95f, 1}, {0.65f, 0.35f, 0.90f, 1}};
+                                               {0.95f, 0.90f, 0.25f, 1}, {0.25f, 0.80f, 0.35f, 1},
+                                               {0.20f, 0.55f, 0.95f, 1}, {0.65f, 0.35f, 0.90f, 1}};
     for (int i = 0; i < 6; ++i) Fill(r, 60.0f + i * 145, 40, 60.0f + i * 145 + 110, 120, kTiles[i]);
 
     float sweep = mTime - std::floor(mTime);
@@ -81,7 +84,10 @@ bool DemoScene::onTouchBegan(float x, float y)
     return true;
 }
 
-void DemoScene::onTouchMoved(float x, float y) { ToVirtual(x, y); }
+void DemoScene::onTouchMoved(float x, float y)
+{
+    ToVirtual(x, y);
+}
 
 void DemoScene::onTouchEnded(float x, float y)
 {
@@ -89,6 +95,9 @@ void DemoScene::onTouchEnded(float x, float y)
     mTouchDown = false;
 }
 
-void DemoScene::onKeyReleased(int keyCode) { mLastKey = keyCode; }
+void DemoScene::onKeyReleased(int keyCode)
+{
+    mLastKey = keyCode;
+}
 
 }  // namespace testing_scene

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "app/GameApp.h"
-#include "app/desktop/Run.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/desktop/Run.h"
 #include "platform/AudioEngine.h"
 #include "platform/Automation.h"
 #include "platform/CachePath.h"
@@ -58,7 +58,9 @@ TEST_F(GameRun, ScriptDrivesTheSceneThroughTheListenersAndHooks)
         "at 8 answer-input Bob Lee\n"
         "at 8 answer-input-cancel\n"
         "at 8 answer-terms 1\n"
-        "at 9 state " + state + "\n"
+        "at 9 state " +
+        state +
+        "\n"
         "at 10 quit\n";
     std::vector<app::ScriptCommand> commands;
     std::string error;
@@ -269,7 +271,10 @@ TEST_F(GameRun, BackgroundStopsTheSceneAndTheMusicUntilTheForeground)
 
 namespace {
 
-platform::Scene* MakeDemoScene() { return new testing_scene::DemoScene(); }
+platform::Scene* MakeDemoScene()
+{
+    return new testing_scene::DemoScene();
+}
 
 using testing_pictures::Rgba;
 
@@ -278,8 +283,8 @@ TEST_F(GameRun, ScreenshotShowsWhatTheSceneDrewWhereTheScriptTouched)
     const std::string shot = dir.File("shot.png");
     std::vector<app::ScriptCommand> commands;
     std::string error;
-    ASSERT_TRUE(app::ParseScript("at 4 down 720 480\nat 6 screenshot " + shot + "\nat 6 quit\n", "run.txt",
-                                 &commands, &error));
+    ASSERT_TRUE(
+        app::ParseScript("at 4 down 720 480\nat 6 screenshot " + shot + "\nat 6 quit\n", "run.txt", &commands, &error));
     app::GameApp game(MakeDemoScene);
     app::ScriptRunner runner(commands, &game);
     game.SetFrameHooks([&](long f) { runner.BeforeUpdate(f); }, [&](long f) { runner.AfterDraw(f); });
@@ -319,7 +324,7 @@ TEST(RunGame, CommandLineReachesTheGameAndSeedsTheGenerator)
     const std::string script = dir.File("empty.txt");
     std::ofstream(script) << "# nothing to do\n";
     const std::string scriptOption = "--script=" + script;
-    const char* argv[] = {"facetfall", "--headless", "--frames", "1", "--seed", "7", "--level", "x:5",
+    const char* argv[] = {"facetfall",  "--headless",  "--frames",          "1", "--seed", "7", "--level", "x:5",
                           data.c_str(), cache.c_str(), scriptOption.c_str()};
     // The board on the asked level draws random numbers of its own, so the
     // seed shows in two runs going on alike.

@@ -21,9 +21,11 @@ std::vector<ScriptCommand> Parsed(const std::string& text)
 // "frame kind" lines, with coordinates for touches and the number or text.
 std::vector<std::string> Summary(const std::vector<ScriptCommand>& commands)
 {
-    static const char* const kNames[] = {"down", "move", "up", "key-back", "key-menu", "answer-dialog",
-                                         "answer-input", "answer-input-cancel", "answer-terms", "background",
-                                         "foreground", "screenshot", "state", "quit", "key", "resize", "click", "stall", "wait-top"};
+    static const char* const kNames[] = {"down",         "move",          "up",           "key-back",
+                                         "key-menu",     "answer-dialog", "answer-input", "answer-input-cancel",
+                                         "answer-terms", "background",    "foreground",   "screenshot",
+                                         "state",        "quit",          "key",          "resize",
+                                         "click",        "stall",         "wait-top"};
     std::vector<std::string> lines;
     for (const ScriptCommand& c : commands) {
         std::string line = std::to_string(c.frame) + " " + kNames[c.kind];
@@ -33,8 +35,7 @@ std::vector<std::string> Summary(const std::vector<ScriptCommand>& commands)
             line += xy;
         }
         if (c.kind == ScriptCommand::kAnswerDialog || c.kind == ScriptCommand::kAnswerTerms ||
-            c.kind == ScriptCommand::kClick || c.kind == ScriptCommand::kStall ||
-            c.kind == ScriptCommand::kWaitTop)
+            c.kind == ScriptCommand::kClick || c.kind == ScriptCommand::kStall || c.kind == ScriptCommand::kWaitTop)
             line += " " + std::to_string(c.number);
         if (c.kind == ScriptCommand::kKey) line += " " + std::to_string(c.number) + "+" + std::to_string(c.modifiers);
         if (c.kind == ScriptCommand::kResize) line += " " + std::to_string(c.width) + "x" + std::to_string(c.height);
@@ -69,20 +70,33 @@ TEST(Script, EveryCommandWithCommentsAndBlankLines)
         "at 390 wait-top app::LevelSelect 30\n"
         "\tat 400 quit\r\n";
     EXPECT_EQ(Summary(Parsed(text)),
-              (std::vector<std::string>{"120 down 480 300", "121 up 480 300", "200 down 100 100",
-                                        "201 move 196.5 100", "230 up 196 100", "300 key-back", "301 key-menu",
-                                        "310 answer-dialog 1", "320 answer-input [Alice  Smith]",
-                                        "321 answer-input-cancel", "330 answer-terms 1", "331 answer-terms 0",
-                                        "340 background", "345 foreground", "350 screenshot [out/menu screen.png]",
-                                        "360 state [out/state.json]", "370 stall 2", "380 wait-top " + std::to_string(app::kWaitTopFrames) + " [GameBoard]",
-                                        "390 wait-top 30 [app::LevelSelect]", "400 quit"}));
+              (std::vector<std::string>{"120 down 480 300",
+                                        "121 up 480 300",
+                                        "200 down 100 100",
+                                        "201 move 196.5 100",
+                                        "230 up 196 100",
+                                        "300 key-back",
+                                        "301 key-menu",
+                                        "310 answer-dialog 1",
+                                        "320 answer-input [Alice  Smith]",
+                                        "321 answer-input-cancel",
+                                        "330 answer-terms 1",
+                                        "331 answer-terms 0",
+                                        "340 background",
+                                        "345 foreground",
+                                        "350 screenshot [out/menu screen.png]",
+                                        "360 state [out/state.json]",
+                                        "370 stall 2",
+                                        "380 wait-top " + std::to_string(app::kWaitTopFrames) + " [GameBoard]",
+                                        "390 wait-top 30 [app::LevelSelect]",
+                                        "400 quit"}));
 }
 
 TEST(Script, DragIsDownMovesEachFrameAndUp)
 {
     EXPECT_EQ(Summary(Parsed("at 240 drag 100 100 400 160 3\n")),
-              (std::vector<std::string>{"240 down 100 100", "241 move 200 120", "242 move 300 140",
-                                        "243 move 400 160", "244 up 400 160"}));
+              (std::vector<std::string>{"240 down 100 100", "241 move 200 120", "242 move 300 140", "243 move 400 160",
+                                        "244 up 400 160"}));
 }
 
 // Any key by its name, with the keys held with it; a phone's two keys keep

@@ -30,7 +30,10 @@ int RunProgram(std::vector<std::string> args, const std::string& output)
     return testing_game::RunProgram(program, std::chrono::minutes(10)).exitCode;
 }
 
-std::string Read(const fs::path& path) { return ReadWholeFile(path.string()); }
+std::string Read(const fs::path& path)
+{
+    return ReadWholeFile(path.string());
+}
 
 // Width and height from a PNG's header; 0, 0 when it is none.
 std::pair<int, int> PngSize(const fs::path& path)
@@ -55,8 +58,8 @@ protected:
         // The dependencies the package names come from dpkg-shlibdeps over
         // every file, which takes long and plays no part in installing it.
         const int packed = RunProgram({FACETFALL_CPACK, "--config", FACETFALL_CPACK_CONFIG, "-B", sFolder + "package",
-                                "-D", "CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF"},
-                               sFolder + "cpack.txt");
+                                       "-D", "CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF"},
+                                      sFolder + "cpack.txt");
         for (const fs::directory_entry& e : fs::directory_iterator(sFolder + "package"))
             if (e.path().extension() == ".deb") sPackage = e.path().string();
         if (packed != 0 || sPackage.empty()) return;
@@ -117,16 +120,16 @@ TEST_F(InstalledGame, PlaysALevelFromItsOwnInstalledResources)
     const fs::path levels = Usr() / FACETFALL_INSTALL_DATADIR / "GameResources" / "data";
     std::ofstream(levels / "e_level1.txt") << LevelText(TwoMoves());
     std::ofstream(sFolder + "keys.txt") << "at 200 key right\n"  // the cursor on A
-                                         << "at 201 key space\nat 202 key right\nat 203 key right\n"
-                                         << "at 240 key enter\nat 250 key down\n"  // on to B
-                                         << "at 251 key space\nat 252 key up\nat 280 key enter\n";
+                                        << "at 201 key space\nat 202 key right\nat 203 key right\n"
+                                        << "at 240 key enter\nat 250 key down\n"  // on to B
+                                        << "at 251 key space\nat 252 key up\nat 280 key enter\n";
     const std::string log = sFolder + "run.txt";
     const std::string state = sFolder + "state.json";
-    const int code = RunProgram({(Usr() / FACETFALL_INSTALL_BINDIR / "facetfall").string(), "--headless",
-                                 "--window", "480x320", "--level", "e:2", "--frames", "320", "--seed", "7",
-                                 "--script", sFolder + "keys.txt", "--data-dir", sFolder + "data", "--cache-dir",
-                                 sFolder + "cache", "--state-out", state},
-                                log);
+    const int code =
+        RunProgram({(Usr() / FACETFALL_INSTALL_BINDIR / "facetfall").string(), "--headless", "--window", "480x320",
+                    "--level", "e:2", "--frames", "320", "--seed", "7", "--script", sFolder + "keys.txt", "--data-dir",
+                    sFolder + "data", "--cache-dir", sFolder + "cache", "--state-out", state},
+                   log);
     ASSERT_EQ(code, 0) << Read(log);
     const e2e::Json s = e2e::Json::Parse(Read(state));
     EXPECT_EQ(s["game"]["level"].Int(), 1);

@@ -177,32 +177,32 @@ private:
         using K = app::ScriptCommand;
         float x = 0, y = 0;
         switch (c.kind) {
-        case K::kTouchDown:
-        case K::kTouchMove:
-        case K::kTouchUp:
-            app::VirtualToWindowPixels(c.x, c.y, kWidth, kHeight, &x, &y);
-            mPhone.Touch(c.kind == K::kTouchDown ? 0 : c.kind == K::kTouchMove ? 1 : 2, x, kHeight - y);
-            break;
-        case K::kKeyBack:
-            EXPECT_TRUE(mPhone.Key(kCodeBack));
-            break;
-        case K::kKeyMenu:
-            EXPECT_TRUE(mPhone.Key(kCodeMenu));
-            break;
-        case K::kAnswerDialog:
-            mPhone.AnswerDialog(c.number);
-            break;
-        case K::kAnswerTerms:
-            mPhone.AnswerTerms(c.number != 0);
-            break;
-        case K::kBackground:
-            mPhone.Pause();
-            break;
-        case K::kForeground:
-            EXPECT_TRUE(mPhone.Resume());
-            break;
-        default:
-            ADD_FAILURE() << "the phone does not play line " << c.line;
+            case K::kTouchDown:
+            case K::kTouchMove:
+            case K::kTouchUp:
+                app::VirtualToWindowPixels(c.x, c.y, kWidth, kHeight, &x, &y);
+                mPhone.Touch(c.kind == K::kTouchDown ? 0 : c.kind == K::kTouchMove ? 1 : 2, x, kHeight - y);
+                break;
+            case K::kKeyBack:
+                EXPECT_TRUE(mPhone.Key(kCodeBack));
+                break;
+            case K::kKeyMenu:
+                EXPECT_TRUE(mPhone.Key(kCodeMenu));
+                break;
+            case K::kAnswerDialog:
+                mPhone.AnswerDialog(c.number);
+                break;
+            case K::kAnswerTerms:
+                mPhone.AnswerTerms(c.number != 0);
+                break;
+            case K::kBackground:
+                mPhone.Pause();
+                break;
+            case K::kForeground:
+                EXPECT_TRUE(mPhone.Resume());
+                break;
+            default:
+                ADD_FAILURE() << "the phone does not play line " << c.line;
         }
     }
 
@@ -244,8 +244,8 @@ bool InOwnProcess(const std::function<void()>& part)
 // the same colour in every pixel, as both draw with this machine's driver.
 void ExpectSamePicture(const std::string& phone, const std::string& desktop, const std::string& keepAs)
 {
-    EXPECT_TRUE(testing_pictures::SamePixels(testing_pictures::Picture::Load(phone),
-                                             testing_pictures::Picture::Load(desktop)))
+    EXPECT_TRUE(
+        testing_pictures::SamePixels(testing_pictures::Picture::Load(phone), testing_pictures::Picture::Load(desktop)))
         << keepAs << " (" << phone << ", " << desktop << ")";
     std::error_code ignored;
     fs::create_directories(E2E_SCREENSHOT_DIR, ignored);
@@ -325,8 +325,7 @@ TEST_F(DeviceGame, APhonePlaysFromTheSplashToAPauseAndASecondStartCarriesOn)
     fs::copy_file(desktop.DataFile("player.bin"), folder + "data/player.bin");
     FirstStart first;
     first.Write(desktop.script);
-    ASSERT_TRUE(desktop.Go({"--window", std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-                           first.DesktopFrames()))
+    ASSERT_TRUE(desktop.Go({"--window", std::to_string(kWidth) + "x" + std::to_string(kHeight)}, first.DesktopFrames()))
         << desktop.Errors();
     const std::string desktopShots = RunFolder(desktop);
 

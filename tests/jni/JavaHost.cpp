@@ -37,8 +37,8 @@ bool JavaHost::start(std::string* error)
     std::string classPath = std::string("-Djava.class.path=") + FACETFALL_LAUNCHER_CLASSES;
     std::vector<JavaVMOption> options;
     for (const char* option : {classPath.c_str(),
-                               "-Xcheck:jni",    // misuse of JNI by the library is fatal
-                               "-Xrs",           // the test process keeps its own signals
+                               "-Xcheck:jni",  // misuse of JNI by the library is fatal
+                               "-Xrs",         // the test process keeps its own signals
                                "-Xmx64m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData"}) {
         JavaVMOption o{};
         o.optionString = const_cast<char*>(option);
@@ -63,8 +63,7 @@ bool JavaHost::start(std::string* error)
     }
     mLauncher = static_cast<jclass>(mEnv->NewGlobalRef(launcher));
     mEnv->DeleteLocalRef(launcher);
-    jmethodID startHost =
-        mEnv->GetStaticMethodID(mLauncher, "start", "(Ljava/lang/String;Ljava/lang/String;)V");
+    jmethodID startHost = mEnv->GetStaticMethodID(mLauncher, "start", "(Ljava/lang/String;Ljava/lang/String;)V");
     jstring classes = mEnv->NewStringUTF(FACETFALL_HOST_CLASSES);
     jstring library = mEnv->NewStringUTF(FACETFALL_JNI_LIBRARY);
     mEnv->CallStaticVoidMethod(mLauncher, startHost, classes, library);

@@ -39,8 +39,9 @@ protected:
         jmethodID method = env->GetStaticMethodID(engine, name, signature);
         EXPECT_NE(method, nullptr) << name;
         if (!method) return false;
-        const bool flag = std::string(signature) == "(J)Z" ? env->CallStaticBooleanMethod(engine, method, value)
-                                                           : env->CallStaticBooleanMethod(engine, method, static_cast<jint>(value));
+        const bool flag = std::string(signature) == "(J)Z"
+                              ? env->CallStaticBooleanMethod(engine, method, value)
+                              : env->CallStaticBooleanMethod(engine, method, static_cast<jint>(value));
         EXPECT_FALSE(java->exceptionPending()) << name;
         return flag;
     }

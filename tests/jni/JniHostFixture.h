@@ -10,8 +10,8 @@
 #include "JavaHost.h"
 #include "framework/Board.h"
 #include "framework/BoardScene.h"
-#include "tests/common/TempFolder.h"
 #include "tests/common/AskingBoard.h"
+#include "tests/common/TempFolder.h"
 
 // The test host's VM and classes, a scene with one asking screen on top,
 // and dialog callbacks that note what they hear.

@@ -65,8 +65,7 @@ TEST_F(JniHostTest, AnInputDialogIsConfirmedWithJavaTextOrCancelled)
     ShowInputDialog(screen, 8, "Your name", nullptr);
     EXPECT_EQ(java->takeCalls(sink), "showInputDialog(\"Your name\", null)");
     java->callVoid(sink, "cancelInput", "()V");
-    EXPECT_EQ(screen->answers,
-              (std::vector<std::string>{"input 7 Zo\xc3\xab \xf0\x9f\x98\x80", "input 8 (null)"}));
+    EXPECT_EQ(screen->answers, (std::vector<std::string>{"input 7 Zo\xc3\xab \xf0\x9f\x98\x80", "input 8 (null)"}));
 }
 
 TEST_F(JniHostTest, TheDigestComesFromJavaInTheGamesOwnForm)

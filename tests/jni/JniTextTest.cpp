@@ -21,13 +21,18 @@ TEST(JniText, Utf8BecomesUtf16AndBadBytesBecomeReplacements)
         {"\xf0\x9f\x98\x80!", u"\xd83d\xde00!"},
         {"\xf4\x8f\xbf\xbf", u"\xdbff\xdfff"},
         // Not UTF-8: every byte that is not part of a character is U+FFFD.
-        {"a\xff" "b", u"a\xfffd" "b"},
+        {"a\xff"
+         "b",
+         u"a\xfffd"
+         "b"},
         {"\xc3", u"\xfffd"},
         {"\xe2\x82", u"\xfffd\xfffd"},
         {"\xc0\xaf", u"\xfffd\xfffd"},
         {"\xed\xa0\x80", u"\xfffd\xfffd\xfffd"},
         {"\xf4\x90\x80\x80", u"\xfffd\xfffd\xfffd\xfffd"},
-        {"\x80x", u"\xfffd" "x"},
+        {"\x80x",
+         u"\xfffd"
+         "x"},
     };
     for (const Case& c : cases) {
         const std::vector<jchar> units = Utf16FromUtf8(c.utf8);

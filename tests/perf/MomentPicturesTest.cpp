@@ -52,7 +52,10 @@ Moment ReadMoment(const fs::path& path)
     return m;
 }
 
-void PrintTo(const Moment& m, std::ostream* out) { *out << m.name; }
+void PrintTo(const Moment& m, std::ostream* out)
+{
+    *out << m.name;
+}
 
 std::vector<Moment> Moments()
 {

@@ -51,8 +51,10 @@ TEST(FileUtils, DefaultWritablePathFollowsXdgDataHome)
     setenv("XDG_DATA_HOME", "not-absolute", 1);
     std::string fallback = platform::FileUtils::DefaultWritablePath();
     EXPECT_EQ(fallback.substr(fallback.size() - 23), ".local/share/facetfall/");
-    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 TEST(FileUtils, RelativeNamesResolveAlongTheSearchPathOnly)
@@ -110,7 +112,10 @@ TEST(FileUtils, ReplaceFileRenamesOverTheOldOne)
 namespace {
 
 std::vector<std::string> sSaved;
-void NoteSaved(const std::string& path) { sSaved.push_back(path); }
+void NoteSaved(const std::string& path)
+{
+    sSaved.push_back(path);
+}
 
 std::vector<std::string> sAsked;
 // Brings only "late.txt", as a page's port brings a resource from its server.

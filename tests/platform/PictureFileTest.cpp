@@ -49,7 +49,8 @@ TEST(PictureFile, EveryGamePictureCutShortIsRefusedWithAReason)
                 << path << " cut after " << cut;
             const std::string why = platform::PictureError();
             EXPECT_FALSE(why.empty()) << path << " cut after " << cut;
-            for (char c : why) EXPECT_TRUE(std::isprint(static_cast<unsigned char>(c))) << path << ": \"" << why << "\"";
+            for (char c : why)
+                EXPECT_TRUE(std::isprint(static_cast<unsigned char>(c))) << path << ": \"" << why << "\"";
         }
     }
 }

@@ -78,7 +78,8 @@ TEST(WaveFile, DecodesToStereoFramesAtTheMixersRate)
         std::vector<int16_t> stereo;
     };
     const Case cases[] = {
-        {"mono plays on both sides", Riff(Chunk("fmt ", Format(1, 44100, 16)) + Chunk("data", Samples16({1000, -2000}))),
+        {"mono plays on both sides",
+         Riff(Chunk("fmt ", Format(1, 44100, 16)) + Chunk("data", Samples16({1000, -2000}))),
          {1000, 1000, -2000, -2000}},
         {"stereo, 8-bit samples around 128",
          Riff(Chunk("fmt ", Format(2, 44100, 8)) + Chunk("data", std::string{'\x81', '\xff', '\x00', '\x80'})),

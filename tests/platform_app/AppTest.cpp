@@ -58,8 +58,8 @@ TEST(App, HeadlessRunUpdatesAndDrawsEveryFrameWithFixedSteps)
     });
     EXPECT_EQ(app.Run(Headless(3)), 0);
 
-    EXPECT_EQ(order, (std::vector<std::string>{"before 0", "after 0", "before 1", "after 1", "before 2",
-                                               "after 2", "exit 3"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"before 0", "after 0", "before 1", "after 1", "before 2", "after 2",
+                                               "exit 3"}));
     EXPECT_EQ(sceneCalls, (std::vector<std::string>{"init", "update", "draw", "update", "draw", "update", "draw"}));
     EXPECT_EQ(platform::Director::Get().GetRunningScene(), nullptr) << "the scene goes with the run";
     EXPECT_EQ(app.Frame(), 3);
@@ -107,9 +107,11 @@ TEST(App, ResizingTellsTheSceneAndTheDirector)
     TestApp app;
     std::vector<std::string> calls;
     platform::Size size{0, 0};
-    app.SetFrameHooks([&](long frame) {
-        if (frame == 0) app.GetSurface()->SetSize(640, 480);
-    }, nullptr);
+    app.SetFrameHooks(
+        [&](long frame) {
+            if (frame == 0) app.GetSurface()->SetSize(640, 480);
+        },
+        nullptr);
     app.SetExitHook([&](long) {
         calls = app.scene->calls;
         size = platform::Director::Get().GetWinSizeInPixels();
@@ -124,18 +126,20 @@ TEST(App, BackgroundAndForegroundHappenOnceEachWayAndLiftTheTouch)
 {
     TestApp app;
     std::vector<std::string> touches;
-    app.SetFrameHooks([&](long frame) {
-        if (frame == 0) app.Input().TouchBegan(platform::InputListener::kMousePointer, 160, 100);
-        if (frame == 1) {
-            app.EnterForeground();  // already in front: nothing
-            app.EnterBackground();
-            app.EnterBackground();
-        }
-        if (frame == 2) {
-            app.EnterForeground();
-            app.EnterForeground();
-        }
-    }, nullptr);
+    app.SetFrameHooks(
+        [&](long frame) {
+            if (frame == 0) app.Input().TouchBegan(platform::InputListener::kMousePointer, 160, 100);
+            if (frame == 1) {
+                app.EnterForeground();  // already in front: nothing
+                app.EnterBackground();
+                app.EnterBackground();
+            }
+            if (frame == 2) {
+                app.EnterForeground();
+                app.EnterForeground();
+            }
+        },
+        nullptr);
     app.SetExitHook([&](long) { touches = app.scene->Touches(); });
     app.Run(Headless(4));
     EXPECT_EQ(app.events, (std::vector<std::string>{"background", "foreground"}));
@@ -145,9 +149,11 @@ TEST(App, BackgroundAndForegroundHappenOnceEachWayAndLiftTheTouch)
 TEST(App, DirectorEndingQuitsAfterTheFrame)
 {
     TestApp app;
-    app.SetFrameHooks([&](long frame) {
-        if (frame == 1) platform::Director::Get().End();
-    }, nullptr);
+    app.SetFrameHooks(
+        [&](long frame) {
+            if (frame == 1) platform::Director::Get().End();
+        },
+        nullptr);
     EXPECT_EQ(app.Run(Headless(0)), 0);
     EXPECT_EQ(app.Frame(), 2);
 }
@@ -155,12 +161,14 @@ TEST(App, DirectorEndingQuitsAfterTheFrame)
 TEST(App, ClosingTheWindowQuits)
 {
     TestApp app;
-    app.SetFrameHooks([&](long frame) {
-        if (frame != 2) return;
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }, nullptr);
+    app.SetFrameHooks(
+        [&](long frame) {
+            if (frame != 2) return;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        },
+        nullptr);
     EXPECT_EQ(app.Run(Headless(0)), 0);
     EXPECT_EQ(app.Frame(), 3) << "the event is read at the start of the next frame, which then does not run";
 }

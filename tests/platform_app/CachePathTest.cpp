@@ -38,8 +38,10 @@ private:
     }
     static void Restore(const char* name, const Saved& s)
     {
-        if (s.set) setenv(name, s.value.c_str(), 1);
-        else unsetenv(name);
+        if (s.set)
+            setenv(name, s.value.c_str(), 1);
+        else
+            unsetenv(name);
     }
     Saved mCacheHome, mHome;
 };

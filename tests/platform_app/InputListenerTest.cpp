@@ -21,11 +21,11 @@ TEST(TouchConversion, MouseBecomesPixelsFromTheBottomLeft)
         int mouseX, mouseY;
         float x, y;
     } cases[] = {
-        {{960, 640, 960, 640}, 0, 0, 0, 640},           // top left
-        {{960, 640, 960, 640}, 959, 639, 959, 1},       // bottom right pixel
-        {{960, 640, 1920, 1280}, 10, 20, 20, 1240},     // high-DPI: twice the pixels
-        {{1280, 800, 1280, 800}, 640, 400, 640, 400},   // centre
-        {{800, 600, 800, 600}, -30, 700, 0, 0},         // captured outside: kept inside
+        {{960, 640, 960, 640}, 0, 0, 0, 640},          // top left
+        {{960, 640, 960, 640}, 959, 639, 959, 1},      // bottom right pixel
+        {{960, 640, 1920, 1280}, 10, 20, 20, 1240},    // high-DPI: twice the pixels
+        {{1280, 800, 1280, 800}, 640, 400, 640, 400},  // centre
+        {{800, 600, 800, 600}, -30, 700, 0, 0},        // captured outside: kept inside
         {{800, 600, 800, 600}, 900, -5, 800, 600},
     };
     for (const Case& c : cases) {
@@ -162,13 +162,13 @@ TEST_F(InputToScene, OtherButtonsAndMiceMadeFromFingersAreNotTouches)
 TEST_F(InputToScene, OneFingerAtATime)
 {
     Handle(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f), window);
-    Handle(Finger(SDL_FINGERDOWN, 8, 0.75f, 0.5f), window);    // ignored
-    Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100), window);       // ignored
-    Handle(Finger(SDL_FINGERMOTION, 8, 0.8f, 0.5f), window);   // ignored
+    Handle(Finger(SDL_FINGERDOWN, 8, 0.75f, 0.5f), window);   // ignored
+    Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100), window);     // ignored
+    Handle(Finger(SDL_FINGERMOTION, 8, 0.8f, 0.5f), window);  // ignored
     Handle(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), window);
-    Handle(Finger(SDL_FINGERUP, 8, 0.8f, 0.5f), window);       // ignored
+    Handle(Finger(SDL_FINGERUP, 8, 0.8f, 0.5f), window);  // ignored
     Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.75f), window);
-    Handle(Finger(SDL_FINGERDOWN, 8, 1.0f, 1.0f), window);     // now it counts
+    Handle(Finger(SDL_FINGERDOWN, 8, 1.0f, 1.0f), window);  // now it counts
     EXPECT_EQ(scene->Touches(),
               (std::vector<std::string>{"began 240 320", "moved 480 320", "ended 480 480", "began 960 640"}));
 }
@@ -191,8 +191,8 @@ TEST_F(InputToScene, EveryKeyArrivesPressedAndBackAndMenuAlsoOnRelease)
     Handle(Key(SDL_KEYUP, SDLK_z), window);
     Handle(Key(SDL_KEYUP, SDLK_F1), window);
     Handle(Key(SDL_KEYDOWN, SDLK_F2), window);  // a key the game does not know
-    EXPECT_EQ(scene->calls, (std::vector<std::string>{"press 256 0", "key 6", "press 90 2", "press 90 2 repeat",
-                                                      "key 18"}));
+    EXPECT_EQ(scene->calls,
+              (std::vector<std::string>{"press 256 0", "key 6", "press 90 2", "press 90 2 repeat", "key 18"}));
 }
 
 // A 1920 x 1280 picture in a 2120 x 1480 surface, 100 pixels of bar on every
@@ -226,9 +226,9 @@ TEST_F(InputToScene, AHighDpiWindowWithBarsTakesTheMouseWhereItPoints)
     Handle(Mouse(SDL_MOUSEBUTTONDOWN, 790, 100), highDpi);  // the right bar
     Handle(Mouse(SDL_MOUSEBUTTONUP, 400, 225), highDpi);
     EXPECT_TRUE(scene->Touches().empty());
-    Handle(Mouse(SDL_MOUSEBUTTONDOWN, 400, 225), highDpi);   // the middle
-    Handle(Mouse(SDL_MOUSEMOTION, 63, 0), highDpi);          // the picture's top left
-    Handle(Mouse(SDL_MOUSEBUTTONUP, 737, 450), highDpi);     // its bottom right
+    Handle(Mouse(SDL_MOUSEBUTTONDOWN, 400, 225), highDpi);  // the middle
+    Handle(Mouse(SDL_MOUSEMOTION, 63, 0), highDpi);         // the picture's top left
+    Handle(Mouse(SDL_MOUSEBUTTONUP, 737, 450), highDpi);    // its bottom right
     EXPECT_EQ(scene->Touches(), (std::vector<std::string>{"began 480 320", "moved 0 0", "ended 959 640"}));
 }
 

@@ -29,7 +29,8 @@ TEST(PlayerFileFuzz, DamagedProfilesLoadIntoLevelsThatExist)
         if (random() % 2)
             bytes.resize(random() % (bytes.size() + 1));
         else
-            for (int i = 0, n = 1 + random() % 6; i < n; ++i) bytes[random() % bytes.size()] = static_cast<char>(random());
+            for (int i = 0, n = 1 + random() % 6; i < n; ++i)
+                bytes[random() % bytes.size()] = static_cast<char>(random());
         folders.Data().Write("player.bin", bytes);
 
         PlayerProfile profile;

@@ -1,7 +1,7 @@
 #include "puzzle/GameBoard.h"
 #include "storage/PlayerProfile.h"
-#include "tests/common/Sketches.h"
 #include "tests/common/LittleEndian.h"
+#include "tests/common/Sketches.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +71,9 @@ TEST_F(PlayerFile, FieldsAtTheirOffsets)
         int32_t value;
         const char* field;
     } fields[] = {
-        {17, 0, "difficulty"},         {21, 1, "level"},         {25, 1, "easy unlocked"},
-        {29, 1, "normal unlocked"},    {33, 2, "hard unlocked"}, {37, 31, "total moves"},
-        {41, 1, "total solved"},       {45, 125, "total time"},  {49, 1, "total hints"},
-        {53, 2, "total undos"},        {57, 2, "easy levels"},   {61, 1, "normal levels"},
+        {17, 0, "difficulty"},    {21, 1, "level"},        {25, 1, "easy unlocked"}, {29, 1, "normal unlocked"},
+        {33, 2, "hard unlocked"}, {37, 31, "total moves"}, {41, 1, "total solved"},  {45, 125, "total time"},
+        {49, 1, "total hints"},   {53, 2, "total undos"},  {57, 2, "easy levels"},   {61, 1, "normal levels"},
         {65, 3, "hard levels"},
     };
     for (const auto& f : fields) EXPECT_EQ(IntAt(b, f.at), f.value) << f.field << " at " << f.at;
@@ -170,7 +169,8 @@ TEST_F(PlayerFile, ShortDamagedOrForeignFiles)
         {"cut in the totals", good.substr(0, 40), 0, true, 0, 0, 0, true},
         {"cut in the easy records", good.substr(0, 69 + 6), 40, true, 9, 0, 0, true},
         {"cut in the easy stars", good.substr(0, 69 + 8 + 4 + 2), 40, true, 9, 3, 0, true},
-        {"a level count far beyond the file", good.substr(0, 57) + Int(1 << 30) + good.substr(61), 40, true, 9, 3, 2, true},
+        {"a level count far beyond the file", good.substr(0, 57) + Int(1 << 30) + good.substr(61), 40, true, 9, 3, 2,
+         true},
         {"a negative level count", good.substr(0, 57) + Int(-2) + good.substr(61), 40, true, 9, 3, 2, true},
         {"a damaged version", Int(7) + good.substr(4), 40, true, 9, 3, 2, true},
         {"the whole file", good, 40, true, 9, 3, 2, false},

@@ -42,15 +42,13 @@ TEST(BoardCursor, ArrowsGoToTheNearestPieceThatWay)
         bool found;
         int toX, toY;
     } cases[] = {
-        {0, 0, 1, 0, true, 6, 0},    // straight ahead beats nearer off to the side
-        {1, 0, 1, 0, true, 6, 0},    // the piece's own cells are passed over
-        {0, 1, 0, 1, true, 2, 2},    // C: one across, one down, cheaper than E
-        {2, 2, 1, 0, true, 6, 3},    // not the obstacle; D and E are as dear, D less across
-        {2, 2, 0, 1, true, 3, 4},
-        {3, 4, 0, -1, true, 2, 2},
-        {6, 3, -1, 0, true, 3, 4},   // E, nearer than C
-        {6, 0, 0, -1, false, 6, 0},  // nothing above the top row
-        {6, 3, 1, 0, false, 6, 3},   // nothing right of D but D itself
+        {0, 0, 1, 0, true, 6, 0},  // straight ahead beats nearer off to the side
+        {1, 0, 1, 0, true, 6, 0},  // the piece's own cells are passed over
+        {0, 1, 0, 1, true, 2, 2},  // C: one across, one down, cheaper than E
+        {2, 2, 1, 0, true, 6, 3},  // not the obstacle; D and E are as dear, D less across
+        {2, 2, 0, 1, true, 3, 4},   {3, 4, 0, -1, true, 2, 2}, {6, 3, -1, 0, true, 3, 4},  // E, nearer than C
+        {6, 0, 0, -1, false, 6, 0},                                                        // nothing above the top row
+        {6, 3, 1, 0, false, 6, 3},  // nothing right of D but D itself
     };
     for (const Case& c : cases) {
         int x = c.x, y = c.y;

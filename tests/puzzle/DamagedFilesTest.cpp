@@ -24,15 +24,16 @@ std::string Damaged(const std::string& good, std::mt19937& random)
 {
     std::string bytes = good;
     switch (random() % 3) {
-    case 0:
-        bytes.resize(random() % (bytes.size() + 1));
-        break;
-    case 1:
-        for (int i = 0, n = 1 + random() % 8; i < n; ++i) bytes[random() % bytes.size()] = static_cast<char>(random());
-        break;
-    default:
-        bytes.insert(random() % bytes.size(), std::string(1 + random() % 12, static_cast<char>(random())));
-        break;
+        case 0:
+            bytes.resize(random() % (bytes.size() + 1));
+            break;
+        case 1:
+            for (int i = 0, n = 1 + random() % 8; i < n; ++i)
+                bytes[random() % bytes.size()] = static_cast<char>(random());
+            break;
+        default:
+            bytes.insert(random() % bytes.size(), std::string(1 + random() % 12, static_cast<char>(random())));
+            break;
     }
     return bytes;
 }
@@ -123,8 +124,8 @@ TEST_F(DamagedFiles, DamagedLevelFilesLoadIntoAPlayableBoard)
         for (int x = 0; x < kGridWidth; ++x) {
             for (int y = 0; y < kGridHeight; ++y) {
                 const Cell& cell = board->mGrid[x][y];
-                ASSERT_TRUE(cell.piece == 0 || (cell.type >= 0 && cell.type <= 20 && cell.colour >= 0 &&
-                                                cell.colour <= 6))
+                ASSERT_TRUE(cell.piece == 0 ||
+                            (cell.type >= 0 && cell.type <= 20 && cell.colour >= 0 && cell.colour <= 6))
                     << "round " << round;
             }
         }

@@ -31,7 +31,7 @@ TEST(PieceCatalogue, ShapesAndNeighbourFlags)
         int type;
         const char* rows;
     } cases[] = {
-        {0, "#"}, {3, "#/##"}, {4, "##/.#"}, {9, "#/#/#"}, {11, ".#/##/.#"},
+        {0, "#"},          {3, "#/##"},      {4, "##/.#"},   {9, "#/#/#"},   {11, ".#/##/.#"},
         {14, ".#/###/.#"}, {16, "##/##/##"}, {18, ".##/##"}, {20, "##/.##"},
     };
     for (const auto& c : cases) EXPECT_EQ(ShapeRows(board.mPieceTypes[c.type]), c.rows) << "type " << c.type;

@@ -13,9 +13,18 @@
 constexpr float kFrame = 100.0f / 60.0f;
 
 // The screen point at the centre of a cell.
-inline int ScreenX(int cellX) { return kBoardOriginX + kCellSize * cellX + kCellSize / 2; }
-inline int ScreenY(int cellY) { return kBoardOriginY + kCellSize * cellY + kCellSize / 2; }
-inline int CellIndex(int x, int y) { return x + kGridWidth * y; }
+inline int ScreenX(int cellX)
+{
+    return kBoardOriginX + kCellSize * cellX + kCellSize / 2;
+}
+inline int ScreenY(int cellY)
+{
+    return kBoardOriginY + kCellSize * cellY + kCellSize / 2;
+}
+inline int CellIndex(int x, int y)
+{
+    return x + kGridWidth * y;
+}
 
 class PuzzleTest : public ::testing::Test {
 protected:
@@ -57,9 +66,18 @@ protected:
 };
 
 // Input and frames, in cells.
-inline void Press(GameBoard& b, int x, int y) { b.PieceTouchBegan(ScreenX(x), ScreenY(y)); }
-inline void MoveTo(GameBoard& b, int x, int y) { b.PieceTouchMoved(ScreenX(x), ScreenY(y)); }
-inline void Release(GameBoard& b, int x, int y) { b.PieceTouchEnded(ScreenX(x), ScreenY(y)); }
+inline void Press(GameBoard& b, int x, int y)
+{
+    b.PieceTouchBegan(ScreenX(x), ScreenY(y));
+}
+inline void MoveTo(GameBoard& b, int x, int y)
+{
+    b.PieceTouchMoved(ScreenX(x), ScreenY(y));
+}
+inline void Release(GameBoard& b, int x, int y)
+{
+    b.PieceTouchEnded(ScreenX(x), ScreenY(y));
+}
 
 inline void Frames(GameBoard& b, int n)
 {
@@ -107,4 +125,7 @@ inline void DragAll(GameBoard& b, std::initializer_list<Slide> slides)
     for (const Slide& s : slides) Drag(b, s.fromX, s.fromY, s.toX, s.toY);
 }
 
-inline int PieceAt(const GameBoard& b, int x, int y) { return b.mGrid[x][y].piece; }
+inline int PieceAt(const GameBoard& b, int x, int y)
+{
+    return b.mGrid[x][y].piece;
+}

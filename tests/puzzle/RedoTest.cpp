@@ -8,7 +8,7 @@ using Redo = PuzzleTest;
 namespace {
 
 struct Position {
-    std::vector<int> pieces;  // the piece of every cell, row by row
+    std::vector<int> pieces;                 // the piece of every cell, row by row
     std::vector<std::pair<int, int>> steps;  // the undo steps, most recent first
     int moves;
     bool operator==(const Position& o) const { return pieces == o.pieces && steps == o.steps && moves == o.moves; }

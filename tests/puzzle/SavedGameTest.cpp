@@ -14,7 +14,10 @@ using testing_bytes::IntAt;
 constexpr size_t kCellsAt = 8;
 constexpr size_t kUndoAt = kCellsAt + 48 * 16;
 
-size_t CellAt(int x, int y) { return kCellsAt + 16 * (x + 8 * y); }
+size_t CellAt(int x, int y)
+{
+    return kCellsAt + 16 * (x + 8 * y);
+}
 
 // Three pieces, two hints and a revealed one, and the lock that keeps the
 // level unfinished.
@@ -345,8 +348,9 @@ TEST_F(SavedGame, AMoveCountTheStepsCannotAccountForIsDropped)
         int32_t saved;
         int resumed;
     } cases[] = {
-        {2, 2}, {9, 9}, {1000000, 1000000},  // more moves than steps: steps of lifts not saved
-        {1, 2}, {0, 2}, {-1, 2}, {INT32_MIN, 2}, {1000001, 2}, {INT32_MAX, 2},
+        {2, 2},         {9, 9},       {1000000, 1000000},  // more moves than steps: steps of lifts not saved
+        {1, 2},         {0, 2},       {-1, 2},
+        {INT32_MIN, 2}, {1000001, 2}, {INT32_MAX, 2},
     };
     for (const auto& c : cases) {
         std::string bytes = good;

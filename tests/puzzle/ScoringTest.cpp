@@ -39,12 +39,10 @@ TEST_F(Scoring, ResultAgainstTheThresholds)
     const struct {
         int gold, silver, moves, result;
     } cases[] = {
-        {0, 0, 0, 3},  // no thresholds: gold only without a move
-        {0, 0, 1, 1},
-        {5, 8, 5, 3},  // equal to gold is gold
-        {5, 8, 6, 2},  // one above is silver
-        {5, 8, 8, 2},
-        {5, 8, 9, 1},
+        {0, 0, 0, 3},                // no thresholds: gold only without a move
+        {0, 0, 1, 1}, {5, 8, 5, 3},  // equal to gold is gold
+        {5, 8, 6, 2},                // one above is silver
+        {5, 8, 8, 2}, {5, 8, 9, 1},
     };
     for (const auto& c : cases) {
         board->mGoldThreshold = c.gold;
@@ -122,8 +120,8 @@ TEST_F(Scoring, AReplayThatIsNoBetterKeepsRecordAndStars)
 
 TEST_F(Scoring, NewBordersJoinInReadingOrder)
 {
-    auto board = Merged({"AB", "CD", "", "EF"},
-                        {{'A', 1, 0}, {'B', 1, 0}, {'C', 1, 0}, {'D', 2, 0}, {'E', 3, 0}, {'F', 3, 0}});
+    auto board =
+        Merged({"AB", "CD", "", "EF"}, {{'A', 1, 0}, {'B', 1, 0}, {'C', 1, 0}, {'D', 2, 0}, {'E', 3, 0}, {'F', 3, 0}});
     const Cell& a = board->mGrid[0][0];
     EXPECT_FLOAT_EQ(a.linkDelay[kRight], 25);
     EXPECT_FLOAT_EQ(board->mGrid[1][0].linkDelay[kLeft], 25);

@@ -23,7 +23,8 @@ TEST_F(SeenRecordTest, NotesEachLevelAndSequenceApart)
     const struct {
         int difficulty, level;
     } others[] = {{0, 1}, {0, 32}, {1, 0}, {0, 31}, {2, 7}, {1, 33}, {0, -1}};
-    for (const auto& o : others) EXPECT_FALSE(SeenRecord::HasSeenEntry(o.difficulty, o.level)) << o.difficulty << o.level;
+    for (const auto& o : others)
+        EXPECT_FALSE(SeenRecord::HasSeenEntry(o.difficulty, o.level)) << o.difficulty << o.level;
     EXPECT_TRUE(SeenRecord::HasSeen(SeenRecord::kRetry));
     EXPECT_FALSE(SeenRecord::HasSeen(SeenRecord::kResults));
     EXPECT_EQ(UDGetInteger("tos_age"), 17);

@@ -14,7 +14,10 @@ namespace fs = std::filesystem;
 const char kLetters[] = "enx";
 
 // The pack as it ships: data/levels holds the level files and stars.txt.
-fs::path PackFolder() { return fs::path(FACETFALL_SOURCE_DIR) / "data" / "levels"; }
+fs::path PackFolder()
+{
+    return fs::path(FACETFALL_SOURCE_DIR) / "data" / "levels";
+}
 
 // Whether the cells of one piece lie exactly on its type's shape.
 bool MatchesItsShape(const GameBoard& board, int piece, std::string* why)

@@ -66,25 +66,26 @@ void WriteGoodData(const std::string& folder)
 std::string Damaged(std::string bytes, std::mt19937& random)
 {
     switch (random() % 4) {
-    case 0:
-        bytes.resize(bytes.empty() ? 0 : random() % bytes.size());
-        break;
-    case 1:
-        for (int i = 0, n = 1 + random() % 8; i < n && !bytes.empty(); ++i)
-            bytes[random() % bytes.size()] = static_cast<char>(random());
-        break;
-    case 2:
-        // Counts and numbers at the ends of their range.
-        for (int i = 0, n = 1 + random() % 4; i + 4 <= static_cast<int>(bytes.size()) && n > 0; --n) {
-            const char edge[][4] = {{'\xff', '\xff', '\xff', '\x7f'}, {0, 0, 0, '\x80'}, {'\xff', '\xff', '\xff', '\xff'}};
-            i = static_cast<int>(random() % (bytes.size() - 3));
-            bytes.replace(i, 4, edge[random() % 3], 4);
-        }
-        break;
-    default:
-        bytes.clear();
-        for (int i = 0, n = random() % 300; i < n; ++i) bytes += static_cast<char>(random());
-        break;
+        case 0:
+            bytes.resize(bytes.empty() ? 0 : random() % bytes.size());
+            break;
+        case 1:
+            for (int i = 0, n = 1 + random() % 8; i < n && !bytes.empty(); ++i)
+                bytes[random() % bytes.size()] = static_cast<char>(random());
+            break;
+        case 2:
+            // Counts and numbers at the ends of their range.
+            for (int i = 0, n = 1 + random() % 4; i + 4 <= static_cast<int>(bytes.size()) && n > 0; --n) {
+                const char edge[][4] = {
+                    {'\xff', '\xff', '\xff', '\x7f'}, {0, 0, 0, '\x80'}, {'\xff', '\xff', '\xff', '\xff'}};
+                i = static_cast<int>(random() % (bytes.size() - 3));
+                bytes.replace(i, 4, edge[random() % 3], 4);
+            }
+            break;
+        default:
+            bytes.clear();
+            for (int i = 0, n = random() % 300; i < n; ++i) bytes += static_cast<char>(random());
+            break;
     }
     return bytes;
 }
@@ -138,9 +139,18 @@ TEST(DamagedPlayerData, FilesThatCannotBeReadAreKeptAsideAndNeverWaitedFor)
 
     using Make = void (*)(const std::string& path);
     const Make unreadable = [](const std::string& path) { chmod(path.c_str(), 0); };
-    const Make folder = [](const std::string& path) { fs::remove(path); fs::create_directory(path); };
-    const Make pipe = [](const std::string& path) { fs::remove(path); mkfifo(path.c_str(), 0644); };
-    const Make endless = [](const std::string& path) { fs::remove(path); fs::create_symlink("/dev/zero", path); };
+    const Make folder = [](const std::string& path) {
+        fs::remove(path);
+        fs::create_directory(path);
+    };
+    const Make pipe = [](const std::string& path) {
+        fs::remove(path);
+        mkfifo(path.c_str(), 0644);
+    };
+    const Make endless = [](const std::string& path) {
+        fs::remove(path);
+        fs::create_symlink("/dev/zero", path);
+    };
     const std::vector<std::vector<std::pair<std::string, Make>>> runs = {
         {{"player.bin", unreadable}, {"board.bin", folder}, {"host_id", pipe}, {"ud.bin", endless}},
         {{"player.bin", endless}, {"board.bin", unreadable}, {"host_id", folder}, {"rd.bin", pipe}},
@@ -154,17 +164,17 @@ TEST(DamagedPlayerData, FilesThatCannotBeReadAreKeptAsideAndNeverWaitedFor)
         for (const auto& [name, make] : damaged) make(data + name);
         // Through the terms to Play, whose first game saves the board.
         run.Write("play.txt", "at 200 answer-terms 1\nat 240 tap 480 320\nat 290 key back\n");
-        const reliability::RunResult result =
-            run.Run({"--frames", "320", "--data-dir", data, "--cache-dir", run.File("cache"), "--script",
-                     run.File("play.txt")},
-                    std::chrono::seconds(60),
-                    geteuid() == 0 ? reliability::RunAs::kRootWithoutOverride : reliability::RunAs::kTestUser);
+        const reliability::RunResult result = run.Run(
+            {"--frames", "320", "--data-dir", data, "--cache-dir", run.File("cache"), "--script", run.File("play.txt")},
+            std::chrono::seconds(60),
+            geteuid() == 0 ? reliability::RunAs::kRootWithoutOverride : reliability::RunAs::kTestUser);
         if (result.exitCode == reliability::kCannotRunAsAsked) GTEST_SKIP() << "root may not give up its rights here";
         EXPECT_EQ(result.exitCode, 0) << reliability::Tail(result.errors);
         EXPECT_FALSE(result.timedOut);
         for (const char* name : {"player.bin", "board.bin"}) {
             EXPECT_TRUE(fs::exists(fs::symlink_status(data + name + std::string(".damaged"))))
-                << name << " is kept aside\n" << reliability::Tail(result.errors);
+                << name << " is kept aside\n"
+                << reliability::Tail(result.errors);
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data + name))) << name << " is saved afresh";
         }
     }

@@ -45,30 +45,36 @@ fs::path DamagedCopy(const GameRun& run, const std::function<Damage(const fs::pa
     for (const fs::path& file : files) {
         const std::string bytes = ReadBytes(file);
         switch (choose(file)) {
-        case Damage::kKeep:
-            break;
-        case Damage::kRemove:
-            fs::remove(file);
-            break;
-        case Damage::kCutShort:
-            WriteBytes(file, bytes.substr(0, bytes.empty() ? 0 : random() % bytes.size()));
-            break;
-        case Damage::kNoise: {
-            std::string noise = bytes.substr(0, 16);  // the file's own header, then rubbish
-            for (size_t i = 0, n = 64 + random() % 4096; i < n; ++i) noise += static_cast<char>(random());
-            WriteBytes(file, noise);
-            break;
-        }
-        case Damage::kSwapped:
-            WriteBytes(file, ReadBytes(files[random() % files.size()]));  // another file's bytes, perhaps gone
-            break;
+            case Damage::kKeep:
+                break;
+            case Damage::kRemove:
+                fs::remove(file);
+                break;
+            case Damage::kCutShort:
+                WriteBytes(file, bytes.substr(0, bytes.empty() ? 0 : random() % bytes.size()));
+                break;
+            case Damage::kNoise: {
+                std::string noise = bytes.substr(0, 16);  // the file's own header, then rubbish
+                for (size_t i = 0, n = 64 + random() % 4096; i < n; ++i) noise += static_cast<char>(random());
+                WriteBytes(file, noise);
+                break;
+            }
+            case Damage::kSwapped:
+                WriteBytes(file, ReadBytes(files[random() % files.size()]));  // another file's bytes, perhaps gone
+                break;
         }
     }
     return copy;
 }
 
-bool Ends(const fs::path& file, const char* ending) { return file.extension() == ending; }
-bool InFolder(const fs::path& file, const char* folder) { return file.string().find(folder) != std::string::npos; }
+bool Ends(const fs::path& file, const char* ending)
+{
+    return file.extension() == ending;
+}
+bool InFolder(const fs::path& file, const char* folder)
+{
+    return file.string().find(folder) != std::string::npos;
+}
 
 struct Case {
     const char* what;
@@ -85,15 +91,20 @@ TEST(DamagedResources, TheGameRunsOnMissingAndDamagedResources)
     std::mt19937 mix(5);
     const Case cases[] = {
         {"every picture missing", [](const fs::path& f) { return Ends(f, ".png") ? Damage::kRemove : Damage::kKeep; }},
-        {"every picture cut short", [](const fs::path& f) { return Ends(f, ".png") ? Damage::kCutShort : Damage::kKeep; }},
+        {"every picture cut short",
+         [](const fs::path& f) { return Ends(f, ".png") ? Damage::kCutShort : Damage::kKeep; }},
         {"every picture noise", [](const fs::path& f) { return Ends(f, ".png") ? Damage::kNoise : Damage::kKeep; }},
-        {"every font missing", [](const fs::path& f) { return InFolder(f, "fonts/") ? Damage::kRemove : Damage::kKeep; }},
+        {"every font missing",
+         [](const fs::path& f) { return InFolder(f, "fonts/") ? Damage::kRemove : Damage::kKeep; }},
         {"every font noise", [](const fs::path& f) { return InFolder(f, "fonts/") ? Damage::kNoise : Damage::kKeep; }},
-        {"every sound missing", [](const fs::path& f) { return InFolder(f, "soundfx/") ? Damage::kRemove : Damage::kKeep; }},
+        {"every sound missing",
+         [](const fs::path& f) { return InFolder(f, "soundfx/") ? Damage::kRemove : Damage::kKeep; }},
         {"every sound cut short",
          [](const fs::path& f) { return InFolder(f, "soundfx/") ? Damage::kCutShort : Damage::kKeep; }},
-        {"every level file missing", [](const fs::path& f) { return InFolder(f, "data/") ? Damage::kRemove : Damage::kKeep; }},
-        {"every level file noise", [](const fs::path& f) { return InFolder(f, "data/") ? Damage::kNoise : Damage::kKeep; }},
+        {"every level file missing",
+         [](const fs::path& f) { return InFolder(f, "data/") ? Damage::kRemove : Damage::kKeep; }},
+        {"every level file noise",
+         [](const fs::path& f) { return InFolder(f, "data/") ? Damage::kNoise : Damage::kKeep; }},
         {"a bit of everything", [&mix](const fs::path&) { return static_cast<Damage>(mix() % 5); }},
         {"nothing at all", [](const fs::path&) { return Damage::kRemove; }},
     };
@@ -160,9 +171,9 @@ TEST(DamagedResources, SigtermEndsTheGameEvenWhenAFrameNeverFinishes)
         SCOPED_TRACE(c.what);
         GameRun run;
         run.Write("script.txt", c.script);
-        const pid_t game = run.Start({"--frames", "1000000", "--data-dir", run.File("data"), "--cache-dir",
-                                      run.File("cache"), "--script", run.File("script.txt"), "--state-out",
-                                      run.File("state.json")});
+        const pid_t game =
+            run.Start({"--frames", "1000000", "--data-dir", run.File("data"), "--cache-dir", run.File("cache"),
+                       "--script", run.File("script.txt"), "--state-out", run.File("state.json")});
         ASSERT_TRUE(run.WaitForLog(c.runningWhen)) << reliability::Tail(run.Read("stderr.txt"));
         kill(game, SIGTERM);
         const reliability::RunResult result = run.Finish(game, std::chrono::seconds(60));

@@ -81,10 +81,9 @@ TEST(DataFolderTest, AFolderThatCannotBeWrittenIsReportedOnceAndItsFilesStayUnto
     fs::create_directories(run.File("cache"));
     chmod(run.File("cache").c_str(), 0777);
     run.Write("busy.txt", kBusyScript);
-    const RunResult result = run.Run({"--frames", "300", "--script", run.File("busy.txt"), "--data-dir", data,
-                                      "--cache-dir", run.File("cache")},
-                                     std::chrono::seconds(120),
-                                     asRoot ? reliability::RunAs::kRootWithoutOverride : reliability::RunAs::kTestUser);
+    const RunResult result = run.Run(
+        {"--frames", "300", "--script", run.File("busy.txt"), "--data-dir", data, "--cache-dir", run.File("cache")},
+        std::chrono::seconds(120), asRoot ? reliability::RunAs::kRootWithoutOverride : reliability::RunAs::kTestUser);
     chmod(data.c_str(), 0755);
     if (result.exitCode == reliability::kCannotRunAsAsked)
         GTEST_SKIP() << "root here may not give up its rights over file permissions (no CAP_SETPCAP), "

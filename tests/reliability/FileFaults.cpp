@@ -4,8 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdarg>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -31,7 +31,10 @@ bool IsTemporary(const char* path)
     return length > 4 && std::strcmp(path + length - 4, ".tmp") == 0;
 }
 
-bool Watched(std::FILE* stream) { return sFault != Fault::kNone && sWatched.count(stream) > 0; }
+bool Watched(std::FILE* stream)
+{
+    return sFault != Fault::kNone && sWatched.count(stream) > 0;
+}
 
 // Whether a descriptor is open on a temporary file of a save.
 bool TemporaryDescriptor(int fd)
@@ -60,19 +63,31 @@ void Arm(Fault fault, long bytes)
     sHits = 0;
 }
 
-void Disarm() { sFault = Fault::kNone; }
+void Disarm()
+{
+    sFault = Fault::kNone;
+}
 
-int Hits() { return sHits; }
+int Hits()
+{
+    return sHits;
+}
 
 const char* Name(Fault fault)
 {
     switch (fault) {
-    case Fault::kNone: return "none";
-    case Fault::kOpen: return "open";
-    case Fault::kShortWrite: return "short write";
-    case Fault::kFlush: return "flush";
-    case Fault::kSync: return "sync";
-    case Fault::kRename: return "rename";
+        case Fault::kNone:
+            return "none";
+        case Fault::kOpen:
+            return "open";
+        case Fault::kShortWrite:
+            return "short write";
+        case Fault::kFlush:
+            return "flush";
+        case Fault::kSync:
+            return "sync";
+        case Fault::kRename:
+            return "rename";
     }
     return "?";
 }

@@ -96,8 +96,8 @@ TEST(KilledGame, KilledAtRandomMomentsTheGameLeavesOnlyWholeFilesAndStartsAgain)
         settings.seed = 200 + round;
         settings.frames = 100000;
         run.Write("monkey.txt", monkey::Script(settings));
-        std::vector<std::string> args = {"--frames", "100000", "--script", run.File("monkey.txt"),
-                                         "--data-dir", data, "--cache-dir", run.File("cache")};
+        std::vector<std::string> args = {"--frames",   "100000", "--script",    run.File("monkey.txt"),
+                                         "--data-dir", data,     "--cache-dir", run.File("cache")};
         if (round % 2) args.insert(args.end(), {"--level", "e:" + std::to_string(1 + round)});
         const reliability::RunResult result = run.Run(args, std::chrono::milliseconds(400 + random() % 2600));
         EXPECT_EQ(reliability::TroubleLines(result), 0) << reliability::Tail(result.errors);

@@ -30,7 +30,10 @@ LevelSketch OneMoveLevel()
 }
 
 // The screen point of the centre of cell (x, y).
-std::string At(int x, int y) { return std::to_string(27 + 96 * x + 48) + " " + std::to_string(27 + 96 * y + 48); }
+std::string At(int x, int y)
+{
+    return std::to_string(27 + 96 * x + 48) + " " + std::to_string(27 + 96 * y + 48);
+}
 
 std::string ReadFile(const std::string& path)
 {
@@ -50,9 +53,11 @@ protected:
         for (const fs::directory_entry& e : fs::directory_iterator(built))
             if (e.path().filename() != "GameResources") fs::create_symlink(e.path(), res / e.path().filename());
         for (const fs::directory_entry& e : fs::directory_iterator(built / "GameResources"))
-            if (e.path().filename() != "data") fs::create_symlink(e.path(), res / "GameResources" / e.path().filename());
+            if (e.path().filename() != "data")
+                fs::create_symlink(e.path(), res / "GameResources" / e.path().filename());
         for (int n = 0; n < 3; ++n)
-            std::ofstream(res / kLevelDataFolder / ("e_level" + std::to_string(n) + ".txt")) << LevelText(OneMoveLevel());
+            std::ofstream(res / kLevelDataFolder / ("e_level" + std::to_string(n) + ".txt"))
+                << LevelText(OneMoveLevel());
         std::ofstream(res / kLevelDataFolder / "stars.txt") << "e1 2 1\ne2 2 1\ne3 2 1\n";
         resources = res.string() + "/";
         data = run.File("data/");
@@ -104,9 +109,8 @@ protected:
         // The preloaded library comes before a sanitizer's runtime.
         const char* asan = std::getenv("ASAN_OPTIONS");
         run.SetEnvironment("ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0");
-        return run.Run({"--level", "e:" + std::to_string(level), "--frames", "400",
-                        "--script", run.File("script.txt"), "--resources", resources, "--data-dir", data,
-                        "--cache-dir", run.File("cache")});
+        return run.Run({"--level", "e:" + std::to_string(level), "--frames", "400", "--script", run.File("script.txt"),
+                        "--resources", resources, "--data-dir", data, "--cache-dir", run.File("cache")});
     }
 
     GameRun run;

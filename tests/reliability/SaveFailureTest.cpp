@@ -215,8 +215,10 @@ TEST_F(SaveFailureTest, ALinkAtTheTemporaryFileIsNeverFollowed)
             SCOPED_TRACE(s.name + (link ? ", a link" : ", a stale file"));
             const std::string temporary = mFolders.Data().File(s.name + ".tmp");
             std::filesystem::remove(mFolders.Data().File(s.name));
-            if (link) ASSERT_EQ(symlink(outside.File("victim").c_str(), temporary.c_str()), 0);
-            else mFolders.Data().Write(s.name + ".tmp", "left by a save that was cut short");
+            if (link)
+                ASSERT_EQ(symlink(outside.File("victim").c_str(), temporary.c_str()), 0);
+            else
+                mFolders.Data().Write(s.name + ".tmp", "left by a save that was cut short");
             s.save();
             EXPECT_EQ(outside.Read("victim"), "the player's other file");
             EXPECT_TRUE(s.saved());

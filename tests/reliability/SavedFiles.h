@@ -5,8 +5,8 @@
 #include "services/HighScores.h"
 #include "services/RateManager.h"
 #include "storage/KeyStore.h"
-#include "storage/s3eFile.h"
 #include "storage/PlayerProfile.h"
+#include "storage/s3eFile.h"
 #include "tests/common/LevelSketch.h"
 
 #include <cstdio>
@@ -73,9 +73,15 @@ inline int LoadGame()
     return board.mMoves;
 }
 
-inline void SaveKeyStore(int generation) { UDSetInteger("gen", generation, true); }
+inline void SaveKeyStore(int generation)
+{
+    UDSetInteger("gen", generation, true);
+}
 
-inline int LoadKeyStore() { return UDGetInteger("gen"); }
+inline int LoadKeyStore()
+{
+    return UDGetInteger("gen");
+}
 
 // The identity keeps the first value it was ever given, so a new generation
 // is given while the data folder points where there is no identity yet.
@@ -113,7 +119,10 @@ inline int LoadRatings()
     return RateManager::mCounter;
 }
 
-inline void SaveName(int generation) { SaveHighScoreName(("player-" + std::to_string(generation)).c_str()); }
+inline void SaveName(int generation)
+{
+    SaveHighScoreName(("player-" + std::to_string(generation)).c_str());
+}
 
 inline int LoadName()
 {
@@ -123,7 +132,10 @@ inline int LoadName()
 }
 
 // A news picture goes to the cache folder the way the news screen writes it.
-inline std::string NewsPicturePath() { return std::string(Board::GetCacheFolder()) + "newsb7.png"; }
+inline std::string NewsPicturePath()
+{
+    return std::string(Board::GetCacheFolder()) + "newsb7.png";
+}
 
 inline void SaveNewsPicture(int generation)
 {

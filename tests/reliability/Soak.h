@@ -24,10 +24,9 @@ inline SoakRun RunMonkey(GameRun& run, unsigned seed, long frames, const std::ve
     settings.seed = seed;
     settings.frames = frames;
     run.Write("monkey.txt", monkey::Script(settings));
-    std::vector<std::string> args = {"--frames", std::to_string(frames), "--seed", std::to_string(seed),
-                                     "--script", run.File("monkey.txt"),
-                                     "--data-dir", run.File("data"), "--cache-dir", run.File("cache"),
-                                     "--state-out", run.File("end.json")};
+    std::vector<std::string> args = {"--frames",    std::to_string(frames), "--seed",      std::to_string(seed),
+                                     "--script",    run.File("monkey.txt"), "--data-dir",  run.File("data"),
+                                     "--cache-dir", run.File("cache"),      "--state-out", run.File("end.json")};
     args.insert(args.end(), extra.begin(), extra.end());
     SoakRun soak;
     soak.result = run.Run(args, std::chrono::seconds(900));
@@ -58,9 +57,9 @@ inline std::string Tail(const std::string& text, size_t lines = 40)
 inline ::testing::AssertionResult RanWell(const SoakRun& soak, long frames)
 {
     if (soak.result.exitCode != 0 || TroubleLines(soak.result) != 0)
-        return ::testing::AssertionFailure() << "exit code " << soak.result.exitCode << ", "
-                                             << TroubleLines(soak.result) << " lines of trouble:\n"
-                                             << Tail(soak.result.errors);
+        return ::testing::AssertionFailure()
+               << "exit code " << soak.result.exitCode << ", " << TroubleLines(soak.result) << " lines of trouble:\n"
+               << Tail(soak.result.errors);
     if (soak.endState.find("\"frame\": " + std::to_string(frames)) == std::string::npos)
         return ::testing::AssertionFailure() << "not every frame ran: " << soak.endState;
     return ::testing::AssertionSuccess();

@@ -68,7 +68,7 @@ TEST(BatchQueue, APrimitiveNeverMovesBeforeOneItOverlaps)
     ASSERT_TRUE(q.Add(Textured(1), Quad(0, 0, 0.5f, 0.5f, 1).data(), 4, false));
     ASSERT_TRUE(q.Add(Textured(2), Quad(0.4f, 0.4f, 0.9f, 0.9f, 2).data(), 4, false));
     ASSERT_TRUE(q.Add(Textured(1), Quad(0.8f, 0.8f, 1.0f, 1.0f, 3).data(), 4, false));  // on top of 2
-    ASSERT_TRUE(q.Add(Textured(1), Quad(-1, -1, -0.9f, -0.9f, 4).data(), 4, false));   // clear of 2, 3: joins 1
+    ASSERT_TRUE(q.Add(Textured(1), Quad(-1, -1, -0.9f, -0.9f, 4).data(), 4, false));    // clear of 2, 3: joins 1
     // Quads that only touch are kept in order too, by the margin.
     ASSERT_TRUE(q.Add(Textured(2), Quad(1.0f, 0.8f, 1.2f, 1.0f, 5).data(), 4, false));
     ASSERT_TRUE(q.Add(Textured(1), Quad(1.2f, 0.8f, 1.4f, 1.0f, 6).data(), 4, false));

@@ -26,7 +26,9 @@ protected:
         mWorkersBefore = PictureQueue::Shared().Workers();
         PictureQueue::Shared().SetWorkers(GetParam());
         for (int i = 0; i < 3; ++i)
-            testing_gl::WritePNG(folder, Name(i), 8 + i, 4, [i](int, int) { return Rgba{80 * i, 255 - 80 * i, 40, 255}; });
+            testing_gl::WritePNG(folder, Name(i), 8 + i, 4, [i](int, int) {
+                return Rgba{80 * i, 255 - 80 * i, 40, 255};
+            });
     }
     void TearDown() override
     {

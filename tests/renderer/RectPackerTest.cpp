@@ -26,7 +26,8 @@ bool Overlap(const Box& a, const Box& b)
         if (a.x < 0 || a.y < 0 || a.x + a.w > width || a.y + a.h > height)
             return ::testing::AssertionFailure() << "box " << i << " leaves the area";
         for (size_t j = i + 1; j < boxes.size(); ++j)
-            if (Overlap(a, boxes[j])) return ::testing::AssertionFailure() << "boxes " << i << " and " << j << " overlap";
+            if (Overlap(a, boxes[j]))
+                return ::testing::AssertionFailure() << "boxes " << i << " and " << j << " overlap";
     }
     return ::testing::AssertionSuccess();
 }

@@ -46,7 +46,7 @@ TEST_F(RenderTextureTest, DrawsInItsOwnPixelsAndShowsRightSideUp)
     EXPECT_EQ(row[0], 255);
 
     matrices.LoadIdentity();
-    target.Draw(0, 0, Color4F{1, 1, 1, 1});  // bottom-left 16 x 16 of the window
+    target.Draw(0, 0, Color4F{1, 1, 1, 1});                  // bottom-left 16 x 16 of the window
     EXPECT_TRUE(Near(Pixel(4, 64 - 12), {255, 0, 0, 255}));  // upper half red on screen
     EXPECT_TRUE(Near(Pixel(4, 64 - 4), {0, 0, 0, 255}));
 }
@@ -136,8 +136,8 @@ TEST_F(RenderTextureTest, PicturesSharingAPageStayInTheirRectangles)
     // lies in the page's framebuffer).
     first.Begin();
     std::vector<unsigned char> neighbour;
-    ASSERT_TRUE(platform::ReadFramebuffer(first.GetTexture()->OriginX(), first.GetTexture()->OriginY(), 8, 8,
-                                          &neighbour));
+    ASSERT_TRUE(
+        platform::ReadFramebuffer(first.GetTexture()->OriginX(), first.GetTexture()->OriginY(), 8, 8, &neighbour));
     first.End();
     for (size_t i = 0; i < neighbour.size(); i += 4) ASSERT_EQ(neighbour[i + 1], 255) << i;
 

@@ -42,9 +42,12 @@ INSTANTIATE_TEST_SUITE_P(EveryBatching, RendererDrawing,
                                            platform::Batching::kOff),
                          [](const ::testing::TestParamInfo<platform::Batching>& info) {
                              switch (info.param) {
-                             case platform::Batching::kReordered: return "Reordered";
-                             case platform::Batching::kInOrder: return "InOrder";
-                             default: return "Unbatched";
+                                 case platform::Batching::kReordered:
+                                     return "Reordered";
+                                 case platform::Batching::kInOrder:
+                                     return "InOrder";
+                                 default:
+                                     return "Unbatched";
                              }
                          });
 
@@ -109,19 +112,19 @@ TEST_P(RendererDrawing, ColourMaskLeavesMaskedChannels)
 TEST_P(RendererDrawing, DrawAtPointShowsTheFirstStoredRowOnTopUnlessFlipped)
 {
     Texture2D* texture = FourColours();
-    matrices.Scale(16, 16, 1);  // each texel becomes 16 x 16 pixels
+    matrices.Scale(16, 16, 1);                           // each texel becomes 16 x 16 pixels
     renderer.DrawAtPoint(texture, 0, 2, kWhite, false);  // upper half of the window
     renderer.DrawAtPoint(texture, 0, 0, kWhite, true);   // lower half
     // A source rectangle picks texels: the right column only, at x = 2..3.
     renderer.DrawAtPoint(texture, 2, 2, TexelRect{1, 0, 1, 2}, kWhite, false);
 
-    EXPECT_TRUE(Near(Pixel(8, 8), {255, 0, 0, 255}));      // top-left texel: first row
+    EXPECT_TRUE(Near(Pixel(8, 8), {255, 0, 0, 255}));  // top-left texel: first row
     EXPECT_TRUE(Near(Pixel(24, 24), {255, 255, 255, 255}));
-    EXPECT_TRUE(Near(Pixel(8, 40), {0, 0, 255, 255}));     // flipped: second row on top
+    EXPECT_TRUE(Near(Pixel(8, 40), {0, 0, 255, 255}));  // flipped: second row on top
     EXPECT_TRUE(Near(Pixel(8, 56), {255, 0, 0, 255}));
-    EXPECT_TRUE(Near(Pixel(40, 8), {0, 255, 0, 255}));     // the piece
+    EXPECT_TRUE(Near(Pixel(40, 8), {0, 255, 0, 255}));  // the piece
     EXPECT_TRUE(Near(Pixel(40, 24), {255, 255, 255, 255}));
-    EXPECT_TRUE(Near(Pixel(56, 8), {0, 0, 0, 255}));       // nothing past the piece
+    EXPECT_TRUE(Near(Pixel(56, 8), {0, 0, 0, 255}));  // nothing past the piece
     texture->Release();
 }
 
@@ -245,13 +248,13 @@ TEST_F(RendererBatch, OnlyAStateChangeStartsANewDrawCall)
     renderer.DrawAtPoint(a, 20, 0, kWhite, false);
     EXPECT_EQ(renderer.DrawCalls(), 0);
 
-    renderer.DrawAtPoint(b, 0, 0, kWhite, false);       // texture
+    renderer.DrawAtPoint(b, 0, 0, kWhite, false);  // texture
     renderer.SetBlendFunc(platform::kBlendSrcAlpha, platform::kBlendOne);
-    renderer.DrawAtPoint(b, 0, 0, kWhite, false);       // blend
+    renderer.DrawAtPoint(b, 0, 0, kWhite, false);  // blend
     renderer.SetScissorTest(true);
-    renderer.DrawAtPoint(b, 0, 0, kWhite, false);       // scissor
+    renderer.DrawAtPoint(b, 0, 0, kWhite, false);  // scissor
     renderer.SetColorMask(true, true, true, false);
-    renderer.DrawAtPoint(b, 0, 0, kWhite, false);       // colour mask
+    renderer.DrawAtPoint(b, 0, 0, kWhite, false);  // colour mask
     renderer.EndFrame();
     EXPECT_EQ(renderer.LastFrameDrawCalls(), 5);
     a->Release();

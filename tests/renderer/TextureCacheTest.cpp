@@ -87,7 +87,9 @@ TEST_P(TextureCacheTest, TexelsAreStraightRGBATopRowFirst)
 
 TEST_P(TextureCacheTest, FilteringIsLinearUnlessNearestIsAsked)
 {
-    testing_gl::WritePNG(folder, "stripes.png", 2, 1, [](int x, int) { return x == 0 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255}; });
+    testing_gl::WritePNG(folder, "stripes.png", 2, 1, [](int x, int) {
+        return x == 0 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
+    });
     Texture2D* texture = cache.AddImage(folder.File("stripes.png").c_str());
     matrices.Scale(32, 32, 1);
     renderer.DrawAtPoint(texture, 0, 0, Color4F{1, 1, 1, 1}, false);
@@ -163,7 +165,9 @@ TEST_P(TextureCacheTest, OnlyPngPicturesOfASizeTheGameCanHoldLoad)
 TEST_P(TextureCacheTest, APictureMissingFromTheResourcesIsNotTakenFromTheWorkingDirectory)
 {
     TempFolder resources, work;
-    testing_gl::WritePNG(work, "GameResources/images/glint.png", 2, 2, [](int, int) { return Rgba{255, 255, 255, 255}; });
+    testing_gl::WritePNG(work, "GameResources/images/glint.png", 2, 2, [](int, int) {
+        return Rgba{255, 255, 255, 255};
+    });
     const std::string search = platform::FileUtils::GetSearchPath();
     const std::string cwd = std::filesystem::current_path().string();
     platform::FileUtils::SetSearchPath(resources.Path());
@@ -235,8 +239,9 @@ TEST_F(TexturePages, NearestSamplingIsEachPicturesOwn)
 TEST_F(TexturePages, PicturesTooLargeForAPageGetATextureOfTheirOwn)
 {
     TempFolder folder;
-    testing_gl::WritePNG(folder, "wide.png", platform::TexturePage::kLargestPicture + 1, 2,
-                    [](int, int) { return Rgba{1, 2, 3, 255}; });
+    testing_gl::WritePNG(folder, "wide.png", platform::TexturePage::kLargestPicture + 1, 2, [](int, int) {
+        return Rgba{1, 2, 3, 255};
+    });
     TextureCache cache;
     Texture2D* wide = cache.AddImage(folder.File("wide.png").c_str());
     ASSERT_NE(wide, nullptr);

@@ -243,8 +243,10 @@ TEST_F(LevelBoardTest, MainMenuButtonAndTheBackKeyLeaveForTheMainMenu)
         WriteLevels('e', 20);
         StartGame();
         Open();
-        if (key) Key(platform::kKeyBack);
-        else Tap(480, 590);
+        if (key)
+            Key(platform::kKeyBack);
+        else
+            Tap(480, 590);
         SettleFade();
         EXPECT_EQ(Top(), "MainMenu");
         EXPECT_EQ(Board::SweepHPages(), 1);

@@ -145,7 +145,8 @@ TEST_F(MainMenuTest, SparklesComeAndGoAtTheirPlaces)
             bool atEntry = false;
             for (const auto& g : MainMenu::sGlints)
                 for (PCImage* image : {IMAGE_GLINT, IMAGE_SMALL_GLINT})
-                    atEntry |= p->x() == g[0] - image->GetCelWidth(0) / 2 && p->y() == g[1] - image->GetCelHeight(0) / 2;
+                    atEntry |=
+                        p->x() == g[0] - image->GetCelWidth(0) / 2 && p->y() == g[1] - image->GetCelHeight(0) / 2;
             EXPECT_TRUE(atEntry) << p->x() << ", " << p->y();
         });
         seen = std::max(seen, menu->mParticles.count());

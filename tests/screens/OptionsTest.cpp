@@ -85,8 +85,11 @@ TEST_F(OptionsTest, EachButtonOpensItsScreenWhichComesBackWithTheBackKey)
     struct Case {
         int x, y;
         const char* screen;
-    } cases[] = {{310, 178, "SettingsBoard"},   {648, 178, "HelpBoard"},         {240, 291, "FunStatsBoard"},
-                 {718, 291, "CreditsBoard"},    {310, 405, "HighScoresBoard"}};
+    } cases[] = {{310, 178, "SettingsBoard"},
+                 {648, 178, "HelpBoard"},
+                 {240, 291, "FunStatsBoard"},
+                 {718, 291, "CreditsBoard"},
+                 {310, 405, "HighScoresBoard"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         Tap(c.x, c.y);

@@ -2,4 +2,7 @@
 
 #include "framework/StateDump.h"
 
-std::string ScreensTest::Name(const Board* b) { return b ? BoardClassName(b) : "none"; }
+std::string ScreensTest::Name(const Board* b)
+{
+    return b ? BoardClassName(b) : "none";
+}

@@ -20,9 +20,8 @@
 #include "sound/SoundManager.h"
 #include "storage/PlayerProfile.h"
 #include "tests/common/GeneratedResources.h"
-#include "tests/common/ScreenFixture.h"
 #include "tests/common/LevelSketch.h"
-
+#include "tests/common/ScreenFixture.h"
 
 class ScreensTest : public testing_screens::ScreenFixture {
 protected:
@@ -123,4 +122,3 @@ protected:
 
     TempFolder resources;
 };
-

@@ -11,8 +11,7 @@
 namespace {
 
 constexpr const char* kConsentClass = "com/kelvane/KVUMP";
-constexpr const char* kTermsSignature =
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kTermsSignature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
 class StartUp : public ScreensTest {
 protected:
@@ -46,7 +45,10 @@ TEST_F(StartUp, LoaderShowsTheSplashForItsStepsThenHandsOverBehindBlack)
     struct Mark {
         int frames;  // frames run so far
         int state;
-    } marks[] = {{12, Loader::kFadingIn}, {13, Loader::kShowing}, {62, Loader::kShowing}, {63, Loader::kFadingOut},
+    } marks[] = {{12, Loader::kFadingIn},
+                 {13, Loader::kShowing},
+                 {62, Loader::kShowing},
+                 {63, Loader::kFadingOut},
                  {76, Loader::kFadingOut}};
     int run = 0;
     for (const Mark& m : marks) {

@@ -164,8 +164,8 @@ TEST_F(SubScreens, CreditsDraggedPastEitherEndWrapAround)
     struct Case {
         float from, dy, to;
     } cases[] = {
-        {0, 40, 40},            // inside: plain move
-        {260, 30, 290 - 429},   // down past the start: the end shows from the top
+        {0, 40, 40},              // inside: plain move
+        {260, 30, 290 - 429},     // down past the start: the end shows from the top
         {-140, -20, -160 + 429},  // up past the end: the start comes from below
         {278, -1, 277},
     };
@@ -185,8 +185,10 @@ TEST_F(SubScreens, CreditsBackButtonAndKeyReturn)
         popped.clear();
         Push(new CreditsBoard());
         SettleFade();
-        if (key) Key(platform::kKeyBack);
-        else Tap(474, 529);
+        if (key)
+            Key(platform::kKeyBack);
+        else
+            Tap(474, 529);
         SettleFade();
         EXPECT_EQ(Top(), "BeneathBoard");
         EXPECT_EQ(popped, std::vector<int>{0});

@@ -52,8 +52,7 @@ protected:
     void ProvideNews(int number, const std::string& picturePath, const std::string& link = "/read")
     {
         const std::string plain = "http://127.0.0.1:" + std::to_string(sServer->Port());
-        news = "# this week #\n" + std::to_string(number) + "\n" + plain + picturePath + "\n" + plain + link +
-               "\n4\n";
+        news = "# this week #\n" + std::to_string(number) + "\n" + plain + picturePath + "\n" + plain + link + "\n4\n";
         SetNewsData(news.c_str(), static_cast<int>(news.size()));
     }
 
@@ -77,7 +76,7 @@ TEST_F(BigNewsBoardTest, NewsIsNewOnlyAboveTheLastNumberShown)
 {
     EXPECT_FALSE(BigNewsBoard::AnythingNew());  // an empty provider
     ProvideNews(5, "/png?w=10&h=10");
-    EXPECT_TRUE(BigNewsBoard::AnythingNew());   // no "bignews" yet
+    EXPECT_TRUE(BigNewsBoard::AnythingNew());  // no "bignews" yet
     UDSetInteger("bignews", 5, true);
     EXPECT_FALSE(BigNewsBoard::AnythingNew());
     UDSetInteger("bignews", 4, true);
@@ -178,9 +177,12 @@ TEST_F(BigNewsBoardTest, EveryFailureClosesTheScreenAtOnce)
         popped.clear();
         UDSetInteger("bignews", 0, true);
         connected = c.connection;
-        if (c.text == "-") SetNewsData(nullptr, 0);
-        else if (!c.text.empty()) SetNewsData(c.text.c_str(), static_cast<int>(c.text.size()));
-        else ProvideNews(9, c.picturePath);
+        if (c.text == "-")
+            SetNewsData(nullptr, 0);
+        else if (!c.text.empty())
+            SetNewsData(c.text.c_str(), static_cast<int>(c.text.size()));
+        else
+            ProvideNews(9, c.picturePath);
 
         BigNewsBoard* b = Push(new BigNewsBoard());
         WaitForPicture(b);
@@ -207,8 +209,10 @@ TEST_F(BigNewsBoardTest, TheBackKeyLeavesAtAnyTimeCancellingTheDownload)
             usleep(2000);
         }
         ASSERT_FALSE(sServer->Requests().empty()) << "the picture is on its way";
-        if (back) b->BackButtonPressed();
-        else Tap(b, 100, 600);
+        if (back)
+            b->BackButtonPressed();
+        else
+            Tap(b, 100, 600);
         Frames(1);
         EXPECT_FALSE(scene.BoardExists(b));
         EXPECT_EQ(popped, std::vector<int>{kNewsClosedMessage});

@@ -59,12 +59,15 @@ TEST(DesktopHostInfo, HostAnswersWithTheLocaleOfTheEnvironment)
 TEST(DesktopHostInfo, ConnectionNeedsARouteBesidesLoopback)
 {
     const std::string header = "Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\n";
-    const std::string v6lo = "00000000000000000000000000000001 80 00000000000000000000000000000000 00 "
-                             "00000000000000000000000000000000 00000000 00000002 00000000 80200001       lo\n";
-    const std::string v6linkLocal = "fe800000000000000000000000000000 40 00000000000000000000000000000000 00 "
-                                    "00000000000000000000000000000000 00000100 00000001 00000000 00000001     eth0\n";
-    const std::string v6global = "20010db8000000000000000000000000 40 00000000000000000000000000000000 00 "
-                                 "00000000000000000000000000000000 00000100 00000001 00000000 00000001     eth0\n";
+    const std::string v6lo =
+        "00000000000000000000000000000001 80 00000000000000000000000000000000 00 "
+        "00000000000000000000000000000000 00000000 00000002 00000000 80200001       lo\n";
+    const std::string v6linkLocal =
+        "fe800000000000000000000000000000 40 00000000000000000000000000000000 00 "
+        "00000000000000000000000000000000 00000100 00000001 00000000 00000001     eth0\n";
+    const std::string v6global =
+        "20010db8000000000000000000000000 40 00000000000000000000000000000000 00 "
+        "00000000000000000000000000000000 00000100 00000001 00000000 00000001     eth0\n";
     EXPECT_FALSE(platform::HasRouteBesidesLoopback("", ""));
     EXPECT_FALSE(platform::HasRouteBesidesLoopback(header, v6lo + v6linkLocal));
     EXPECT_FALSE(platform::HasRouteBesidesLoopback(header + "lo\t0000007F\t00000000\t0001\n", ""));
@@ -124,7 +127,8 @@ TEST(DesktopHostInfo, AnIdFileThatIsNoFileIsReplacedWithoutBeingRead)
         {"a link to /dev/zero", [](const std::string& path) { symlink("/dev/zero", path.c_str()); }},
         {"a link to /dev/urandom", [](const std::string& path) { symlink("/dev/urandom", path.c_str()); }},
         {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
-        {"a file of 64 MB", [](const std::string& path) {
+        {"a file of 64 MB",
+         [](const std::string& path) {
              std::ofstream(path) << "0123456789abcdef0123456789abcdef\n";
              std::filesystem::resize_file(path, 64u << 20);
          }},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <unistd.h>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,8 +15,14 @@
 namespace {
 
 std::vector<std::string> gCallbackAnswers;
-void FirstCallback(int button) { gCallbackAnswers.push_back("first " + std::to_string(button)); }
-void SecondCallback(int button) { gCallbackAnswers.push_back("second " + std::to_string(button)); }
+void FirstCallback(int button)
+{
+    gCallbackAnswers.push_back("first " + std::to_string(button));
+}
+void SecondCallback(int button)
+{
+    gCallbackAnswers.push_back("second " + std::to_string(button));
+}
 
 // A scene with one asking screen on top, and a desktop host that takes its
 // answers from the script.

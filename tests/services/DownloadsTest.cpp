@@ -11,8 +11,8 @@
 
 #include "framework/Board.h"
 #include "framework/BoardScene.h"
-#include "platform/desktop/DesktopHost.h"
 #include "platform/HttpClient.h"
+#include "platform/desktop/DesktopHost.h"
 #include "tests/services/LocalHttpServer.h"
 
 namespace {
@@ -32,7 +32,10 @@ Heard Received(const char* data, int length)
     return {true, std::string(data, length), length, data[length] == '\0', GetDownloadID(), GetDownloadURL()};
 }
 
-Heard NotReceived() { return {false, "", 0, false, GetDownloadID(), GetDownloadURL()}; }
+Heard NotReceived()
+{
+    return {false, "", 0, false, GetDownloadID(), GetDownloadURL()};
+}
 
 // Every call made on any receiving screen, also on screens that were
 // deleted since (so a call on a deleted screen would show).
@@ -63,7 +66,10 @@ void FunctionReceiver(const char* data, int length)
 {
     gFunctionHeard.push_back(data ? Received(data, length) : NotReceived());
 }
-void OtherFunctionReceiver(const char*, int) { gFunctionHeard.push_back(NotReceived()); }
+void OtherFunctionReceiver(const char*, int)
+{
+    gFunctionHeard.push_back(NotReceived());
+}
 
 int ClosedPort()
 {
@@ -209,8 +215,7 @@ TEST_F(DownloadsTest, RedirectLoopFailsAfterTenRedirects)
 TEST_F(DownloadsTest, FailuresReachTheReceiver)
 {
     const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/text/x";
-    const std::string urls[] = {Url("/missing"), refused, Url("/noloc"), Url("/longloc"),
-                                Url("/redirect?to=missing")};
+    const std::string urls[] = {Url("/missing"), refused, Url("/noloc"), Url("/longloc"), Url("/redirect?to=missing")};
     for (const std::string& url : urls) {
         SCOPED_TRACE(url);
         top->heard.clear();
@@ -305,11 +310,16 @@ TEST(Downloads, RedirectTargetsThatMayBeFollowed)
         const char* headers;
         const char* target;  // null: not followed
     } cases[] = {
-        {"https://a.example.org/x/p.png", "HTTP/1.1 302 Found\r\nLocation: /y/q.png\r\n\r\n", "https://a.example.org/y/q.png"},
-        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nlocation:  https://b.example.org/q \r\n\r\n", "https://b.example.org/q"},
-        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: HTTPS://b.example.org/q\r\n\r\n", "https://b.example.org/q"},
-        {"http://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: https://b.example.org/q\r\n\r\n", "https://b.example.org/q"},
-        {"http://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: http://b.example.org/q\r\n\r\n", "http://b.example.org/q"},
+        {"https://a.example.org/x/p.png", "HTTP/1.1 302 Found\r\nLocation: /y/q.png\r\n\r\n",
+         "https://a.example.org/y/q.png"},
+        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nlocation:  https://b.example.org/q \r\n\r\n",
+         "https://b.example.org/q"},
+        {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: HTTPS://b.example.org/q\r\n\r\n",
+         "https://b.example.org/q"},
+        {"http://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: https://b.example.org/q\r\n\r\n",
+         "https://b.example.org/q"},
+        {"http://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: http://b.example.org/q\r\n\r\n",
+         "http://b.example.org/q"},
         {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: http://b.example.org/q\r\n\r\n", nullptr},
         {"https://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: HTTP://b.example.org/q\r\n\r\n", nullptr},
         {"HTTPS://a.example.org/p.png", "HTTP/1.1 302 Found\r\nLocation: http://b.example.org/q\r\n\r\n", nullptr},

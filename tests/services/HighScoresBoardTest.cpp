@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -143,7 +143,8 @@ TEST_F(HighScoresBoardTest, AnAddressThatCannotBeOpenedIsLoggedWithoutItsQuery)
     const std::string noisy = data.File("noisy-opener.sh");
     std::ofstream(noisy) << "#!/bin/sh\necho \"cannot open $1\" >&2\ntouch '" << marker << "'\nexit 3\n";
     ASSERT_EQ(chmod(noisy.c_str(), 0700), 0);
-    const std::string signature = Md5Of("dev 7&x" + std::to_string(gPlayerProfile.TotalScore()) + FACETFALL_SCORE_SECRET);
+    const std::string signature =
+        Md5Of("dev 7&x" + std::to_string(gPlayerProfile.TotalScore()) + FACETFALL_SCORE_SECRET);
 
     for (const std::string& opener : {std::string("/nonexistent/browser"), noisy}) {
         SCOPED_TRACE(opener);

@@ -58,9 +58,9 @@ TEST_F(HighScoresTest, SubmissionEncodesEveryValue)
     const std::string logged = ::testing::internal::GetCapturedStderr();
 
     const std::string signature = Md5Of(std::string("ab12") + "777" + FACETFALL_SCORE_SECRET);
-    EXPECT_EQ(std::string(url), std::string(FACETFALL_SCORES_URL) +
-                                    "facetfall/reg_score2.php?id=ab12&score=777&name=Ann%20%26%20Bo&v=1%2E03&c=GB&r1=" +
-                                    signature);
+    EXPECT_EQ(std::string(url),
+              std::string(FACETFALL_SCORES_URL) +
+                  "facetfall/reg_score2.php?id=ab12&score=777&name=Ann%20%26%20Bo&v=1%2E03&c=GB&r1=" + signature);
     EXPECT_EQ(logged.find(FACETFALL_SCORE_SECRET), std::string::npos);
 
     // An identifier or a country cannot smuggle in parameters of its own.
@@ -71,8 +71,7 @@ TEST_F(HighScoresTest, SubmissionEncodesEveryValue)
     EXPECT_NE(query.find("&c=G%26r1%3D0&r1="), std::string::npos);
 
     ASSERT_TRUE(HighScoreListURL(url, "id with space"));
-    EXPECT_EQ(std::string(url),
-              std::string(FACETFALL_SCORES_URL) + "facetfall/high_scores2.php?id=id%20with%20space");
+    EXPECT_EQ(std::string(url), std::string(FACETFALL_SCORES_URL) + "facetfall/high_scores2.php?id=id%20with%20space");
 }
 
 // Without the host's digest (no host, no method, or an answer that is no

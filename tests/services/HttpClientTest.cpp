@@ -180,7 +180,6 @@ TEST(HttpClientTls, CertificatesAreVerified)
     HttpResponse trusted = fetch(server.Url("/text/secret"));
     EXPECT_EQ(trusted.status, 200);
     EXPECT_EQ(std::string(trusted.body.begin(), trusted.body.end()), "body of secret");
-
 }
 
 TEST(ResolveHttpAddress, AbsoluteAndRelativeTargets)

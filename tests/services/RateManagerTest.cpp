@@ -32,8 +32,8 @@ bool operator==(const RateFile& a, const RateFile& b)
 
 void PrintTo(const RateFile& r, std::ostream* out)
 {
-    *out << "{done " << r.done << ", counter " << r.counter << ", activations " << r.activations
-         << ", launches today " << r.launchesToday << ", last date " << r.lastDate << ", later " << r.laterCount << "}";
+    *out << "{done " << r.done << ", counter " << r.counter << ", activations " << r.activations << ", launches today "
+         << r.launchesToday << ", last date " << r.lastDate << ", later " << r.laterCount << "}";
 }
 
 std::string Encode(const RateFile& r)
@@ -79,7 +79,8 @@ protected:
         if (bytes.size() != 21) return r;
         auto at = [&](int offset) {
             uint32_t v = 0;
-            for (int i = 0; i < 4; i++) v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+            for (int i = 0; i < 4; i++)
+                v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
             return static_cast<int32_t>(v);
         };
         r.done = bytes[0] != 0;
@@ -127,8 +128,7 @@ TEST_F(RateManagerTest, AsksOnceTwentyLevelsAndEightActivationsAreCounted)
         bool expected;
     };
     const Case cases[] = {
-        {20, 8, false, true}, {20, 7, false, false}, {19, 8, false, false},
-        {19, 8, true, true},  {60, 30, false, true},
+        {20, 8, false, true}, {20, 7, false, false}, {19, 8, false, false}, {19, 8, true, true}, {60, 30, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.counter << " levels, " << c.activations << " activations");
@@ -160,18 +160,18 @@ TEST_F(RateManagerTest, TheQuestionAndItsAnswers)
         int32_t counter, activations, laterCount;
     };
     const Case cases[] = {
-        {1, true, 25, 12, 1},   // Rate it
-        {2, true, 25, 12, 1},   // No thanks
-        {3, false, 10, 4, 2},   // Not now
-        {0, false, 10, 4, 2},   // closed
+        {1, true, 25, 12, 1},  // Rate it
+        {2, true, 25, 12, 1},  // No thanks
+        {3, false, 10, 4, 2},  // Not now
+        {0, false, 10, 4, 2},  // closed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Store({false, 25, 12, 1, today, 1});
         ASSERT_TRUE(RateManager::TimeForDialog(false));
         RateManager::ShowNativeDialog("Rate Facetfall!", "Please rate", "https://store.example/facetfall", true);
-        EXPECT_EQ(shown, (std::vector<std::string>{"Rate Facetfall!", "Please rate", "Rate it", "No thanks",
-                                                   "Not now"}));
+        EXPECT_EQ(shown,
+                  (std::vector<std::string>{"Rate Facetfall!", "Please rate", "Rate it", "No thanks", "Not now"}));
         Answer(c.button);
         const RateFile r = Stored();
         EXPECT_EQ(r.done, c.done);
@@ -180,8 +180,7 @@ TEST_F(RateManagerTest, TheQuestionAndItsAnswers)
         EXPECT_EQ(r.laterCount, c.laterCount);
     }
     // Only "Rate it" opened the store, with the address as its one argument.
-    EXPECT_EQ(opener.CommandLines(1),
-              (std::vector<std::vector<std::string>>{{"https://store.example/facetfall"}}));
+    EXPECT_EQ(opener.CommandLines(1), (std::vector<std::vector<std::string>>{{"https://store.example/facetfall"}}));
 }
 
 TEST_F(RateManagerTest, WithoutNoThanksTheSecondButtonMeansNotNow)
@@ -228,10 +227,13 @@ TEST_F(RateManagerTest, NoMessageBoxOnTheHostCountsAsNotNow)
 
 TEST_F(RateManagerTest, MissingOrShortFileStartsFreshToday)
 {
-    for (const std::string& content : {std::string(), std::string("\1\2\3", 3), Encode({true, 1, 2, 3, 4, 5}).substr(0, 20)}) {
+    for (const std::string& content :
+         {std::string(), std::string("\1\2\3", 3), Encode({true, 1, 2, 3, 4, 5}).substr(0, 20)}) {
         SCOPED_TRACE(content.size());
-        if (content.empty()) std::remove(folder.File("rd.bin").c_str());
-        else folder.Write("rd.bin", content);
+        if (content.empty())
+            std::remove(folder.File("rd.bin").c_str());
+        else
+            folder.Write("rd.bin", content);
         RateManager::Unload();
         RateManager::OnPause();
         const RateFile r = Stored();

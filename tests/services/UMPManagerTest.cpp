@@ -15,8 +15,7 @@
 namespace {
 
 constexpr const char* kConsentClass = "com/kelvane/KVUMP";
-constexpr const char* kTermsSignature =
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kTermsSignature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
 // A fresh data folder (so no stored answer) and the desktop host, which takes
 // the terms answer from the script as in a headless run.
@@ -119,7 +118,8 @@ TEST_F(UMPManagerTest, TheTermsDialogGetsItsFourTexts)
 {
     RecordConsentRequests();
     StartFlow();
-    EXPECT_EQ(calls, std::vector<std::string>{"terms|Facetfall!|Please read| I am 16 years or older|https://terms.example/"});
+    EXPECT_EQ(calls,
+              std::vector<std::string>{"terms|Facetfall!|Please read| I am 16 years or older|https://terms.example/"});
 }
 
 TEST_F(UMPManagerTest, LaterStartsAskForConsentWithTheStoredAnswer)

@@ -213,7 +213,10 @@ TEST(AudioWithoutDevice, EverythingIsAcceptedAndSilent)
     std::string saved = before ? before : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_FALSE(AudioEngine::Init());
-    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+    if (before)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 
     EXPECT_FALSE(AudioEngine::IsAvailable());
     SoundEffect effect("blip");

@@ -82,16 +82,16 @@ TEST_F(KeyStore, DamagedFilesNeverReadBeyondWhatIsThere)
     struct Case {
         const char* what;
         std::string bytes;
-        int olnews;          // what the damaged file answers for "olnews"
-        std::string after;   // the file after setting "x" to 1
+        int olnews;         // what the damaged file answers for "olnews"
+        std::string after;  // the file after setting "x" to 1
     } cases[] = {
-        {"count larger than the records", Int32(1000000) + Record("olnews", 7) + "\x01\x02",
-         7, Int32(2) + Record("olnews", 7) + Record("x", 1)},
+        {"count larger than the records", Int32(1000000) + Record("olnews", 7) + "\x01\x02", 7,
+         Int32(2) + Record("olnews", 7) + Record("x", 1)},
         {"huge count, no records", Int32(INT32_MAX), 0, Int32(1) + Record("x", 1)},
         {"negative count", Int32(-3) + Record("olnews", 7), 0, Int32(1) + Record("x", 1)},
         {"shorter than a count", std::string("\x01\x00", 2), 0, Int32(1) + Record("x", 1)},
-        {"key without terminator", Int32(2) + std::string("olnewsXXXX", 10) + Int32(1) + Record("olnews", 7),
-         7, Int32(3) + Record("olnewsXXX", 1) + Record("olnews", 7) + Record("x", 1)},
+        {"key without terminator", Int32(2) + std::string("olnewsXXXX", 10) + Int32(1) + Record("olnews", 7), 7,
+         Int32(3) + Record("olnewsXXX", 1) + Record("olnews", 7) + Record("x", 1)},
     };
     for (const Case& c : cases) {
         folder.Write("ud.bin", c.bytes);

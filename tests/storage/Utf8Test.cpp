@@ -31,16 +31,17 @@ TEST(readNextChar, DecodesAcceptedSequences)
 TEST(readNextChar, RejectsWithoutMoving)
 {
     const char* rejected[] = {
-        "\x80",             // a continuation byte first
-        "\xC0\x80",         // overlong first bytes
+        "\x80",      // a continuation byte first
+        "\xC0\x80",  // overlong first bytes
         "\xC1\xBF",
-        "\xE0\xA4\xB9",     // E0 and ED are not accepted
+        "\xE0\xA4\xB9",  // E0 and ED are not accepted
         "\xED\x9F\xBF",
-        "\xF0\x90\x80\x80", // nor F0, F4 and above
+        "\xF0\x90\x80\x80",  // nor F0, F4 and above
         "\xF4\x80\x80\x80",
         "\xF8\x88\x80\x80",
-        "\xC3" "A",         // a following byte that is not 10xxxxxx
-        "\xE2\x82",         // cut off by the end of the text
+        "\xC3"
+        "A",         // a following byte that is not 10xxxxxx
+        "\xE2\x82",  // cut off by the end of the text
         "",
     };
     for (const char* bytes : rejected) {
@@ -57,9 +58,15 @@ TEST(UTF8ToExtendedASCII, KeepsLatin1DropsTheRestAndStopsAtBadBytes)
         const char* dst;
     } cases[] = {
         {"\xC3\xA9", "\xE9"},
-        {"caf\xC3\xA9 \xE2\x82\xAC" "5", "caf\xE9 5"},  // the euro sign is above 255: dropped
-        {"ab\xE0\xA4\xB9" "cd", "ab"},                  // stops at the sequence it does not accept
-        {"a\tb\x01" "c", "abc"},                        // control characters dropped
+        {"caf\xC3\xA9 \xE2\x82\xAC"
+         "5",
+         "caf\xE9 5"},  // the euro sign is above 255: dropped
+        {"ab\xE0\xA4\xB9"
+         "cd",
+         "ab"},  // stops at the sequence it does not accept
+        {"a\tb\x01"
+         "c",
+         "abc"},  // control characters dropped
         {"", ""},
     };
     for (const Case& c : cases) {

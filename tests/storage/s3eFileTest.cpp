@@ -14,7 +14,9 @@ namespace {
 
 // A read handle over a text, kept alive with the handle.
 struct MemoryFile {
-    explicit MemoryFile(std::string text) : bytes(std::move(text)), file(s3eFileOpen(bytes.data(), static_cast<int>(bytes.size()))) {}
+    explicit MemoryFile(std::string text)
+        : bytes(std::move(text)), file(s3eFileOpen(bytes.data(), static_cast<int>(bytes.size())))
+    {}
     ~MemoryFile() { s3eFileClose(file); }
     std::string bytes;
     s3eFile* file;
@@ -163,7 +165,9 @@ TEST(s3eFileReadInt, AnOverlongTokenIsConsumedWhole)
 
 TEST(s3eFileReadChar, SignedBytesAndTheEnd)
 {
-    MemoryFile m("\xE9" "A");
+    MemoryFile m(
+        "\xE9"
+        "A");
     EXPECT_EQ(s3eFileReadChar(m.file), -23);
     EXPECT_EQ(s3eFileReadChar(m.file), 'A');
     EXPECT_EQ(s3eFileReadChar(m.file), -1024);

@@ -15,17 +15,25 @@ TEST(PageInput, DomKeysBecomePlatformKeys)
         int key;
     };
     const Case cases[] = {
-        {"Escape", platform::kKeyEscape},      {"Backspace", platform::kKeyBackspace},
-        {"GoBack", platform::kKeyDeviceBack},  {"BrowserBack", platform::kKeyDeviceBack},
-        {"ContextMenu", platform::kKeyMenuKey}, {"F1", platform::kKeyF1},
-        {"ArrowLeft", platform::kKeyLeft},     {"PageDown", platform::kKeyPageDown},
-        {"Enter", platform::kKeyEnter},        {" ", platform::kKeySpace},
-        {"a", 'A'},                            {"Z", 'Z'},
+        {"Escape", platform::kKeyEscape},
+        {"Backspace", platform::kKeyBackspace},
+        {"GoBack", platform::kKeyDeviceBack},
+        {"BrowserBack", platform::kKeyDeviceBack},
+        {"ContextMenu", platform::kKeyMenuKey},
+        {"F1", platform::kKeyF1},
+        {"ArrowLeft", platform::kKeyLeft},
+        {"PageDown", platform::kKeyPageDown},
+        {"Enter", platform::kKeyEnter},
+        {" ", platform::kKeySpace},
+        {"a", 'A'},
+        {"Z", 'Z'},
         {"7", '7'},
         // Left to the browser: its own keys, characters the game has no
         // use for, and nothing at all.
-        {"F5", platform::kKeyNone},            {"Shift", platform::kKeyNone},
-        {"é", platform::kKeyNone},             {"+", platform::kKeyNone},
+        {"F5", platform::kKeyNone},
+        {"Shift", platform::kKeyNone},
+        {"é", platform::kKeyNone},
+        {"+", platform::kKeyNone},
         {"", platform::kKeyNone},
     };
     for (const Case& c : cases) {
@@ -67,8 +75,8 @@ TEST(PageInput, CanvasPixelsFollowTheDevicePixelRatio)
         {960, 640, 1, 960, 640},
         {412, 915, 2.625, 1082, 2402},  // a phone, rounded to the nearest pixel
         {1280.4, 719.6, 1, 1280, 720},
-        {800, 600, 0, 800, 600},        // a ratio the browser does not give counts as 1
-        {0, 0, 2, 1, 1},                // never an empty canvas
+        {800, 600, 0, 800, 600},  // a ratio the browser does not give counts as 1
+        {0, 0, 2, 1, 1},          // never an empty canvas
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -87,9 +95,9 @@ TEST(PageFacts, LanguageTagsGiveLanguageAndCountry)
         const char* country;
     };
     const Case cases[] = {
-        {"de-AT", "de", "AT"},     {"en", "en", ""},         {"pt-br", "pt", "BR"},
-        {"zh-Hant-TW", "zh", "TW"}, {"es-419", "es", "419"}, {"sr-Latn", "sr", ""},
-        {"", "", ""},              {"EN_gb", "en", "GB"},    {"x1-US", "", "US"},
+        {"de-AT", "de", "AT"},   {"en", "en", ""},      {"pt-br", "pt", "BR"}, {"zh-Hant-TW", "zh", "TW"},
+        {"es-419", "es", "419"}, {"sr-Latn", "sr", ""}, {"", "", ""},          {"EN_gb", "en", "GB"},
+        {"x1-US", "", "US"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);

@@ -8,8 +8,8 @@ TEST(PageOptions, QueriesGiveTheRunsOptions)
 {
     app::PageOptions o;
     std::string error;
-    ASSERT_TRUE(app::ParsePageQuery("?seed=7&fixed-step&frames=900&level=n:12&script=runs%2Fmenu.txt&packing=0",
-                                    &o, &error))
+    ASSERT_TRUE(
+        app::ParsePageQuery("?seed=7&fixed-step&frames=900&level=n:12&script=runs%2Fmenu.txt&packing=0", &o, &error))
         << error;
     EXPECT_TRUE(o.hasSeed);
     EXPECT_EQ(o.seed, 7u);

@@ -27,11 +27,8 @@ TEST(AlphaButton, HitTestUsesPaddingAndIgnoresDrawOffset)
         {100, 50, true, false},  // top-left corner; padding left 5 moves the edge right
         {139, 69, true, true},   // last unit inside
         {140, 50, false, true},  // right padding widens
-        {144, 50, false, true},
-        {145, 50, false, false},
-        {120, 70, false, true},  // bottom padding
-        {99, 60, false, false},
-        {120, 45, false, false},  // top padding 0
+        {144, 50, false, true}, {145, 50, false, false}, {120, 70, false, true},  // bottom padding
+        {99, 60, false, false}, {120, 45, false, false},                          // top padding 0
     };
     for (const Case& c : cases) EXPECT_EQ(b.over(c.x, c.y, false), c.plain) << c.x << "," << c.y;
     b.setPadding(5, 0, 5, 3);

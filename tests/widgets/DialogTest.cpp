@@ -87,8 +87,7 @@ protected:
 
 TEST_F(Dialog, OneButtonDialogAnswersOneAndRefusesPressesWhileOpening)
 {
-    TwoButtonDialog* dialog =
-        new TwoButtonDialog(&backgroundSlot, &headerSlot, &textSlot, &buttonSlot, 3, nullptr, 0);
+    TwoButtonDialog* dialog = new TwoButtonDialog(&backgroundSlot, &headerSlot, &textSlot, &buttonSlot, 3, nullptr, 0);
     EXPECT_TRUE(dialog->mSeeThrough);
     EXPECT_EQ(dialog->X(), 280);
     EXPECT_EQ(dialog->Y(), 220);
@@ -151,8 +150,7 @@ TEST_F(Dialog, TwoButtonsShareTheBottomEdgeAndTheRightOneAnswersZero)
 
 TEST_F(Dialog, ScreenBeneathIsDimmedAtMostToAlphaNinetySix)
 {
-    TwoButtonDialog* dialog =
-        new TwoButtonDialog(&backgroundSlot, &headerSlot, &textSlot, &buttonSlot, 3, nullptr, 0);
+    TwoButtonDialog* dialog = new TwoButtonDialog(&backgroundSlot, &headerSlot, &textSlot, &buttonSlot, 3, nullptr, 0);
     dialog->AdjustHeader(0, 10);
     Show(dialog);
     Frames(1);  // just opening: barely dimmed

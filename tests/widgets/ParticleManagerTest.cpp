@@ -6,13 +6,13 @@
 
 #include "framework/Board.h"
 #include "framework/BoardScene.h"
+#include "tests/widgets/ProbeParticle.h"
 #include "widgets/CurvePoofParticle.h"
 #include "widgets/Emitters.h"
 #include "widgets/FadingParticle.h"
 #include "widgets/ParticleManager.h"
 #include "widgets/RMFParticle.h"
 #include "widgets/TailParticle.h"
-#include "tests/widgets/ProbeParticle.h"
 
 namespace {
 

@@ -105,8 +105,8 @@ TEST(MovingParticles, VelocityBlendsFromSourceToDestination)
     looped.addFrame(0, 10, 0, 0);
     looped.setLooped(true);
     animated.setAnimation(&looped);
-    for (MovingFadingParticle* p : {static_cast<MovingFadingParticle*>(&extrapolating),
-                                    static_cast<MovingFadingParticle*>(&held)}) {
+    for (MovingFadingParticle* p :
+         {static_cast<MovingFadingParticle*>(&extrapolating), static_cast<MovingFadingParticle*>(&held)}) {
         p->setSrcVector(2, 0);
         p->setDstVector(0, 2);
         p->setVectorSpd(0.5f);

@@ -15,7 +15,10 @@ namespace test_art {
 
 using testing_gl::Rgba;
 
-inline int Mix(int a, int b, float t) { return static_cast<int>(a + (b - a) * t); }
+inline int Mix(int a, int b, float t)
+{
+    return static_cast<int>(a + (b - a) * t);
+}
 
 // Coverage of a rounded rectangle of w x h with corner radius r at (x, y).
 inline float RoundedCoverage(int x, int y, int w, int h, float r)
@@ -84,24 +87,37 @@ inline const char* const* GlyphRows(char c)
     static const char* const kU[] = {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."};
     static const char* const kY[] = {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."};
     switch (c) {
-    case 'A': return kA;
-    case 'D': return kD;
-    case 'E': return kE;
-    case 'I': return kI;
-    case 'L': return kL;
-    case 'N': return kN;
-    case 'O': return kO;
-    case 'P': return kP;
-    case 'S': return kS;
-    case 'T': return kT;
-    case 'U': return kU;
-    case 'Y': return kY;
-    default: return nullptr;
+        case 'A':
+            return kA;
+        case 'D':
+            return kD;
+        case 'E':
+            return kE;
+        case 'I':
+            return kI;
+        case 'L':
+            return kL;
+        case 'N':
+            return kN;
+        case 'O':
+            return kO;
+        case 'P':
+            return kP;
+        case 'S':
+            return kS;
+        case 'T':
+            return kT;
+        case 'U':
+            return kU;
+        case 'Y':
+            return kY;
+        default:
+            return nullptr;
     }
 }
 
 constexpr const char* kLetters = "ADEILNOPSTUY";
-constexpr int kPixel = 3;                  // each font dot is 3 x 3 texels
+constexpr int kPixel = 3;  // each font dot is 3 x 3 texels
 constexpr int kGlyphW = 5 * kPixel;
 constexpr int kGlyphH = 7 * kPixel;
 constexpr int kAdvance = kGlyphW + kPixel;
@@ -117,7 +133,10 @@ inline Rgba FontPixel(int x, int y)
     return on ? Rgba{255, 255, 255, 255} : Rgba{255, 255, 255, 0};
 }
 
-inline int FontImageWidth() { return static_cast<int>(std::strlen(kLetters)) * kGlyphW; }
+inline int FontImageWidth()
+{
+    return static_cast<int>(std::strlen(kLetters)) * kGlyphW;
+}
 
 // The glyph description of that picture; a space only advances.
 inline std::string FontDescription()

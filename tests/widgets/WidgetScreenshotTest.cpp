@@ -209,7 +209,7 @@ TEST_F(WidgetScreenshot, BoardWithButtonsParticlesAndDialog)
     g->ResetDraw();
     scene.drawBoards(g.get());
     EXPECT_TRUE(Near(Pixel(480, 250), Rgba{250, 245, 230, 255}, 12));  // the dialog's face
-    EXPECT_LT(Pixel(190, 160).b, 160);                                  // the board beneath, dimmed
+    EXPECT_LT(Pixel(190, 160).b, 160);                                 // the board beneath, dimmed
 
     const std::string path = folderPath + "/widgets_board.png";
     EXPECT_TRUE(platform::SaveFramebufferPNG(path.c_str(), 0, 0, 960, 640)) << path;

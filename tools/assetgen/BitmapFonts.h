@@ -7,14 +7,14 @@
 #include "Canvas.h"
 
 struct Glyph {
-  int x = 0, y = 0, width = 0, height = 0, xoffset = 0, yoffset = 0, xadvance = 0;
+    int x = 0, y = 0, width = 0, height = 0, xoffset = 0, yoffset = 0, xadvance = 0;
 };
 
 struct BitmapFont {
-  std::string name;  // e.g. "GameResources/fonts/bank42"
-  std::unique_ptr<Canvas> sheet;
-  Glyph glyphs[256];
-  int charSpacing = 0, offsetX = 0, offsetY = 0, height = 0;  // the set-up the game applies
+    std::string name;  // e.g. "GameResources/fonts/bank42"
+    std::unique_ptr<Canvas> sheet;
+    Glyph glyphs[256];
+    int charSpacing = 0, offsetX = 0, offsetY = 0, height = 0;  // the set-up the game applies
 };
 
 // Builds the four fonts (in the order of fontAssets()).

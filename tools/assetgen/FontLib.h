@@ -7,12 +7,12 @@
 #include FT_FREETYPE_H
 
 enum class Face {
-  Display,      // League Spartan Bold: headlines, buttons, numbers
-  DisplayLight, // League Spartan Regular
-  Body,         // Lato Bold: sentences, names
-  BodyRegular,  // Lato Regular
-  BodyBlack,    // Lato Black
-  Fallback,     // DejaVu Sans Bold: characters the others lack
+    Display,       // League Spartan Bold: headlines, buttons, numbers
+    DisplayLight,  // League Spartan Regular
+    Body,          // Lato Bold: sentences, names
+    BodyRegular,   // Lato Regular
+    BodyBlack,     // Lato Black
+    Fallback,      // DejaVu Sans Bold: characters the others lack
 };
 
 namespace fontlib {

@@ -11,21 +11,21 @@
 class Canvas;
 
 struct ImageAsset {
-  std::string path;
-  int width, height;
-  int cols, rows;
-  std::string shows;  // what the picture, or each cel, shows
-  std::function<void(Canvas&)> draw;
+    std::string path;
+    int width, height;
+    int cols, rows;
+    std::string shows;  // what the picture, or each cel, shows
+    std::function<void(Canvas&)> draw;
 };
 
 struct FontAsset {
-  std::string name;  // "GameResources/fonts/bank42" (.png, .fnt and .txt beside it)
-  std::string shows;
+    std::string name;  // "GameResources/fonts/bank42" (.png, .fnt and .txt beside it)
+    std::string shows;
 };
 
 struct SoundAsset {
-  std::string name;  // "GameResources/soundfx/glint1" (.wav)
-  std::string shows;
+    std::string name;  // "GameResources/soundfx/glint1" (.wav)
+    std::string shows;
 };
 
 const std::vector<ImageAsset>& imageAssets();

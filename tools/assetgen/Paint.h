@@ -15,18 +15,18 @@ extern const Rgba kTextDark;
 }  // namespace theme
 
 struct TextStyle {
-  Face face = Face::Display;
-  double size = 32;
-  Rgba fill{1, 1, 1, 1};
-  Rgba fillBottom{1, 1, 1, 1};  // vertical gradient from fill (top) to this
-  bool gradient = false;
-  Rgba outline{0, 0, 0, 0};
-  double outlineWidth = 0;
-  Rgba shadow{0, 0, 0, 0};
-  double shadowDx = 0, shadowDy = 0, shadowBlur = 0;
-  Rgba glow{0, 0, 0, 0};
-  double glowRadius = 0;
-  double tracking = 0;  // extra space between letters
+    Face face = Face::Display;
+    double size = 32;
+    Rgba fill{1, 1, 1, 1};
+    Rgba fillBottom{1, 1, 1, 1};  // vertical gradient from fill (top) to this
+    bool gradient = false;
+    Rgba outline{0, 0, 0, 0};
+    double outlineWidth = 0;
+    Rgba shadow{0, 0, 0, 0};
+    double shadowDx = 0, shadowDy = 0, shadowBlur = 0;
+    Rgba glow{0, 0, 0, 0};
+    double glowRadius = 0;
+    double tracking = 0;  // extra space between letters
 };
 
 // Ready-made styles of the game.
@@ -64,12 +64,13 @@ void drawPanel(Canvas& c, double x, double y, double w, double h, double radius)
 void drawNightBackground(Canvas& c, unsigned seed);
 // A soft glow (blurred copy) of whatever is drawn by paint, in colour tint.
 template <typename F>
-void drawGlow(Canvas& c, Rgba tint, double radius, F paint) {
-  Canvas layer(c.width(), c.height());
-  paint(layer);
-  layer.blur(radius);
-  layer.tintAlphaMask(tint);
-  layer.paintOnto(c, 0, 0);
+void drawGlow(Canvas& c, Rgba tint, double radius, F paint)
+{
+    Canvas layer(c.width(), c.height());
+    paint(layer);
+    layer.blur(radius);
+    layer.tintAlphaMask(tint);
+    layer.paintOnto(c, 0, 0);
 }
 
 enum class Metal { Bronze, Silver, Gold };
@@ -78,17 +79,18 @@ void drawStar(Canvas& c, double cx, double cy, double r, Metal m);
 
 // Small deterministic random generator for textures.
 class Rng {
- public:
-  explicit Rng(unsigned seed) : mState(seed * 2654435761u + 1) {}
-  unsigned next() {
-    mState ^= mState << 13;
-    mState ^= mState >> 17;
-    mState ^= mState << 5;
-    return mState;
-  }
-  double uniform() { return (next() & 0xFFFFFF) / double(0x1000000); }
-  double range(double a, double b) { return a + (b - a) * uniform(); }
+public:
+    explicit Rng(unsigned seed) : mState(seed * 2654435761u + 1) {}
+    unsigned next()
+    {
+        mState ^= mState << 13;
+        mState ^= mState >> 17;
+        mState ^= mState << 5;
+        return mState;
+    }
+    double uniform() { return (next() & 0xFFFFFF) / double(0x1000000); }
+    double range(double a, double b) { return a + (b - a) * uniform(); }
 
- private:
-  unsigned mState;
+private:
+    unsigned mState;
 };

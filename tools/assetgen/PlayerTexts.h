@@ -6,8 +6,8 @@
 namespace texts {
 
 struct Balloon {
-  const char* text;
-  const char* action;  // the last line: what to do next; null for none
+    const char* text;
+    const char* action;  // the last line: what to do next; null for none
 };
 
 // The tutorial's balloons, tutorial1.png to tutorial6.png.
@@ -18,15 +18,16 @@ inline constexpr Balloon kTutorialBalloons[6] = {
      "another.",
      nullptr},
     {"Well done! Stuck on a level? The hint button shows on the map where a piece belongs.", "Click or tap to try it"},
-    {"The joined shape on the map shows where that piece goes. Undo takes moves back; the menu restarts a level or lets "
+    {"The joined shape on the map shows where that piece goes. Undo takes moves back; the menu restarts a level or "
+     "lets "
      "the computer solve it.",
      "Click or tap to play"},
     {"Free hints! The joined shapes on the map show where some pieces belong.", "Click or tap to go on"},
 };
 
 struct Rule {
-  const char* head;
-  const char* text;
+    const char* head;
+    const char* text;
 };
 
 // The rules on the help picture, top to bottom.
@@ -35,8 +36,9 @@ inline constexpr Rule kHelpRules[3] = {
     {"Moves and stars",
      "A piece is one move, however it bends, until you move another. Few moves earn a gold, silver or bronze "
      "star."},
-    {"Undo, hint, solve", "Undo takes moves back. Hint shows on the map where a piece belongs. Solve lets the computer "
-                          "finish."},
+    {"Undo, hint, solve",
+     "Undo takes moves back. Hint shows on the map where a piece belongs. Solve lets the computer "
+     "finish."},
 };
 
 }  // namespace texts

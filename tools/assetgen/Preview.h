@@ -11,9 +11,9 @@
 #include "Canvas.h"
 
 struct Generated {
-  std::map<std::string, std::unique_ptr<Canvas>> images;  // by path
-  std::vector<std::unique_ptr<BitmapFont>> fonts;          // bank42, bank34, bank_full_34, ff_head
-  std::vector<std::pair<std::string, std::vector<float>>> sounds;  // by path
+    std::map<std::string, std::unique_ptr<Canvas>> images;           // by path
+    std::vector<std::unique_ptr<BitmapFont>> fonts;                  // bank42, bank34, bank_full_34, ff_head
+    std::vector<std::pair<std::string, std::vector<float>>> sounds;  // by path
 };
 
 bool writeContactSheet(Generated& g, const std::string& path);

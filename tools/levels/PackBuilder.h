@@ -13,11 +13,11 @@ namespace levels {
 constexpr int kLevelsPerDifficulty = 40;
 
 struct PackOptions {
-  std::string folder;
-  char difficulty = 'e';      // e, n or x
-  std::uint32_t seed = 1;
-  double seconds = 300;       // time to spend on the candidate pool
-  std::uint64_t maxStates = 3000000;
+    std::string folder;
+    char difficulty = 'e';  // e, n or x
+    std::uint32_t seed = 1;
+    double seconds = 300;  // time to spend on the candidate pool
+    std::uint64_t maxStates = 3000000;
 };
 
 // The first easy level, played by the tutorial: piece 1 is carried in two

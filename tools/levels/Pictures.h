@@ -10,8 +10,8 @@
 namespace levels {
 
 struct Picture {
-  const char* name;
-  const char* rows[kRows];
+    const char* name;
+    const char* rows[kRows];
 };
 
 // Pictures that cover part of the board, for the easy levels.

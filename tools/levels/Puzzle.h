@@ -10,18 +10,18 @@
 namespace levels {
 
 struct Piece {
-  int id = 0;
-  int type = 0;
-  int colour = 0;
-  int anchor = 0;  // top-left corner of the bounding box
+    int id = 0;
+    int type = 0;
+    int colour = 0;
+    int anchor = 0;  // top-left corner of the bounding box
 };
 
 struct Puzzle {
-  Bits obstacles = 0;
-  std::vector<int> obstacleIds;  // the id of each obstacle, in reading order
-  std::vector<Piece> pieces;     // jewel pieces, in order of their first cell
-  int target[kCells] = {};       // as the game uses it: 7 exactly on obstacles
-  Bits targetMask[kJewelColours] = {};
+    Bits obstacles = 0;
+    std::vector<int> obstacleIds;  // the id of each obstacle, in reading order
+    std::vector<Piece> pieces;     // jewel pieces, in order of their first cell
+    int target[kCells] = {};       // as the game uses it: 7 exactly on obstacles
+    Bits targetMask[kJewelColours] = {};
 };
 
 // Builds the puzzle from a level file's cell records. Any record out of

@@ -12,9 +12,9 @@
 namespace levels {
 
 struct ReplayOutcome {
-  int piece[kCells] = {};   // piece id on each cell at the end
-  int colour[kCells] = {};  // and its colour
-  int runs = 0;
+    int piece[kCells] = {};   // piece id on each cell at the end
+    int colour[kCells] = {};  // and its colour
+    int runs = 0;
 };
 
 bool ReplaySolution(const LevelFile& level, ReplayOutcome* out, std::string* error);

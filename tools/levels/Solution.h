@@ -14,8 +14,7 @@ namespace levels {
 // `pieces` are the level's pieces with their ids at the start; on success
 // they are where the path leaves them.
 bool StepsFromPath(const StateSpace& space, const Puzzle& puzzle, const std::vector<Key>& path,
-                   std::vector<Piece>* pieces, std::vector<SolutionStep>* steps,
-                   std::string* error);
+                   std::vector<Piece>* pieces, std::vector<SolutionStep>* steps, std::string* error);
 
 // The corners a piece passes on its way from `from` to `to`, horizontally
 // first; true when each of them is in `free`.

@@ -13,18 +13,18 @@
 namespace levels {
 
 struct LevelReport {
-  std::string name;  // e.g. "e_level0.txt"
-  bool ok = false;
-  std::string error;
-  int runs = 0;      // runs of the stored solution
-  int optimum = -1;  // proven fewest moves, -1 when not proven
-  int pieces = 0;
-  int obstacles = 0;
-  int revealed = 0;  // hints shown from the start
-  std::uint64_t states = 0;
-  std::uint64_t lookups = 0;
-  double seconds = 0;
-  std::size_t peakBytes = 0;
+    std::string name;  // e.g. "e_level0.txt"
+    bool ok = false;
+    std::string error;
+    int runs = 0;      // runs of the stored solution
+    int optimum = -1;  // proven fewest moves, -1 when not proven
+    int pieces = 0;
+    int obstacles = 0;
+    int revealed = 0;  // hints shown from the start
+    std::uint64_t states = 0;
+    std::uint64_t lookups = 0;
+    double seconds = 0;
+    std::size_t peakBytes = 0;
 };
 
 // One level file's text; proves the optimum when `prove`.
@@ -36,9 +36,9 @@ extern const char kDifficultyLetters[3];
 // Every level of a folder, found as the game finds them (e_level0.txt,
 // e_level1.txt, ... up to the first missing number), and its stars.txt.
 struct PackReport {
-  std::vector<LevelReport> levels;
-  std::vector<std::string> errors;  // pack-wide problems (stars.txt, counts)
-  bool ok() const;
+    std::vector<LevelReport> levels;
+    std::vector<std::string> errors;  // pack-wide problems (stars.txt, counts)
+    bool ok() const;
 };
 
 PackReport VerifyPack(const std::string& folder, bool prove);

@@ -29,7 +29,10 @@ struct Point {
     int x, y;
 };
 
-Point AnyPoint(Dice& dice) { return {dice.Below(kWidth), dice.Below(kHeight)}; }
+Point AnyPoint(Dice& dice)
+{
+    return {dice.Below(kWidth), dice.Below(kHeight)};
+}
 
 Point CellCentre(Dice& dice)
 {
@@ -40,33 +43,43 @@ Point CellCentre(Dice& dice)
 // pictures): a tap a little inside one of them presses it on whichever
 // screen has a button there, which takes the monkey from screen to screen.
 const Point kButtons[] = {
-    {10, 10},   {101, 45},  {114, 395}, {130, 330}, {145, 481}, {152, 252}, {154, 122}, {154, 350}, {167, 87},
-    {168, 72},  {180, 199}, {181, 69},  {192, 19},  {200, 173}, {200, 412}, {221, 45},  {231, 69},  {241, 241},
-    {251, 251}, {27, 300},  {29, 29},   {301, 251}, {317, 474}, {330, 178}, {330, 300}, {330, 424}, {331, 395},
-    {364, 550}, {381, 40},  {400, 304}, {405, 308}, {416, 406}, {431, 280}, {434, 245}, {465, 51},  {48, 47},
-    {480, 320}, {492, 122}, {492, 350}, {506, 330}, {521, 473}, {562, 236}, {615, 384}, {63, 176},  {633, 300},
-    {65, 384},  {813, 264}, {817, 169}, {826, 340}, {826, 437}, {826, 534}, {83, 69},   {84, 236},  {886, 228},
-    {886, 326},
+    {10, 10},   {101, 45},  {114, 395}, {130, 330}, {145, 481}, {152, 252}, {154, 122}, {154, 350},
+    {167, 87},  {168, 72},  {180, 199}, {181, 69},  {192, 19},  {200, 173}, {200, 412}, {221, 45},
+    {231, 69},  {241, 241}, {251, 251}, {27, 300},  {29, 29},   {301, 251}, {317, 474}, {330, 178},
+    {330, 300}, {330, 424}, {331, 395}, {364, 550}, {381, 40},  {400, 304}, {405, 308}, {416, 406},
+    {431, 280}, {434, 245}, {465, 51},  {48, 47},   {480, 320}, {492, 122}, {492, 350}, {506, 330},
+    {521, 473}, {562, 236}, {615, 384}, {63, 176},  {633, 300}, {65, 384},  {813, 264}, {817, 169},
+    {826, 340}, {826, 437}, {826, 534}, {83, 69},   {84, 236},  {886, 228}, {886, 326},
 };
 
 Point OnAButton(Dice& dice)
 {
     const Point corner = kButtons[dice.Below(static_cast<int>(sizeof kButtons / sizeof kButtons[0]))];
-    return {std::min(corner.x + dice.Between(10, 50), kWidth - 1), std::min(corner.y + dice.Between(10, 40), kHeight - 1)};
+    return {std::min(corner.x + dice.Between(10, 50), kWidth - 1),
+            std::min(corner.y + dice.Between(10, 40), kHeight - 1)};
 }
 
 // The lower third and the corners hold most screens' buttons.
 Point ButtonArea(Dice& dice)
 {
     switch (dice.Below(3)) {
-    case 0: return {dice.Between(100, 860), dice.Between(400, 620)};
-    case 1: return {dice.Between(820, 955), dice.Between(5, 635)};
-    default: return {dice.Between(5, 160), dice.Between(5, 635)};
+        case 0:
+            return {dice.Between(100, 860), dice.Between(400, 620)};
+        case 1:
+            return {dice.Between(820, 955), dice.Between(5, 635)};
+        default:
+            return {dice.Between(5, 160), dice.Between(5, 635)};
     }
 }
 
-std::string At(long frame) { return "at " + std::to_string(frame) + " "; }
-std::string Text(Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+std::string At(long frame)
+{
+    return "at " + std::to_string(frame) + " ";
+}
+std::string Text(Point p)
+{
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
 
 // Commands keyed by frame, kept in order; a frame may hold several.
 using Timeline = std::multimap<long, std::string>;
@@ -163,11 +176,12 @@ std::string Script(const Settings& settings)
     }
     if (settings.stateEvery > 0) {
         for (long frame = settings.stateEvery; frame < settings.frames; frame += settings.stateEvery)
-            timeline.emplace(frame, At(frame) + "state " + settings.stateFolder + "state-" + std::to_string(frame) + ".json");
+            timeline.emplace(frame,
+                             At(frame) + "state " + settings.stateFolder + "state-" + std::to_string(frame) + ".json");
     }
 
-    std::string script = "# monkey seed " + std::to_string(settings.seed) + ", " + std::to_string(settings.frames) +
-                         " frames\n";
+    std::string script =
+        "# monkey seed " + std::to_string(settings.seed) + ", " + std::to_string(settings.frames) + " frames\n";
     for (const auto& [frame, command] : timeline)
         if (frame < settings.frames) script += command + "\n";
     return script;

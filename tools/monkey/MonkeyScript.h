@@ -12,9 +12,9 @@ namespace monkey {
 
 struct Settings {
     unsigned seed = 1;
-    long frames = 10000;     // the script's commands lie within frames 1 .. frames - 1
-    long stateEvery = 0;     // a state file every this many frames (0: none)
-    std::string stateFolder; // where those go, as state-<frame>.json
+    long frames = 10000;      // the script's commands lie within frames 1 .. frames - 1
+    long stateEvery = 0;      // a state file every this many frames (0: none)
+    std::string stateFolder;  // where those go, as state-<frame>.json
 };
 
 std::string Script(const Settings& settings);
