@@ -176,41 +176,21 @@ TEST_F(LayoutTest, DamagedCountsAndLengthsAreRefused)
         std::string bytes;
     };
     const std::string longName(64, 'n');
+    // One damaged file a row, laid out by hand.
+    // clang-format off
     const Case cases[] = {
         {"negative guide count", LayoutBytes().Int(1).Int(1).Int(-1).Bytes()},
         {"guide count past the end", LayoutBytes().Int(1).Int(1).Int(0x7fffffff).Int(5).Bytes()},
         {"image count past the end", LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(1000000).Text("a").Bytes()},
         {"text length past the end", LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(1).Int(50).Bytes() + "ab"},
         {"negative text length", LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(1).Int(-4).Bytes()},
-        {"element name over 63 bytes", LayoutBytes()
-                                           .Int(1)
-                                           .Int(1)
-                                           .Int(0)
-                                           .Int(0)
-                                           .Int(0)
-                                           .Int(1)
-                                           .Text("")
-                                           .Int(0)
-                                           .Int(0)
-                                           .Text(longName)
-                                           .Text("")
-                                           .Bytes()},
-        {"second text over 70 bytes", LayoutBytes()
-                                          .Int(1)
-                                          .Int(1)
-                                          .Int(0)
-                                          .Int(0)
-                                          .Int(0)
-                                          .Int(1)
-                                          .Text("")
-                                          .Int(0)
-                                          .Int(0)
-                                          .Text("e")
-                                          .Text(std::string(71, 't'))
-                                          .Bytes()},
-        {"image name over 255 bytes",
-         LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(1).Text(std::string(256, 'i')).Int(0).Bytes()},
+        {"element name over 63 bytes",
+         LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(0).Int(1).Text("").Int(0).Int(0).Text(longName).Text("").Bytes()},
+        {"second text over 70 bytes",
+         LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(0).Int(1).Text("").Int(0).Int(0).Text("e").Text(std::string(71, 't')).Bytes()},
+        {"image name over 255 bytes", LayoutBytes().Int(1).Int(1).Int(0).Int(0).Int(1).Text(std::string(256, 'i')).Int(0).Bytes()},
     };
+    // clang-format on
     for (const Case& c : cases) {
         folder.Write("bad.lay", c.bytes);
         Layout layout;
